@@ -1,0 +1,9 @@
+// The file selector behind the file kind of dialog box.
+#pragma once
+
+#include "dialogs/dialog_box.h"
+
+extern DialogLayout fileLayout;
+
+void computeFileLayout(const Rect* screenPortRect);
+int16 runFileSelector(char* buffer);

@@ -1,0 +1,9 @@
+// Selection, corner marks and hit-testing.
+#pragma once
+
+#include "editor/form_objects.h"
+
+int16 cornerAt(const FormObject* object, int16 x, int16 y);
+FormObject* selectAt(int16 x, int16 y);
+void selectLast();
+void deselect();

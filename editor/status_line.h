@@ -1,0 +1,9 @@
+// The status line, the pointer position in inches, the cross-hair and the warning tune.
+#pragma once
+
+#include "kit/kit_types.h"
+
+void showStatus(const char* text);
+void showCoordinates(float x, float y);
+void moveCrosshair(int16 x, int16 y);
+void warningTune();

@@ -1,0 +1,168 @@
+// The graphics kit: every drawing, text, image, cursor, event and file operation
+// the program calls. The raster core (kit/raster_*.cpp, fonts, images) draws into
+// an in-memory 640 x 480 bitmap of 4-bit colour indices and knows nothing of the
+// host; the platform operations (set-up, cursor, events, files) sit on the narrow
+// backend interface of kit/backend.h.
+//
+// Coordinates passed to drawing calls are port-local: relative to the current
+// port's local origin, whose screen position kitMovePort sets.
+#pragma once
+
+#include "kit/kit_types.h"
+
+// ---------------------------------------------------------------- bitmaps, fonts
+constexpr int16 kitScreenWidth = 640;
+constexpr int16 kitScreenHeight = 480;
+constexpr int16 kitDisplayVga = 0x0C43; // VGA 640 x 480, 16 colours
+
+// One byte per pixel holding a colour index 0..15. The exchange format of
+// kitReadImage/kitWriteImage is the planar one regardless (see below).
+struct KitBitmap {
+    int16 width = 0;
+    int16 height = 0;
+    int16 bitsPerPixel = 1; // as the VGA's planes report it: 1 bit in each of 4 planes
+    int16 planes = 4;
+    uint8* pixels = nullptr; // width * height indices, row after row
+};
+
+struct KitFont; // opaque; glyph data generated at build time
+
+// The two fonts of the program's data. nullptr stands for the built-in 8 x 8 font.
+const KitFont* kitFontSys5x8();       // small bitmap font of the ruler labels
+const KitFont* kitFontRomanTriplex(); // scalable stroke font
+
+// ---------------------------------------------------------------- ports
+struct KitDash {
+    int16 count = 0;              // number of segment lengths, alternating on/off
+    const uint8* lengths = nullptr;
+};
+
+struct KitPort {
+    KitBitmap* bitmap = nullptr;
+    Rect portRect;   // (0, 0, w, h) after kitPortSize(w, h); draws columns 0..w-1
+    Point origin;    // screen position of the local (0, 0)
+    Rect clipRect;   // local coordinates; drawing is clipped to it as well
+    bool clipOn = false;
+    Point pen;       // local
+    int16 penColour = 15;
+    int16 backColour = 0;
+    int16 rasterOp = 0;
+    int16 fillPattern = 1;
+    Point penSize = {1, 1};
+    int16 dashStyle = 0;
+    const KitFont* font = nullptr;
+    int16 textAlignH = 0; // 0 start, 1 centre, 2 end at the pen
+    int16 textAlignV = 0; // 0 base line, 1 bottom row, 2 middle, 3 top row
+    int16 textFace = 0;   // kitTextStyle bits
+    int16 textMode = 0;   // 0 opaque, 16 transparent
+    Point textSize;       // stroke font cell, (0, 0) = the font's own
+};
+
+// kitInitPort fills the record with the defaults (screen bitmap, whole-screen
+// rectangle at (0, 0), no clip, pen colour 15, back 0, replace, solid, 1 x 1,
+// built-in font) and makes it the current port.
+void kitInitPort(KitPort* port);
+KitPort* kitGetPort();            // the current port record (never null)
+void kitSetPort(KitPort* port);   // make a record current
+KitBitmap* kitScreenBitmap();
+void kitPortBitmap(KitBitmap* bitmap);
+void kitMovePort(int16 x, int16 y);   // local (0, 0) at screen (x, y)
+void kitPortSize(int16 w, int16 h);   // port rectangle (0, 0, w, h)
+void kitScreenRect(Rect* r);          // the current port's rectangle
+void kitClipRect(const Rect* r);      // local; nullptr = no clip beyond the port
+void kitPointToGlobal(Point* p);      // port-local to screen
+int16 kitPointInRect(const Point* p, const Rect* r); // all four edges inside
+int16 kitEqualRects(const Rect* a, const Rect* b);
+
+// ---------------------------------------------------------------- pen state
+// Colours are indices 0..15; -1 means all bits set (15).
+void kitPenColour(int16 c);
+void kitBackColour(int16 c);
+// 0 replace, 1 OR, 2 exclusive-or, 7 AND, 14 invert; +16 makes text transparent.
+void kitRasterOp(int16 op);
+// 8 x 8 patterns aligned to screen coordinates: 0 hollow, 1 solid, 3 checkerboard.
+void kitFillPattern(int16 p);
+void kitPenSize(int16 w, int16 h);    // (0, 0) = thin 1-pixel pen
+void kitPenDash(int16 style);         // dash style 0 (solid) .. 7
+void kitDefineDash(int16 style, const KitDash* dash);
+
+// ---------------------------------------------------------------- drawing
+void kitMoveTo(int16 x, int16 y);
+void kitLineTo(int16 x, int16 y);     // both end points drawn
+void kitFrameRect(const Rect* r);     // outline through all four edges
+void kitPaintRect(const Rect* r);     // current pattern and raster operation
+void kitEraseRect(const Rect* r);     // back colour
+void kitFillRect(const Rect* r, int16 pattern); // the pattern, replace mode
+void kitInvertRect(const Rect* r);
+void kitFrameOval(const Rect* r);
+void kitFillOval(const Rect* r, int16 pattern);
+void kitDrawPoint(int16 x, int16 y);
+void kitScrollRect(const Rect* r, int16 dx, int16 dy); // uncovered strip in back colour
+
+// ---------------------------------------------------------------- text
+void kitSetFont(const KitFont* font);  // nullptr = built-in 8 x 8
+void kitTextStyle(int16 face);         // 0x80 proportional spacing
+void kitTextMode(int16 mode);          // 0 opaque, 16 transparent
+void kitTextAlign(int16 h, int16 v);
+void kitTextSize(int16 w, int16 h);    // stroke font cell
+void kitDrawText(const char* text);    // at most 127 characters; advances the pen
+void kitDrawChar(uint8 c);
+int16 kitTextWidth(const char* text);
+int16 kitCharWidth(uint8 c);
+void kitGetPen(Point* p);
+int16 kitFontCellHeight();   // character cell height of the current font
+int16 kitFontCellWidth();    // fixed character cell width of the current font
+int16 kitFontLineSpacing();  // 9 for the built-in font
+
+// ---------------------------------------------------------------- images
+// Exchange format: a 12-byte header (width, height, 0, bytes per plane row,
+// bits per pixel, planes; 16-bit little-endian fields at 0, 2, 6, 8, 10) and
+// then each row as its 4 planes one after another, leftmost pixel in the
+// highest bit. Size = 12 + 4 * ceil(width / 8) * height, width = right - left.
+int32 kitImageSize(const Rect* r);
+void kitReadImage(const Rect* r, void* buffer, int32 bufferSize);
+void kitWriteImage(const Rect* r, const void* buffer, int32 bufferSize);
+
+// ---------------------------------------------------------------- colours, errors
+int16 kitMaxColour();
+// plane 0; registers first..last from (red, green, blue) 16-bit triples
+void kitWritePalette(int16 plane, int16 first, int16 last, const uint16* rgb);
+void kitReadPalette(uint16 rgb[16][3]);
+int16 kitTakeError();               // pending error code, cleared by the call
+void kitRecordError(int16 code);    // keeps only the first since the last take
+int16 kitSaveScreenPng(const char* path); // the screen through the palette; 0 = ok
+
+// ---------------------------------------------------------------- set-up
+int16 kitQueryDevice(int16 display);  // negative: state cannot be determined
+int16 kitOpenGraphics(int16 display); // 0 = ready
+int16 kitSetDisplay(int16 mode);      // 256 graphics (window), 0 text
+int16 kitCloseGraphics();
+
+// ---------------------------------------------------------------- cursor
+int16 kitProbeInput(int16 device);    // 0 or less = present
+void kitSelectInput(int16 device);
+void kitStopInput();
+void kitCursorShape(int16 shape);     // 0 arrow, 2 cross-hair, 5 hand, 7 hourglass
+void kitShowCursor();
+void kitHideCursor();
+void kitProtectRect(const Rect* r);   // local; hides the cursor while over it; nullptr ends
+void kitTrackCursor(int16 on);
+void kitMoveCursor(int16 x, int16 y); // port-local
+void kitCursorLimits(const Rect* r);  // screen coordinates
+void kitReadCursor(int16* x, int16* y, int16* buttons); // screen coordinates
+
+// ---------------------------------------------------------------- event queue
+void kitStartEvents(int16 on);        // 1 capture keys and mouse, 0 keys to the console
+void kitStopEvents();
+void kitEventMask(uint16 mask);
+uint16 kitGetEventMask();
+int16 kitGetEvent(int16 wait, Event* e);
+int16 kitPeekEvent(int16 n, Event* e);
+
+// ---------------------------------------------------------------- files
+// DOS notation over the host file system: "C:\HOME\ANNA\*.DOC".
+int16 kitFindFiles(const char* pattern, FileEntry* entries, int16 max);
+int32 kitLoadFile(const char* path, char* buffer, int32 max); // bytes read, <= 0 failure
+
+// ---------------------------------------------------------------- state
+void kitReset(); // back to the state before kitOpenGraphics; used between test scenarios

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Installs what is missing on a Debian 12 machine, builds, and then either starts
+# the designer (run) or runs every test (test; test-sanitize builds with
+# AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev
+  hershey-fonts-data console-setup-linux xfonts-base xvfb xdotool x11-apps imagemagick)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+build() { # dir, extra cmake flags...
+  local dir=$1; shift
+  cmake -S . -B "$dir" -DROVAVO_WERROR=ON "$@"
+  cmake --build "$dir" -j"$(nproc)"
+}
+
+case "${1:-run}" in
+  run)
+    install_missing
+    build build
+    mkdir -p build/work && cp -n data/VRNPCX.PCX data/*.doc build/work/ 2>/dev/null || true
+    cd build/work && exec ../rovavororo
+    ;;
+  test)
+    install_missing
+    build build
+    ctest --test-dir build --output-on-failure -j"$(nproc)"
+    ;;
+  test-sanitize)
+    install_missing
+    build build-sanitize -DROVAVO_SANITIZE=ON
+    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+      ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" -E '^xvfb_'
+    ;;
+  *)
+    echo "usage: $0 run | test | test-sanitize" >&2
+    exit 2
+    ;;
+esac
