@@ -28,15 +28,12 @@ void kitEventMask(uint16) {}
 uint16 kitGetEventMask() { return 14; }
 int16 kitGetEvent(int16, Event* e) { *e = Event{}; e->key = 27; e->kind = evKeyPress; return 1; }
 int16 kitPeekEvent(int16, Event* e) { *e = Event{}; return 0; }
-int16 kitFindFiles(const char*, FileEntry*, int16) { return 0; }
-int32 kitLoadFile(const char*, char*, int32) { return 0; }
 void kitReset() {}
 uint32 dosTicks() { return 0; }
 void dosSpeakerTone(int16) {}
 void dosBell() { std::fputc(7, stdout); }
 int16 dosReadKey() { return 27; }
 void dosSetBorder(int16) {}
-int16 dosGetCwd(char* buffer, int16 size) { std::snprintf(buffer, size, "C:\\"); return 0; }
 void dosPrintOut(const char* format, ...) { va_list a; va_start(a, format); std::vfprintf(stdout, format, a); va_end(a); }
 void dosPrintErr(const char* format, ...) { va_list a; va_start(a, format); std::vfprintf(stderr, format, a); va_end(a); }
 void dosExit(int status) { std::fflush(nullptr); std::exit(status); }

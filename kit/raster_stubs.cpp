@@ -64,3 +64,9 @@ static int16 stubError = 0;
 int16 kitTakeError() { int16 e = stubError; stubError = 0; return e; }
 void kitRecordError(int16 code) { if (stubError == 0) stubError = code; }
 int16 kitSaveScreenPng(const char*) { return -1; }
+
+#include "kit/kit_internal.h"
+static uint16 stubPalette[16][3];
+uint32 kitScreenGeneration() { return 0; }
+const uint16 (*kitPaletteRegisters())[3] { return stubPalette; }
+void kitRasterReset() {}

@@ -21,6 +21,7 @@ int16 pollEvent(uint16) { return 0; }
 void runKeyCommand(uint8) {}
 void handleMousePress(int16, int16, uint16) {}
 int programMain() { return 0; }
+void completeStartUp() {}
 void resetProgramState() {}
 void shellReset() {}
 void startUp() {}
