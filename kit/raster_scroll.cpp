@@ -16,7 +16,8 @@ void kitScrollRect(const Rect* r, int16 dx, int16 dy) {
     std::vector<uint8> before(static_cast<std::size_t>(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            before[static_cast<std::size_t>(y) * w + x] = t.pixels[long(b.y0 + y) * t.stride + b.x0 + x];
+            before[static_cast<std::size_t>(y) * w + x] =
+                t.pixels[long(b.y0 + y) * t.stride + b.x0 + x];
     const uint8 back = static_cast<uint8>(rasterColour(kitGetPort()->backColour));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {

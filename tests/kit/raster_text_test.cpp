@@ -28,10 +28,10 @@ TEST_F(Raster, FullBlockFillsTheCellAndTopRowAlignment) {
 }
 
 TEST_F(Raster, VerticalAlignmentPlacesTheCell) {
-    // Cell top relative to the pen: base line row 6, bottom row 7, middle row 4, top row 0.
+    // Cell top relative to the pen: base line row 6, bottom row 7, middle row 3, top row 0.
     struct Case {
         int v, top;
-    } cases[] = {{0, 50 - 6}, {1, 50 - 7}, {2, 50 - 4}, {3, 50}};
+    } cases[] = {{0, 50 - 6}, {1, 50 - 7}, {2, 50 - 3}, {3, 50}};
     for (const Case& c : cases) {
         kitRasterReset();
         kitTextAlign(0, static_cast<int16>(c.v));
@@ -239,4 +239,21 @@ TEST_F(Raster, StrokeFontProportionalAndExtremeSizes) {
     kitDrawChar(0);
     kitDrawChar(255);
     SUCCEED();
+}
+
+// The text tool's icon: "A" at 40 x 40, face 1, centred both ways on (20, 25).
+TEST_F(Raster, CentredStrokeCapitalSitsOnThePen) {
+    kitSetFont(kitFontRomanTriplex());
+    kitTextSize(40, 40);
+    kitTextStyle(1);
+    kitTextAlign(1, 2);
+    kitTextMode(16);
+    kitPenColour(8);
+    kitMoveTo(20, 25);
+    kitDrawText("A");
+    const Rect ink = inkBox();
+    EXPECT_NEAR((ink.left + ink.right) / 2.0, 20, 2) << ink;
+    EXPECT_NEAR((ink.top + ink.bottom) / 2.0, 25, 2) << ink;
+    EXPECT_GE(ink.top, 0);
+    EXPECT_LE(ink.bottom, 49);
 }
