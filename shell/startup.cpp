@@ -41,6 +41,8 @@ namespace {
 
 constexpr int16 graphicsDevice = kitDisplayVga;
 constexpr const char* titlePicture = "VRNPCX.PCX";
+constexpr const char* graphicsFailed =
+    "ERROR: GRAPHICS init failed (or memory).  Program runs on VGA adapters only.\n";
 
 struct InputDeviceRow {
     int16 id;
@@ -209,7 +211,12 @@ void startUp() {
     const bool paletteRead = readPcxPalette(titlePicture, header, &palette) != 0;
     if (!paletteRead) dosPrintOut("\n%s does not have a valid PCX header info", titlePicture);
 
-    kitSetDisplay(256);
+    // A window that cannot open leaves nothing to see or type into: end as a
+    // failed graphics set-up rather than run blind.
+    if (kitSetDisplay(256) != 0) {
+        dosPrintOut("%s", graphicsFailed);
+        dosExit(1);
+    }
     Rect r;
     kitScreenRect(&r);
     kitEraseRect(&r);
