@@ -189,8 +189,7 @@ void startUp() {
     const int16 opened = kitOpenGraphics(graphicsDevice);
     kitTakeError();
     if (opened != 0) {
-        dosPrintOut(
-            "ERROR: GRAPHICS init failed (or memory).  Program runs on VGA adapters only.\n");
+        dosPrintOut("%s", graphicsFailed);
         dosExit(1);
     }
 
