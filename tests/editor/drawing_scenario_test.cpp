@@ -173,6 +173,8 @@ TEST_F(Drawing, CancellingLeavesThePageAsItWas) {
         ScreenShot before;
         headless::call([&] { before = captureScreen(); });
         pressAt(100, 100);
+        moveTo(150, 200); // the band follows through several shapes
+        moveTo(120, 130);
         moveTo(180, 240);
         headless::call([&] { EXPECT_FALSE(screenMatches(c.name, before, paperBelowTicks)); });
         if (c.byEsc) {
