@@ -3,38 +3,54 @@
 // the tests. Nothing above the kit includes this header.
 //
 // Input flows in through the kit's feed functions (kitFeed*), which the backend
-// calls from backendPump; the kit turns them into queue events.
+// calls from backendPump; the kit turns them into queue events. The kit calls
+// backendPresent only when the screen, the palette, the border or the cursor
+// changed, and only at the points where the program polls for input or waits,
+// so a half-drawn screen never reaches the host.
 #pragma once
 
 #include "kit/kit_types.h"
 
+// A 16 x 16 pointer picture: rows top to bottom, bit 15 the leftmost pixel.
+// Pixels in `mask` are drawn, black where `image` is 0 and white where it is 1.
+struct CursorImage {
+    uint16 mask[16];
+    uint16 image[16];
+    int16 hotX;
+    int16 hotY;
+};
+
 struct BackendFrame {
-    const uint8* pixels = nullptr;  // 640 x 480 colour indices
+    const uint8* pixels = nullptr;        // 640 x 480 colour indices (may be null)
     const uint16 (*palette)[3] = nullptr; // 16 registers, 16-bit components
-    int16 borderColour = 0;
+    uint32 generation = 0;                // grows whenever pixels or palette change
+    int16 borderColour = 0;               // register shown around the screen
     bool cursorVisible = false;
-    int16 cursorShape = 0;
-    int16 cursorX = 0;              // screen pixels
+    const CursorImage* cursor = nullptr; // the current shape
+    int16 cursorX = 0;                   // screen pixels of the hot spot
     int16 cursorY = 0;
 };
 
-bool backendHasDisplay();          // can a window be opened at all
-bool backendOpenWindow();          // false = failed
+bool backendHasDisplay(); // can a window be opened at all
+bool backendOpenWindow(); // false = failed
 void backendCloseWindow();
-// Shows the frame if anything changed since the last one; cheap when idle.
+// Shows the frame; a backend may hold it back until the next display frame is
+// due (it keeps the pointer and presents from backendPump then).
 void backendPresent(const BackendFrame* frame);
 // Delivers pending host input through kitFeed*; waits at most waitMs for some.
 void backendPump(int waitMs);
-uint32 backendMillis();            // monotonic milliseconds (virtual when headless)
-void backendDelay(int ms);         // lets time pass (virtual when headless)
-void backendTone(int freq);        // square wave; 0 = off; silent without audio
+uint32 backendMillis();     // monotonic milliseconds (virtual when headless)
+void backendDelay(int ms);  // lets time pass (virtual when headless)
+void backendTone(int freq); // square wave; 0 = off; silent without audio
+void backendBell();         // a short tone, if the host can sound one
 bool backendHasPointer();
-void backendWarpPointer(int16 x, int16 y);   // screen pixels
-void backendConfinePointer(const Rect* r);   // screen pixels; nullptr = free
-void backendConsoleEcho(bool toErr, const char* text, int length);
+void backendWarpPointer(int16 x, int16 y); // screen pixels
+void backendConfinePointer(const Rect* r); // screen pixels, edges included; nullptr = free
+void backendConsoleEcho(bool toErr, const char* text, int length); // copy of what was printed
 
 // Feed side, implemented by the kit (kit/input_feed.cpp).
 void kitFeedMouse(int16 x, int16 y, uint16 buttons); // absolute screen position
 void kitFeedKey(uint16 key, uint16 scan);            // a key press (repeats too)
 void kitFeedShiftRelease();
-void kitFeedQuit();                                  // window closed: queues key 27
+void kitFeedShiftFlags(uint16 flags); // BIOS keyboard flag bytes
+void kitFeedQuit();                   // window closed: queues key 27

@@ -1,7 +1,18 @@
 // The headless twin's script: what a person does (pointer moves, button presses
 // and releases, keys, typed text, waits) queued in order and fed to the program
-// one step each time it looks for input, on a virtual clock that moves only when
-// the program waits or the script says so. Also the copies of what was printed.
+// one step each time it looks for input. Also the copies of what was printed,
+// the speaker and the pointer as the program left them.
+//
+// The virtual clock starts at 0 and moves only when the program waits: a poll
+// that finds nothing to deliver lets the milliseconds pass that the poll would
+// have waited in a window (one display frame), a wait lets its milliseconds
+// pass, and a wait step of the script jumps the clock by whole ticks. A step
+// that is delivered costs no time.
+//
+// When the script is used up and the program keeps polling, Esc (27) is typed
+// a few times; if the program still polls after that, the process ends with a
+// message on standard error and status 124, so a stuck scenario fails instead
+// of hanging.
 #pragma once
 
 #include <functional>
@@ -11,26 +22,34 @@
 
 namespace headless {
 
-void reset();                                   // empty script, clock at 0, display and pointer present
-void setDisplayAvailable(bool yes);             // no display: opening graphics fails
-void setPointerAvailable(bool yes);             // no pointer: the mouse probe fails
+void reset();                       // empty script, clock at 0, display and pointer present
+void setDisplayAvailable(bool yes); // no display: opening graphics fails
+void setPointerAvailable(bool yes); // no pointer: the mouse probe fails
 
-void move(int16 x, int16 y);                    // pointer to screen (x, y)
-void press(uint16 buttons = 1);                 // buttons held after the press (1 left, 2 right)
-void release();                                 // all buttons up
+void move(int16 x, int16 y);                      // pointer to screen (x, y)
+void press(uint16 buttons = 1);                   // buttons held after the press (1 left, 2 right)
+void release();                                   // all buttons up
 void click(int16 x, int16 y, uint16 buttons = 1); // move, press, release
-void key(uint16 key, uint16 scan = 0);          // one key press as the kit reports it
-void text(const char* typed);                   // one key per character
-void wait(uint32 ticks);                        // let ticks of the 18.2 Hz clock pass
-void call(std::function<void()> step);          // run step when the program next polls
+void key(uint16 key, uint16 scan = 0); // one key press; scan 0 = the US key of that character
+void shiftRelease();                   // a shift-type key let go
+void text(const char* typed);          // one key per character
+void wait(uint32 ticks);               // let ticks of the 18.2 Hz clock pass
+void call(std::function<void()> step); // run step when the program next polls; it may
+                                       // itself run a modal loop that takes later steps
 
-bool finished();                                // every step consumed
-uint32 pollsSinceFinished();                    // polls after the last step (a stuck program shows)
-const std::string& printedOut();                // what went to standard output
-const std::string& printedErr();                // what went to standard error
-int toneFrequency();                            // speaker now (0 = off)
-int tonesPlayed();                              // speaker switch-ons so far
-Rect cursorLimits();                            // current confinement (screen)
+bool finished();                 // every step consumed
+uint32 pollsSinceFinished();     // polls after the last step (a stuck program shows)
+uint32 millis();                 // the virtual clock
+uint32 framesPresented();        // screens handed over (only when something changed)
+const std::string& printedOut(); // what went to standard output
+const std::string& printedErr(); // what went to standard error
+void clearPrinted();
+int toneFrequency(); // speaker now (0 = off)
+int tonesPlayed();   // tones started so far (a change of frequency counts)
+int bells();         // console bells so far
+Rect cursorLimits(); // current confinement (screen), whole screen when free
+Point pointer();     // where the host pointer is (warps move it)
+bool windowOpen();
 bool cursorVisible();
 int16 cursorShape();
 

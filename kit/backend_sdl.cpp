@@ -13,3 +13,4 @@ bool backendHasPointer() { return true; }
 void backendWarpPointer(int16, int16) {}
 void backendConfinePointer(const Rect*) {}
 void backendConsoleEcho(bool, const char*, int) {}
+void backendBell() {}

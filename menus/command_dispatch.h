@@ -9,3 +9,5 @@ void dispatchMenuCommand();
 void aboutCommand();
 void fileCommand();
 void helpCommand();
+// About > About Tassenby-Merrow: the maker's box, shown, dissolved and removed.
+void showMakerBox();

@@ -1,0 +1,131 @@
+// Set-up and shut-down of the graphics screen (device query, open, display
+// mode, close), handing the screen to the backend at poll and wait points, and
+// the kit-wide reset used between test scenarios.
+#include "kit/dos_services.h"
+#include "kit/kit.h"
+#include "kit/kit_internal.h"
+#include "kit/platform_internal.h"
+
+namespace {
+
+// The registers a switch to graphics mode loads: the 16 standard colours.
+constexpr uint16 defaultPalette[16][3] = {
+    {0x0000, 0x0000, 0x0000}, {0x0000, 0x0000, 0xAAAA}, {0x0000, 0xAAAA, 0x0000},
+    {0x0000, 0xAAAA, 0xAAAA}, {0xAAAA, 0x0000, 0x0000}, {0xAAAA, 0x0000, 0xAAAA},
+    {0xAAAA, 0x5555, 0x0000}, {0xAAAA, 0xAAAA, 0xAAAA}, {0x5555, 0x5555, 0x5555},
+    {0x5555, 0x5555, 0xFFFF}, {0x5555, 0xFFFF, 0x5555}, {0x5555, 0xFFFF, 0xFFFF},
+    {0xFFFF, 0x5555, 0x5555}, {0xFFFF, 0x5555, 0xFFFF}, {0xFFFF, 0xFFFF, 0x5555},
+    {0xFFFF, 0xFFFF, 0xFFFF},
+};
+
+struct DisplayState {
+    bool open = false;     // kitOpenGraphics succeeded
+    bool graphics = false; // window shown in graphics mode
+    int16 border = 0;
+    BackendFrame last; // what was handed over last time
+    bool presentedOnce = false;
+};
+DisplayState d;
+
+bool sameFrame(const BackendFrame& a, const BackendFrame& b) {
+    if (a.generation != b.generation || a.borderColour != b.borderColour ||
+        a.cursorVisible != b.cursorVisible || a.pixels != b.pixels)
+        return false;
+    if (!a.cursorVisible) return true;
+    return a.cursor == b.cursor && a.cursorX == b.cursorX && a.cursorY == b.cursorY;
+}
+
+} // namespace
+
+bool kitGraphicsShown() {
+    return d.graphics;
+}
+int16 kitBorderColour() {
+    return d.border;
+}
+void kitSetBorderColour(int16 colour) {
+    d.border = static_cast<int16>(colour & 15);
+}
+
+void kitPresentScreen() {
+    if (!d.graphics) return;
+    static BackendFrame frame;
+    frame.pixels = kitScreenBitmap()->pixels;
+    frame.palette = kitPaletteRegisters();
+    frame.generation = kitScreenGeneration();
+    frame.borderColour = d.border;
+    kitCursorFrame(&frame);
+    if (d.presentedOnce && sameFrame(frame, d.last)) return;
+    d.last = frame;
+    d.presentedOnce = true;
+    backendPresent(&frame);
+}
+
+void kitPollInput(int waitMs) {
+    kitPresentScreen();
+    backendPump(waitMs);
+}
+
+int16 kitQueryDevice(int16 display) {
+    return display == kitDisplayVga ? 0 : -1;
+}
+
+int16 kitOpenGraphics(int16 display) {
+    if (display != kitDisplayVga || !backendHasDisplay()) {
+        kitRecordError(-1);
+        return -1;
+    }
+    d.open = true;
+    return 0;
+}
+
+int16 kitSetDisplay(int16 mode) {
+    if (mode == 256) {
+        if (!d.open) {
+            kitRecordError(-1);
+            return -1;
+        }
+        if (!d.graphics) {
+            if (!backendOpenWindow()) {
+                kitRecordError(-1);
+                return -1;
+            }
+            d.graphics = true;
+            d.presentedOnce = false;
+            kitWritePalette(0, 0, 15, &defaultPalette[0][0]);
+        }
+        return 0;
+    }
+    if (mode == 0) {
+        if (d.graphics) backendCloseWindow();
+        d.graphics = false;
+        return 0;
+    }
+    kitRecordError(-1);
+    return -1;
+}
+
+int16 kitCloseGraphics() {
+    if (d.graphics) backendCloseWindow();
+    backendTone(0);
+    backendConfinePointer(nullptr);
+    d.graphics = false;
+    d.open = false;
+    return 0;
+}
+
+void kitDisplayReset() {
+    if (d.graphics) backendCloseWindow();
+    d = DisplayState{};
+}
+
+void kitReset() {
+    kitDisplayReset();
+    kitEventQueueReset();
+    kitInputFeedReset();
+    kitCursorReset();
+    kitDosReset();
+    backendTone(0);
+    backendConfinePointer(nullptr);
+    kitRasterReset();
+}

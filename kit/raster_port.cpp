@@ -1,0 +1,142 @@
+// The screen bitmap, the current port and the port operations. A port's drawing
+// area is its rectangle (columns left..right-1, rows top..bottom-1, placed at its
+// origin), cut by the clip rectangle (same convention) and by the bitmap.
+#include <algorithm>
+#include <array>
+
+#include "kit/kit_internal.h"
+#include "kit/raster_internal.h"
+
+namespace {
+struct PortState {
+    std::array<uint8, kitScreenWidth * kitScreenHeight> pixels{};
+    KitBitmap screen;
+    KitPort defaultPort;
+    KitPort* current = nullptr;
+    uint32 generation = 1;
+};
+PortState ports;
+
+void initDefaults(KitPort* port) {
+    *port = KitPort{};
+    port->bitmap = &ports.screen;
+    port->portRect = {0, 0, kitScreenWidth, kitScreenHeight};
+}
+
+// The screen and the kit's own port exist before anybody calls kitRasterReset.
+bool ensureScreen() {
+    if (ports.current) return true;
+    ports.screen.width = kitScreenWidth;
+    ports.screen.height = kitScreenHeight;
+    ports.screen.bitsPerPixel = 1;
+    ports.screen.planes = 4;
+    ports.screen.pixels = ports.pixels.data();
+    initDefaults(&ports.defaultPort);
+    ports.current = &ports.defaultPort;
+    return true;
+}
+} // namespace
+
+RasterBox rasterIntersect(const RasterBox& a, const RasterBox& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+RasterTarget rasterTarget() {
+    ensureScreen();
+    RasterTarget t;
+    const KitPort* p = ports.current;
+    const KitBitmap* bm = p->bitmap ? p->bitmap : &ports.screen;
+    if (!bm->pixels || bm->width <= 0 || bm->height <= 0) return t;
+    t.ox = p->origin.x;
+    t.oy = p->origin.y;
+    RasterBox clip{t.ox + p->portRect.left, t.oy + p->portRect.top, t.ox + p->portRect.right,
+                   t.oy + p->portRect.bottom};
+    if (p->clipOn)
+        clip = rasterIntersect(clip, {t.ox + p->clipRect.left, t.oy + p->clipRect.top,
+                                      t.ox + p->clipRect.right, t.oy + p->clipRect.bottom});
+    t.clip = rasterIntersect(clip, {0, 0, bm->width, bm->height});
+    t.pixels = bm->pixels;
+    t.stride = bm->width;
+    return t;
+}
+
+void rasterTouch(const RasterTarget& t) {
+    if (t.pixels == ports.pixels.data()) ++ports.generation;
+}
+
+uint32 kitScreenGeneration() {
+    return ports.generation;
+}
+
+void kitRasterReset() {
+    ensureScreen();
+    ports.pixels.fill(0);
+    ++ports.generation;
+    initDefaults(&ports.defaultPort);
+    ports.current = &ports.defaultPort;
+    rasterResetPen();
+    rasterResetPalette();
+    rasterResetError();
+}
+
+void kitInitPort(KitPort* port) {
+    ensureScreen();
+    if (!port) return;
+    initDefaults(port);
+    ports.current = port;
+}
+
+KitPort* kitGetPort() {
+    ensureScreen();
+    return ports.current;
+}
+
+void kitSetPort(KitPort* port) {
+    ensureScreen();
+    ports.current = port ? port : &ports.defaultPort;
+}
+
+KitBitmap* kitScreenBitmap() {
+    ensureScreen();
+    return &ports.screen;
+}
+
+// nullptr attaches the screen bitmap again.
+void kitPortBitmap(KitBitmap* bitmap) {
+    kitGetPort()->bitmap = bitmap ? bitmap : &ports.screen;
+}
+
+void kitMovePort(int16 x, int16 y) {
+    kitGetPort()->origin = {x, y};
+}
+
+void kitPortSize(int16 w, int16 h) {
+    kitGetPort()->portRect = {0, 0, w, h};
+}
+
+void kitScreenRect(Rect* r) {
+    if (r) *r = kitGetPort()->portRect;
+}
+
+void kitClipRect(const Rect* r) {
+    KitPort* p = kitGetPort();
+    p->clipOn = r != nullptr;
+    p->clipRect = r ? *r : Rect{};
+}
+
+void kitPointToGlobal(Point* p) {
+    if (!p) return;
+    const KitPort* port = kitGetPort();
+    p->x = static_cast<int16>(p->x + port->origin.x);
+    p->y = static_cast<int16>(p->y + port->origin.y);
+}
+
+int16 kitPointInRect(const Point* p, const Rect* r) {
+    if (!p || !r) return 0;
+    return p->x >= r->left && p->x <= r->right && p->y >= r->top && p->y <= r->bottom;
+}
+
+int16 kitEqualRects(const Rect* a, const Rect* b) {
+    if (!a || !b) return 0;
+    return a->left == b->left && a->top == b->top && a->right == b->right && a->bottom == b->bottom;
+}

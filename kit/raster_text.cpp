@@ -1,0 +1,270 @@
+// Text in the three fonts. Face bits: 1 bold (each pixel doubled one column to
+// the right), 2 italic (rows slanted right above the base line), 4 underline
+// (the row below the base line), 0x80 proportional spacing. Proportional
+// bitmap glyphs advance by their inked width plus one column (plus one when
+// bold), blank ones by the font's space width; fixed ones by the cell width.
+// The stroke font scales into the kitTextSize cell: fixed glyphs are centred
+// in cells that advance by its width, proportional ones advance by their own
+// scaled width. The pen ends at the right end of what was drawn.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "kit/raster_fonts.h"
+#include "kit/raster_internal.h"
+
+namespace {
+constexpr int maxTextLength = 127;
+constexpr int faceBold = 1, faceItalic = 2, faceUnderline = 4, faceProportional = 0x80;
+
+struct Metrics {
+    const KitFont* font;
+    bool stroke;
+    int face;
+    int cellW, cellH, baseline;
+    double sx = 1, sy = 1; // stroke: pixels per font unit
+};
+
+Metrics metrics() {
+    const KitPort* p = kitGetPort();
+    Metrics m{};
+    m.font = p->font ? p->font : &kitBuiltinFont;
+    m.stroke = m.font->stroke;
+    m.face = p->textFace;
+    if (!m.stroke) {
+        m.cellW = m.font->cellWidth;
+        m.cellH = m.font->cellHeight;
+        m.baseline = m.font->baseline;
+        return m;
+    }
+    const int span = std::max(1, m.font->unitsBottom - m.font->unitsTop);
+    m.cellW = p->textSize.x > 0 ? p->textSize.x : m.font->unitsWidth;
+    m.cellH = p->textSize.y > 0 ? p->textSize.y : span + 1;
+    m.cellW = std::min(m.cellW, 4 * kitScreenWidth);
+    m.cellH = std::min(m.cellH, 4 * kitScreenHeight);
+    m.sx = double(m.cellW) / std::max<int>(1, m.font->unitsWidth);
+    m.sy = double(m.cellH - 1) / span;
+    m.baseline = int(std::lround((m.font->unitsBaseline - m.font->unitsTop) * m.sy));
+    return m;
+}
+
+int glyphIndex(const KitFont* f, uint8 c) {
+    const int i = c - f->firstChar;
+    return i >= 0 && i < f->charCount ? i : -1;
+}
+
+int advance(const Metrics& m, uint8 c) {
+    const bool prop = (m.face & faceProportional) != 0;
+    const int bold = (m.face & faceBold) ? 1 : 0;
+    const int g = glyphIndex(m.font, c);
+    if (!m.stroke) {
+        if (!prop) return m.cellW;
+        if (g < 0 || m.font->inkWidth[g] == 0) return m.font->spaceWidth;
+        return m.font->inkWidth[g] + 1 + bold;
+    }
+    if (!prop) return m.cellW;
+    if (g < 0) return int(std::lround(m.cellW / 2.0));
+    return int(std::lround((m.font->rightBearing[g] - m.font->leftBearing[g]) * m.sx)) + bold;
+}
+
+int clampLength(const char* text) {
+    if (!text) return 0;
+    int n = 0;
+    while (n < maxTextLength && text[n])
+        ++n;
+    return n;
+}
+
+// Coverage of one text run in bitmap coordinates: 1 cell background, 2 ink.
+struct Coverage {
+    RasterBox box;
+    std::vector<uint8> cells;
+    uint8* at(int x, int y) {
+        if (x < box.x0 || x >= box.x1 || y < box.y0 || y >= box.y1) return nullptr;
+        return &cells[size_t(y - box.y0) * (box.x1 - box.x0) + (x - box.x0)];
+    }
+};
+
+struct Painter {
+    const Metrics& m;
+    Coverage& cov;
+    int top; // bitmap row of the cell's top
+    int slant(int y) const {
+        if (!(m.face & faceItalic)) return 0;
+        const int d = m.baseline - (y - top);
+        const int k = m.stroke ? 4 : 3;
+        return d >= 0 ? d / k : -((-d + k - 1) / k);
+    }
+    void ink(int x, int y) {
+        if (uint8* c = cov.at(x, y)) *c = 2;
+        if (m.face & faceBold)
+            if (uint8* c = cov.at(x + 1, y)) *c = 2;
+    }
+    void inkSlanted(int x, int y) { ink(x + slant(y), y); }
+    void line(int x0, int y0, int x1, int y1) { // slanted end points, then straight
+        x0 += slant(y0);
+        x1 += slant(y1);
+        const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+        const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+        int err = dx + dy;
+        for (int guard = 0; guard < 1 << 16; ++guard) {
+            ink(x0, y0);
+            if (x0 == x1 && y0 == y1) break;
+            const int e2 = 2 * err;
+            if (e2 >= dy) err += dy, x0 += sx;
+            if (e2 <= dx) err += dx, y0 += sy;
+        }
+    }
+};
+
+void drawGlyph(Painter& pt, uint8 c, int x, int adv) {
+    const Metrics& m = pt.m;
+    const KitFont* f = m.font;
+    const int g = glyphIndex(f, c);
+    if (g >= 0 && !m.stroke) {
+        const bool prop = (m.face & faceProportional) != 0;
+        const int from = f->offsets[g] + (prop ? f->inkLeft[g] : 0);
+        const int to = prop && f->inkWidth[g] ? from + f->inkWidth[g] : f->offsets[g + 1];
+        for (int row = 0; row < f->cellHeight; ++row)
+            for (int col = from; col < to; ++col)
+                if ((f->strip[row * f->stripRowBytes + col / 8] >> (7 - col % 8)) & 1)
+                    pt.inkSlanted(x + col - from, pt.top + row);
+    } else if (g >= 0) {
+        const bool prop = (m.face & faceProportional) != 0;
+        const double left = f->leftBearing[g], right = f->rightBearing[g];
+        const double ox = prop ? x - left * m.sx : x + m.cellW / 2.0 - (left + right) / 2 * m.sx;
+        auto px = [&](int u) { return int(std::floor(ox + u * m.sx + 0.5)); };
+        auto py = [&](int v) { return pt.top + int(std::floor((v - f->unitsTop) * m.sy + 0.5)); };
+        bool down = false;
+        int lx = 0, ly = 0;
+        for (int i = f->strokeOffsets[g]; i < f->strokeOffsets[g + 1]; ++i) {
+            const int u = f->points[2 * i], v = f->points[2 * i + 1];
+            if (u == penUp) {
+                down = false;
+                continue;
+            }
+            const int nx = px(u), ny = py(v);
+            if (down) pt.line(lx, ly, nx, ny);
+            lx = nx, ly = ny, down = true;
+        }
+    }
+    if (m.face & faceUnderline) {
+        const int thick = m.stroke ? std::max(1, m.cellH / 20) : 1;
+        const int row = pt.top + std::min(m.baseline + 1, m.cellH - 1);
+        for (int t = 0; t < thick; ++t)
+            for (int i = 0; i < adv; ++i)
+                if (uint8* cell = pt.cov.at(x + i, row + t)) *cell = 2;
+    }
+}
+
+void drawRun(const uint8* text, int n) {
+    KitPort* p = kitGetPort();
+    const Metrics m = metrics();
+    int width = 0;
+    for (int i = 0; i < n; ++i)
+        width += advance(m, text[i]);
+    int x0 = p->pen.x;
+    if (p->textAlignH == 1) x0 -= width / 2;
+    if (p->textAlignH == 2) x0 -= width;
+    int top = p->pen.y - m.baseline;
+    if (p->textAlignV == 1) top = p->pen.y - (m.cellH - 1);
+    if (p->textAlignV == 2) top = p->pen.y - m.cellH / 2;
+    if (p->textAlignV == 3) top = p->pen.y;
+    p->pen.x = static_cast<int16>(std::clamp(x0 + width, -32768, 32767));
+
+    RasterTarget t = rasterTarget();
+    if (!t.ok() || n == 0) return;
+    const int bx = x0 + t.ox, by = top + t.oy, margin = m.cellH / 2 + 2;
+    Coverage cov;
+    cov.box = rasterIntersect(
+        {bx - margin, by - margin, bx + width + margin, by + m.cellH + margin}, t.clip);
+    if (cov.box.empty()) return;
+    cov.cells.assign(size_t(cov.box.x1 - cov.box.x0) * (cov.box.y1 - cov.box.y0), 0);
+    const bool transparent = (p->rasterOp & 16) || p->textMode == 16;
+    if (!transparent)
+        for (int y = by; y < by + m.cellH; ++y)
+            for (int x = bx; x < bx + width; ++x)
+                if (uint8* c = cov.at(x, y)) *c = 1;
+    Painter pt{m, cov, by};
+    int x = bx;
+    for (int i = 0; i < n; ++i) {
+        const int adv = advance(m, text[i]);
+        drawGlyph(pt, text[i], x, adv);
+        x += adv;
+    }
+    const int pen = rasterColour(p->penColour), back = rasterColour(p->backColour);
+    const int w = cov.box.x1 - cov.box.x0;
+    for (int y = cov.box.y0; y < cov.box.y1; ++y) {
+        uint8* row = t.pixels + long(y) * t.stride;
+        const uint8* c = &cov.cells[size_t(y - cov.box.y0) * w];
+        for (int i = 0; i < w; ++i)
+            if (c[i])
+                row[cov.box.x0 + i] =
+                    uint8(rasterCombine(row[cov.box.x0 + i], c[i] == 2 ? pen : back, p->rasterOp));
+    }
+    rasterTouch(t);
+}
+} // namespace
+
+const KitFont* kitFontSys5x8() {
+    return &kitSys5x8Font;
+}
+const KitFont* kitFontRomanTriplex() {
+    return &kitRomanTriplexFont;
+}
+
+void kitSetFont(const KitFont* font) {
+    kitGetPort()->font = font;
+}
+void kitTextStyle(int16 face) {
+    kitGetPort()->textFace = face;
+}
+void kitTextMode(int16 mode) {
+    kitGetPort()->textMode = mode;
+}
+void kitTextAlign(int16 h, int16 v) {
+    KitPort* p = kitGetPort();
+    p->textAlignH = h >= 0 && h <= 2 ? h : 0;
+    p->textAlignV = v >= 0 && v <= 3 ? v : 0;
+}
+// Sizes below 1 are raised to 1; bitmap fonts ignore the size.
+void kitTextSize(int16 w, int16 h) {
+    kitGetPort()->textSize = {std::max<int16>(w, 1), std::max<int16>(h, 1)};
+}
+
+void kitDrawText(const char* text) {
+    drawRun(reinterpret_cast<const uint8*>(text), clampLength(text));
+}
+
+void kitDrawChar(uint8 c) {
+    drawRun(&c, 1);
+}
+
+int16 kitTextWidth(const char* text) {
+    const Metrics m = metrics();
+    const int n = clampLength(text);
+    int w = 0;
+    for (int i = 0; i < n; ++i)
+        w += advance(m, static_cast<uint8>(text[i]));
+    return static_cast<int16>(std::min(w, 32767));
+}
+
+int16 kitCharWidth(uint8 c) {
+    return static_cast<int16>(std::min(advance(metrics(), c), 32767));
+}
+
+void kitGetPen(Point* p) {
+    if (p) *p = kitGetPort()->pen;
+}
+
+int16 kitFontCellHeight() {
+    return static_cast<int16>(metrics().cellH);
+}
+int16 kitFontCellWidth() {
+    return static_cast<int16>(metrics().cellW);
+}
+int16 kitFontLineSpacing() {
+    const Metrics m = metrics();
+    return static_cast<int16>(m.stroke ? m.cellH + std::max(1, m.cellH / 8) : m.font->lineSpacing);
+}

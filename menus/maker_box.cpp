@@ -1,0 +1,78 @@
+// About > About Tassenby-Merrow: the maker's name and address in a message box
+// that stays half a second, then dissolves into the fill colour and gives the
+// screen back. Input made meanwhile is thrown away, so a click cannot act late.
+#include <algorithm>
+
+#include "dialogs/dialog_box.h"
+#include "kit/kit.h"
+#include "menus/command_dispatch.h"
+#include "services/screen_helpers.h"
+#include "shell/startup.h"
+
+namespace {
+
+constexpr const char* makerLines[] = {
+    "TASSENBY - MERROW",
+    "1200 Example Avenue",
+    "Springfield, ST 00000",
+    "Telephone (555) 555-0142",
+    "*T*",
+    "*M*",
+    "ROVAVORORO 3.0a/Clipper 5.0",
+};
+
+} // namespace
+
+void showMakerBox() {
+    Rect& box = messageLayout.boxRect;
+    Rect& prompt = messageLayout.promptRect;
+    const int16 lineStep = kitFontLineSpacing();
+    kitTextStyle(0x80); // as the pull-down that chose the item left it
+
+    // Widened in the layout itself: later message boxes of the run keep the width.
+    const int16 w =
+        std::max(kitTextWidth("ROVAVORORO 3.0a/Clipper 5.0"), kitTextWidth("TASSENBY - MERROW"));
+    if (prompt.right - prompt.left < w) {
+        const int16 d = static_cast<int16>((w + 8 - (prompt.right - prompt.left)) / 2);
+        box.left = static_cast<int16>(box.left - d);
+        prompt.left = static_cast<int16>(prompt.left - d);
+        box.right = static_cast<int16>(box.right + d);
+        prompt.right = static_cast<int16>(prompt.right + d);
+    }
+    const int16 cx = static_cast<int16>((prompt.left + prompt.right) / 2);
+    const int16 cy = static_cast<int16>((prompt.top + prompt.bottom) / 2);
+
+    openDialogBox(kindFrameOnly, &messageLayout);
+
+    kitProtectRect(&box);
+    kitBackColour(colours.fillColour);
+    kitPenColour(colours.textColour);
+    kitTextMode(0);
+    kitTextAlign(1, 2);
+    int16 y = cy;
+    for (const char* line : makerLines) {
+        kitMoveTo(cx, y);
+        kitDrawText(line);
+        y = static_cast<int16>(y + lineStep);
+    }
+    kitProtectRect(nullptr);
+    waitTicks(30);
+
+    // Pen 0 under OR keeps the pattern's pixels; the others take in the back
+    // colour, a little more with each sparser pattern.
+    kitPenColour(0);
+    kitRasterOp(1);
+    kitProtectRect(&box);
+    for (int16 pattern = 1; pattern <= 7; ++pattern) {
+        kitFillPattern(pattern);
+        kitPaintRect(&box);
+        waitTicks(2);
+    }
+    kitFillPattern(0);
+    kitPaintRect(&box);
+    kitFillPattern(1);
+    kitProtectRect(nullptr);
+
+    closeDialogBox(kindFrameOnly, &messageLayout);
+    flushEvents();
+}

@@ -1,0 +1,204 @@
+// The menu table, the bar across the top of the screen and the pull-downs that
+// open under it. The geometry is computed once from the built-in font when the
+// bar is drawn; the pull-downs save the pixels under them in the one save-under
+// buffer, so only one can be open at a time.
+#include <cstring>
+
+#include "kit/kit.h"
+#include "menus/command_dispatch.h"
+#include "menus/menu_bar.h"
+#include "services/screen_helpers.h"
+#include "shell/fatal_error.h"
+#include "shell/startup.h"
+
+namespace {
+
+// Texts are drawn exactly as stored, blanks included: they set the slot widths.
+constexpr MenuRecord startTable[menuCount] = {
+    {"   ", 0, 0x03, {}, {}, 2, {" About RovavoRoro ", " About Tassenby-Merrow "}},
+    {"  File  ",
+     0,
+     0x58,
+     {},
+     {},
+     7,
+     {" Open Project ... ", " Save Project ", " Save Project As... ", " Page Setup ... ",
+      " Make PRG File ... ", " Read PCX File ... ", " Exit "}},
+    {"  Edit ",
+     0,
+     0x1F,
+     {},
+     {},
+     6,
+     {" Delete ", " Copy ", " Grid ... ", " Clear All ", " Deselect All ", " Shade ... "}},
+    {"  View  ",
+     0,
+     0x1F,
+     {},
+     {},
+     5,
+     {" Zoom In ", " Zoom Out ", " Redraw ", " Center Object ", " Normal Page "}},
+    {"  Text  ", 0, 0x01, {}, {}, 4, {" Fonts ...", " Bold ", " Underline ", " Italic "}},
+    {"  Database  ", 0, 0x01, {}, {}, 1, {" Open... "}},
+    {"  Help  ", 0, 0x01, {}, {}, 1, {" Contents ..."}},
+};
+
+constexpr uint8 aboutSymbol = 0x84;
+
+// The pull-down plus the column and row that its frame paints on its right and
+// bottom edges: the image routines stop one short of right and bottom.
+Rect savedArea(const MenuRecord& m) {
+    Rect r = m.pullDownRect;
+    r.right += 1;
+    r.bottom += 1;
+    return r;
+}
+
+} // namespace
+
+MenuRecord menuTable[menuCount] = {startTable[0], startTable[1], startTable[2], startTable[3],
+                                   startTable[4], startTable[5], startTable[6]};
+// The values the built-in 8 x 8 font gives, so that frames drawn before the bar
+// (and tests that never draw it) see sensible metrics.
+int16 fontHeight = 8, fontWidth = 8, padUnit = 1, halfCharWidth = 4, leadUnit = 2, barHeight = 18,
+      itemHeight = 14;
+int16 openMenu = -1, hilitedItem = -1;
+Rect menuBarRect = {0, 0, 638, 18};
+
+void menusReset() {
+    std::memcpy(menuTable, startTable, sizeof menuTable);
+    fontHeight = 8;
+    fontWidth = 8;
+    padUnit = 1;
+    halfCharWidth = 4;
+    leadUnit = 2;
+    barHeight = 18;
+    itemHeight = 14;
+    openMenu = -1;
+    hilitedItem = -1;
+    menuBarRect = {0, 0, 638, 18};
+    std::strcpy(pageSetupAnswer, "1");
+}
+
+void drawMenuBar() {
+    fontHeight = kitFontCellHeight();
+    fontWidth = kitFontCellWidth();
+    padUnit = static_cast<int16>(fontHeight / 5);
+    halfCharWidth = static_cast<int16>(fontWidth / 2);
+    leadUnit = static_cast<int16>(fontHeight / 4);
+    barHeight = static_cast<int16>(6 * padUnit + 2 * leadUnit + fontHeight);
+    itemHeight = static_cast<int16>(2 * padUnit + 2 * leadUnit + fontHeight);
+
+    Rect port;
+    kitScreenRect(&port);
+    menuBarRect = {0, 0, static_cast<int16>(port.right - 2), barHeight};
+
+    kitProtectRect(&menuBarRect);
+    kitPenColour(colours.fillColour);
+    kitFillRect(&menuBarRect, 1);
+    drawRaisedFrame(&menuBarRect);
+    kitPenColour(colours.textColour);
+    kitBackColour(colours.fillColour);
+    kitTextMode(0);
+    kitTextAlign(0, 1);
+    kitTextStyle(0x80);
+
+    const int16 p = padUnit;
+    int16 slotLeft = static_cast<int16>(menuBarRect.left + 2 * p);
+    const int16 slotTop = static_cast<int16>(menuBarRect.top + 2 * p);
+    for (MenuRecord& m : menuTable) {
+        m.titleWidth = static_cast<int16>(kitTextWidth(m.title) + 2 * p + 2 * halfCharWidth);
+        m.titleRect = {slotLeft, slotTop, static_cast<int16>(slotLeft + m.titleWidth),
+                       static_cast<int16>(slotTop + itemHeight)};
+        slotLeft = m.titleRect.right;
+
+        kitMoveTo(m.titleRect.left, static_cast<int16>(m.titleRect.bottom - p - leadUnit));
+        kitDrawText(m.title);
+
+        int16 widest = 0;
+        for (int16 i = 0; i < m.itemCount; ++i) {
+            const int16 w = kitTextWidth(m.items[i]);
+            if (w > widest) widest = w;
+        }
+        const int16 top = static_cast<int16>(m.titleRect.bottom + p);
+        m.pullDownRect = {m.titleRect.left, top,
+                          static_cast<int16>(m.titleRect.left + 6 * p + 4 * halfCharWidth + widest),
+                          static_cast<int16>(top + 4 * p + m.itemCount * itemHeight)};
+    }
+
+    kitPenColour(colours.textColour);
+    kitRasterOp(0);
+    kitMoveTo(static_cast<int16>(kitTextWidth(menuTable[0].title) / 2 + 8),
+              static_cast<int16>(menuBarRect.bottom / 2));
+    kitTextAlign(1, 2);
+    kitTextStyle(0x80);
+    kitDrawChar(aboutSymbol);
+    kitTextStyle(0);
+    kitProtectRect(nullptr);
+}
+
+void drawPullDown(int16 menu) {
+    if (menu < 0 || menu >= menuCount) return;
+    const MenuRecord& m = menuTable[menu];
+    const Rect saved = savedArea(m);
+    if (kitImageSize(&saved) > saveUnderSize) fatalError(-100, "");
+
+    kitProtectRect(&saved);
+    kitReadImage(&saved, saveUnderBuffer, saveUnderSize);
+
+    const Rect r = m.pullDownRect;
+    // Whatever ran before may have left exclusive-or or a pattern behind.
+    kitRasterOp(0);
+    kitFillPattern(1);
+    kitPenColour(colours.fillColour);
+    kitPaintRect(&r);
+    drawRaisedFrame(&r);
+    kitPenColour(colours.textColour);
+    kitBackColour(colours.fillColour);
+    kitTextAlign(0, 1);
+    kitTextStyle(0x80);
+
+    const int16 p = padUnit;
+    Rect slot = {static_cast<int16>(r.left + 2 * p), static_cast<int16>(r.top + 2 * p),
+                 static_cast<int16>(r.right - 2 * p),
+                 static_cast<int16>(r.top + 2 * p + itemHeight)};
+    for (int16 i = 0; i < m.itemCount; ++i) {
+        kitRasterOp(0);
+        kitMoveTo(static_cast<int16>(slot.left + p + 2 * halfCharWidth),
+                  static_cast<int16>(slot.bottom - p - leadUnit));
+        kitDrawText(m.items[i]);
+        if ((m.enabledItems & (1 << i)) == 0) dimRect(&slot);
+        slot.top = static_cast<int16>(slot.top + itemHeight);
+        slot.bottom = static_cast<int16>(slot.bottom + itemHeight);
+    }
+
+    kitFillPattern(1);
+    kitRasterOp(0);
+    kitProtectRect(nullptr);
+}
+
+void restoreUnderPullDown(int16 menu) {
+    if (menu < 0 || menu >= menuCount) return;
+    const Rect saved = savedArea(menuTable[menu]);
+    kitProtectRect(&saved);
+    kitRasterOp(0);
+    kitWriteImage(&saved, saveUnderBuffer, saveUnderSize);
+    kitProtectRect(nullptr);
+}
+
+// OR with a checkerboard of the fill colour, then AND with the same: every other
+// pixel becomes the fill colour and the rest keep theirs, so the text stays
+// readable but dotted.
+void dimRect(const Rect* r) {
+    kitFillPattern(3);
+    kitPenColour(0);
+    kitBackColour(colours.fillColour);
+    kitRasterOp(1);
+    kitPaintRect(r);
+    kitPenColour(-1);
+    kitRasterOp(7);
+    kitPaintRect(r);
+    kitFillPattern(1);
+    kitPenColour(colours.textColour);
+    kitBackColour(colours.fillColour);
+}

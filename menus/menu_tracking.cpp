@@ -1,0 +1,165 @@
+// Menu tracking: the modal loop that runs from a press in the menu bar until a
+// release, a move off the open pull-down or Ctrl+C. It follows the pointer with
+// null events, so motion needs no queued events; a chosen item is left for the
+// main loop as a menu command.
+#include "kit/kit.h"
+#include "menus/menu_bar.h"
+#include "services/event_source.h"
+#include "services/screen_helpers.h"
+#include "shell/main_loop.h"
+
+namespace {
+
+constexpr uint16 trackingMask = evMousePress | evMouseRelease | evKeyPress;
+constexpr uint16 keyCtrlC = 3;
+
+bool pointIn(const Rect& r, int16 x, int16 y) {
+    const Point p = {x, y};
+    return kitPointInRect(&p, &r) != 0;
+}
+
+void protectedErase(const Rect& r) {
+    kitProtectRect(&r);
+    eraseFrame(&r);
+    kitProtectRect(nullptr);
+}
+
+void protectedRaise(const Rect& r) {
+    kitProtectRect(&r);
+    drawRaisedFrame(&r);
+    kitProtectRect(nullptr);
+}
+
+// The title slots reach 4 pad units further down, across the gap to the pull-down.
+int16 menuAt(int16 x, int16 y) {
+    for (int16 i = 0; i < menuCount; ++i) {
+        Rect r = menuTable[i].titleRect;
+        r.bottom = static_cast<int16>(r.bottom + 4 * padUnit);
+        if (pointIn(r, x, y)) return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+void switchMenu(int16 menu) {
+    if (openMenu >= 0) {
+        protectedErase(menuTable[openMenu].titleRect);
+        restoreUnderPullDown(openMenu);
+    }
+    openMenu = menu;
+    if (menu >= 0) {
+        Rect title = menuTable[menu].titleRect;
+        title.bottom = static_cast<int16>(title.bottom - 1);
+        protectedRaise(title);
+        drawPullDown(menu);
+    }
+    hilitedItem = -1;
+}
+
+int16 trackPullDown(int16 x, int16 y, int16 buttonDown, Rect* hiliteRect) {
+    const MenuRecord& m = menuTable[openMenu];
+    const int16 p = padUnit;
+    Rect slot = {static_cast<int16>(m.pullDownRect.left + 2 * p),
+                 static_cast<int16>(m.pullDownRect.top + 2 * p),
+                 static_cast<int16>(m.pullDownRect.right - 2 * p),
+                 static_cast<int16>(m.pullDownRect.top + 2 * p + itemHeight)};
+    int16 mask = m.enabledItems;
+    bool inside = false;
+    int16 hit = -1;
+    Rect hitSlot = slot;
+    // One slot more than there are items: the strip under the last item keeps
+    // the pull-down open without choosing anything.
+    for (int16 i = 0; i <= m.itemCount; ++i) {
+        Rect test = slot;
+        if (i == 0) test.top = static_cast<int16>(test.top - 3 * p); // up to the title
+        if (pointIn(test, x, y)) {
+            inside = true;
+            if (mask & 1) {
+                hit = i;
+                hitSlot = slot;
+                break;
+            }
+        }
+        slot.top = static_cast<int16>(slot.top + itemHeight);
+        slot.bottom = static_cast<int16>(slot.bottom + itemHeight);
+        mask = static_cast<int16>(mask >> 1);
+    }
+
+    if (!inside) {
+        hilitedItem = -1;
+        return 1;
+    }
+    if (!buttonDown || hit == hilitedItem) return 0;
+    if (hilitedItem >= 0) {
+        protectedErase(*hiliteRect);
+        hilitedItem = -1;
+    }
+    if (hit >= 0) {
+        *hiliteRect = hitSlot;
+        protectedRaise(*hiliteRect);
+        hilitedItem = hit;
+    }
+    return 0;
+}
+
+void trackMenus() {
+    int16 x = currentEvent.x;
+    int16 y = currentEvent.y;
+    bool buttonDown = true;
+    bool fetched = false; // the first pass works on the press that started tracking
+    bool done = false;
+    Rect hiliteRect;
+
+    openMenu = -1;
+    hilitedItem = -1;
+    kitEventMask(trackingMask);
+
+    while (!done) {
+        if (fetched) {
+            if (classifyEvent(&currentEvent) == 2) {
+                done = true;
+                buttonDown = false;
+            }
+            if (currentEvent.key == keyCtrlC) break;
+        }
+
+        if (pointIn(menuBarRect, x, y)) {
+            // Over the bar nothing ends tracking except a release off the open title.
+            done = false;
+            if (hilitedItem >= 0) {
+                protectedErase(hiliteRect);
+                hilitedItem = -1;
+            }
+            const int16 found = menuAt(x, y);
+            if (found != openMenu) {
+                if (!buttonDown)
+                    done = true;
+                else
+                    switchMenu(found);
+            } else if (found < 0 && !buttonDown) {
+                // Released over the bar with nothing open: there is nothing to
+                // keep open, and going on would swallow the next click.
+                done = true;
+            }
+        } else if (openMenu >= 0 && !done) {
+            done = trackPullDown(x, y, buttonDown, &hiliteRect) != 0;
+        }
+
+        fetched = nextEvent(0, &currentEvent) != 0;
+        x = currentEvent.x;
+        y = currentEvent.y;
+        buttonDown = (currentEvent.buttons & 0xFF) != 0;
+    }
+
+    if (openMenu >= 0) {
+        if (hilitedItem >= 0) {
+            eventClass = classMenu;
+            menuChoice = openMenu;
+            itemChoice = hilitedItem;
+            eventX = x;
+            eventY = y;
+        }
+        switchMenu(-1);
+    }
+}

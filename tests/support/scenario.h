@@ -1,0 +1,65 @@
+// The scenario harness: runs the real program on the headless backend with a
+// script of what a person does, and reads back the screen, what was printed,
+// the speaker and the exit status.
+//
+//   TEST_F(Scenario, EscEndsTheProgram) {
+//       headless::key(27);
+//       EXPECT_EQ(runProgram(), 0);
+//   }
+//
+// Script steps are the calls of kit/backend_headless.h (headless::move, press,
+// release, click, key, text, wait, call); they are fed one per poll.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kit/backend_headless.h"
+#include "kit/kit_types.h"
+
+// resetProgramState() and programMain(); the program's exit status.
+int runProgram();
+// resetProgramState() and completeStartUp(): the editing screen ready, without
+// the main loop, so a test can call the program's functions and then feed input.
+void bootProgram();
+
+// Colour index of a screen pixel (0 outside the screen).
+uint8 pixelAt(int x, int y);
+
+// A copy of the screen's colour indices, 640 x 480, row after row.
+struct ScreenShot {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8> pixels;
+    uint8 at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+ScreenShot captureScreen();
+
+// Where artefacts go: test-artefacts/ in the directory the tests started in.
+std::string artefactPath(const std::string& name);
+// The screen through the palette as test-artefacts/<name>.png; returns the path.
+std::string savePng(const std::string& name);
+// Writes colour indices through the current palette as a PNG; true = written.
+bool writeIndexedPng(const std::string& path, const ScreenShot& shot);
+
+// Compares the screen with `expected` (within `area`, screen pixels with both
+// edges included; the whole screen by default). On a difference it writes
+// <name>-actual.png, <name>-expected.png and <name>-difference.png (differing
+// pixels white on black) and says where the first difference is.
+::testing::AssertionResult screenMatches(const std::string& name, const ScreenShot& expected);
+::testing::AssertionResult screenMatches(const std::string& name, const ScreenShot& expected,
+                                         const Rect& area);
+
+// What the program printed so far, and the bell and speaker counters.
+const std::string& printedOut();
+const std::string& printedErr();
+int bellsRung();
+int tonesPlayed();
+
+// Every scenario starts from a fresh script, clock and program state.
+class Scenario : public ::testing::Test {
+  protected:
+    void SetUp() override;
+};
