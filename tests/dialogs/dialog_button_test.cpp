@@ -56,7 +56,8 @@ TEST_F(DialogButton, HasOpenCornersBlackOutlineAndTwoRings) {
         {272, 290, 4, "nothing right of the button"},
         {230, 306, 4, "nothing below the button"},
     };
-    for (const Case& c : cases) EXPECT_EQ(px(c.x, c.y), c.colour) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(px(c.x, c.y), c.colour) << c.what;
 }
 
 TEST_F(DialogButton, PressedMovesTheFaceAndReleasedRestoresTheButton) {

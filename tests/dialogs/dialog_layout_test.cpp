@@ -39,7 +39,8 @@ TEST(DialogLayouts, MessageAndFileBoxesOnTheFullScreen) {
         {fileLayout.cancelRect, 370, 374, 436, 399, "file cancel"},
         {fileLayout.listRect, 204, 139, 419, 363, "file list"},
     };
-    for (const Case& c : cases) expectRect(c.rect, c.left, c.top, c.right, c.bottom, c.name);
+    for (const Case& c : cases)
+        expectRect(c.rect, c.left, c.top, c.right, c.bottom, c.name);
     dialogsReset();
 }
 
