@@ -344,3 +344,22 @@ TEST_F(DialogBoxScenario, ATextLongerThanTheFieldScrollsAndHomeShowsItsStart) {
     EXPECT_FALSE(sameIn(a.typed, last.typed, field)) << "the end is in view";
     EXPECT_FALSE(sameIn(a.afterHome, w.afterHome, field)) << "Home shows the start";
 }
+
+TEST_F(DialogBoxScenario, TheCaretBlinksEverySixTicksHiddenFirst) {
+    // The I-beam of an empty field stands one character width in.
+    const int caretX = 198;
+    std::string seen;
+    BoxRun run;
+    openBox(run, kindText, "Enter Text:", "");
+    for (int i = 0; i < 8; ++i) {
+        headless::call([&] {
+            int lit = 0;
+            for (int y = 222; y <= 244; ++y) lit += pixelAt(caretX, y) == colours.textColour;
+            seen += lit == 23 ? 'I' : (lit == 0 ? '.' : '?');
+        });
+        headless::wait(3);
+    }
+    headless::key(enter);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_EQ(seen, "..II..II");
+}
