@@ -475,6 +475,8 @@ void backendDelay(int ms) {
     // Keeps the window answering the desktop while the program waits; input
     // stays in SDL's queue until the next poll.
     if (w.window != nullptr) SDL_PumpEvents();
+    if (w.pending && w.frame != nullptr && backendMillis() - w.lastPresentMs >= frameMs)
+        presentNow(*w.frame);
     updateSpeaker();
     if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
 }
