@@ -19,6 +19,7 @@ struct StatusState {
     Point crosshair; // (0, 0) lies outside the page window: hidden
     float shownX = 0, shownY = 0;
     char coordinates[40] = "";
+    char status[128] = "";
 };
 StatusState state;
 
@@ -56,6 +57,9 @@ void statusLineReset() {
     state = StatusState{};
 }
 
+const char* statusText() {
+    return state.status;
+}
 const char* coordinateText() {
     return state.coordinates;
 }
@@ -71,7 +75,8 @@ void showStatus(const char* text) {
     editorPort::clearPort();
     kitPenColour(8);
     kitMoveTo(2, 12);
-    kitDrawText(text ? text : "");
+    std::snprintf(state.status, sizeof state.status, "%s", text ? text : "");
+    kitDrawText(state.status);
 }
 
 void showCoordinates(float x, float y) {

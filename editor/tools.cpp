@@ -211,6 +211,7 @@ void trackRubberBand(int16 tool, Point p) {
         if (!got && next == band) continue;
         if (!(next == band) || !band.shown) {
             band.erase();
+            next.shown = false;
             band = next;
             band.toggle();
         } else {
