@@ -42,32 +42,30 @@ mkdir "$work/test3.prg"
 (cd "$work" && exec "$binary") >"$work/out.log" 2>&1 &
 app_pid=$!
 
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --name '^RovavoRoro$' 2>/dev/null | head -1) || true
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window appeared"
+window=$(timeout 20 xdotool search --sync --name '^RovavoRoro$' | head -n1) || true
+[ -n "$window" ] || fail "no window titled RovavoRoro within 20 s"
+
+# The title picture stays for a moment; then the editing screen is there.
+sleep 3
+alive() { kill -0 "$app_pid" 2>/dev/null; }
+alive || fail "the program ended at start-up: $(cat "$work/out.log")"
 
 # Screen pixel (x, y) of the 640 x 480 screen: the picture is centred in the
-# window at a whole scale.
+# window at a whole scale. Input goes through the X test extension to the
+# focused window, as a person's would.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 scale=$((WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480))
 [ "$scale" -ge 1 ] || scale=1
-offx=$(((WIDTH - 640 * scale) / 2))
-offy=$(((HEIGHT - 480 * scale) / 2))
-to() { xdotool mousemove --window "$window" $((offx + $1 * scale)) $((offy + $2 * scale)); sleep 0.3; }
+left=$((X + (WIDTH - 640 * scale) / 2))
+top=$((Y + (HEIGHT - 480 * scale) / 2))
+xdotool windowfocus "$window" 2>/dev/null || true
+to() { xdotool mousemove $((left + $1 * scale)) $((top + $2 * scale)); sleep 0.3; }
 down() { xdotool mousedown 1; sleep 0.3; }
 up() { xdotool mouseup 1; sleep 0.3; }
-press_key() { xdotool key --window "$window" "$1"; sleep 0.3; }
-alive() { kill -0 "$app_pid" 2>/dev/null; }
+press_key() { xdotool key "$1"; sleep 0.3; }
 # File menu item i (0 = the first): the title at (50, 9), item slots 14 pixels
 # high from y 19.
 file_item() { to 50 9; down; to 100 $((26 + 14 * $1)); up; sleep 0.5; }
-
-sleep 3
-alive || fail "the program ended at start-up: $(cat "$work/out.log")"
 
 file_item 4 # Make PRG File: cannot create
 alive || fail "the program ended when test3.prg could not be created: $(cat "$work/out.log")"
@@ -80,7 +78,7 @@ rmdir "$work/test3.prg"
 file_item 3 # Page Setup: replace the answer with 1, landscape
 press_key BackSpace
 press_key BackSpace
-xdotool type --window "$window" --delay 200 "1"
+xdotool type --delay 200 "1"
 sleep 0.3
 press_key Return
 sleep 0.5
