@@ -38,10 +38,12 @@ uint32 kitClockTicks() {
 
 // A read that finds the same tick as the one before lets a millisecond pass:
 // loops that wait for the clock then cost no CPU in the window and move the
-// virtual clock of the headless twin forward.
+// virtual clock of the headless twin forward. A wait is also a moment to show
+// the screen (the title picture stays up for such a wait).
 uint32 dosTicks() {
     uint32 t = kitClockTicks();
     if (t == s.lastTicks) {
+        kitPresentScreen();
         backendDelay(1);
         t = kitClockTicks();
     }
