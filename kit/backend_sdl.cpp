@@ -477,6 +477,8 @@ void backendDelay(int ms) {
     // Keeps the window answering the desktop while the program waits; input
     // stays in SDL's queue until the next poll.
     if (w.window != nullptr) SDL_PumpEvents();
+    // A frame held back for the display's pace goes out once it is due, so
+    // what was drawn before a wait is seen during it.
     if (w.pending && w.frame != nullptr && backendMillis() - w.lastPresentMs >= frameMs)
         presentNow(*w.frame);
     updateSpeaker();
