@@ -10,12 +10,12 @@ constexpr int16 kindLine = 3;
 constexpr int16 kindTextObject = 4;
 
 struct FormObject {
-    float left = 0, top = 0, right = 0, bottom = 0; // inches from the page's top left
+    float left = 0, top = 0, right = 0, bottom = 0;             // inches from the page's top left
     int16 pixLeft = 0, pixTop = 0, pixRight = 0, pixBottom = 0; // window pixels, current view
     int16 lineStyle = 0;
     int16 fillKind = 0;
     int16 kind = 0;
-    char* text = nullptr; // owned; texts only
+    char* text = nullptr; // owned, from malloc; texts only
     int16 fontIndex = 0;
     float charsPerInch = 0;
     float pointSize = 0;
@@ -60,4 +60,5 @@ void deleteSelected();
 void bringToFront();
 void freeAllObjects();
 void clearAll();
-void editorReset(); // start values, empty list (objects freed)
+void editorReset();      // start values, empty list (objects freed)
+void laterEditorReset(); // state of the editing commands still to come

@@ -54,3 +54,27 @@ void kitFeedKey(uint16 key, uint16 scan);            // a key press (repeats too
 void kitFeedShiftRelease();
 void kitFeedShiftFlags(uint16 flags); // BIOS keyboard flag bytes
 void kitFeedQuit();                   // window closed: queues key 27
+
+// Key translation for window backends (kit/keyboard_codes.cpp): a host key,
+// named by its USB HID keyboard usage id (the physical key), becomes what the
+// PC keyboard handler would deliver. Keys that type a character take the Text
+// route: the backend waits for the host's text input, which honours the user's
+// layout, and feeds each character with the scan code given here.
+struct HostKey {
+    uint16 usage = 0;  // USB HID keyboard usage id
+    uint32 symbol = 0; // the layout's unshifted character of the key, 0 if none
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false; // left Alt; AltGr is altGr
+    bool altGr = false;
+    bool numLock = false;
+};
+enum class KeyRoute : uint8 { Ignore, Text, Key, Shift };
+struct KeyCode {
+    KeyRoute route = KeyRoute::Ignore;
+    uint16 key = 0;  // character code for the Key route (0 or 0xE0 without one)
+    uint16 scan = 0; // PC scan code
+};
+KeyCode kitTranslateKey(const HostKey& k);
+// The code page 437 byte of a Unicode character; -1 when the code page lacks it.
+int16 kitCp437FromUnicode(uint32 codePoint);

@@ -1,16 +1,489 @@
-// The sdl backend (placeholder until it lands).
+// The SDL2 backend: a window titled "RovavoRoro" showing the 640 x 480 screen
+// through its colour registers at the largest whole scale that fits, letterboxed
+// in the border colour; mouse and keyboard fed to the kit; the speaker as a
+// square wave. Nothing else in the program knows SDL.
+//
+// Sections: window and presenting, input, clock, speaker, pointer.
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
 #include "kit/backend.h"
 
-bool backendHasDisplay() { return true; }
-bool backendOpenWindow() { return true; }
-void backendCloseWindow() {}
-void backendPresent(const BackendFrame*) {}
-void backendPump(int) {}
-uint32 backendMillis() { return 0; }
-void backendDelay(int) {}
-void backendTone(int) {}
-bool backendHasPointer() { return true; }
-void backendWarpPointer(int16, int16) {}
-void backendConfinePointer(const Rect*) {}
+namespace {
+
+constexpr int screenW = 640;
+constexpr int screenH = 480;
+constexpr uint32 frameMs = 16; // at most one present per display frame
+
+struct Window {
+    bool videoTried = false;
+    bool videoOk = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int scale = 1;
+    SDL_Rect dest = {0, 0, screenW, screenH}; // the screen's place in the window
+    std::vector<uint32> argb = std::vector<uint32>(screenW * screenH);
+
+    // What was presented last, to skip frames that show nothing new.
+    const BackendFrame* frame = nullptr;
+    bool pending = false;
+    uint32 lastPresentMs = 0;
+    uint32 shownGeneration = 0;
+    std::vector<uint8> shownPixels = std::vector<uint8>(screenW * screenH);
+    uint16 shownPalette[16][3] = {};
+    bool shownCursor = false;
+    const CursorImage* shownShape = nullptr;
+    int16 shownX = 0, shownY = 0, shownBorder = -1;
+    bool everShown = false;
+
+    bool confined = false;
+    Rect confine;
+    uint16 buttons = 0;
+    uint16 pendingScan = 0; // scan code of the key whose text is on its way
+};
+Window w;
+
+uint8 component(uint16 c) {
+    return static_cast<uint8>(c >> 8);
+}
+
+uint32 colourOf(const uint16 (*palette)[3], int index) {
+    const uint16* rgb = palette[index & 15];
+    return 0xFF000000u | (uint32{component(rgb[0])} << 16) | (uint32{component(rgb[1])} << 8) |
+           component(rgb[2]);
+}
+
+// ---------------------------------------------------------------- window and presenting
+
+void layOut() {
+    int ww = screenW, wh = screenH;
+    SDL_GetRendererOutputSize(w.renderer, &ww, &wh);
+    w.scale = std::max(1, std::min(ww / screenW, wh / screenH));
+    w.dest = {(ww - screenW * w.scale) / 2, (wh - screenH * w.scale) / 2, screenW * w.scale,
+              screenH * w.scale};
+}
+
+// The largest whole factor whose window fits the usable desktop.
+int desktopScale() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    return std::max(1, std::min(usable.w / screenW, usable.h / screenH));
+}
+
+bool changedSinceShown(const BackendFrame& f) {
+    if (!w.everShown || f.borderColour != w.shownBorder || f.cursorVisible != w.shownCursor)
+        return true;
+    if (f.cursorVisible &&
+        (f.cursor != w.shownShape || f.cursorX != w.shownX || f.cursorY != w.shownY))
+        return true;
+    if (f.generation == w.shownGeneration) return false;
+    // A new generation may still show the same picture (a redraw of what was there).
+    if (f.palette != nullptr && std::memcmp(f.palette, w.shownPalette, sizeof w.shownPalette) != 0)
+        return true;
+    return f.pixels != nullptr &&
+           std::memcmp(f.pixels, w.shownPixels.data(), w.shownPixels.size()) != 0;
+}
+
+void drawCursor(const BackendFrame& f) {
+    if (!f.cursorVisible || f.cursor == nullptr) return;
+    const CursorImage& c = *f.cursor;
+    for (int row = 0; row < 16; ++row) {
+        const int y = f.cursorY - c.hotY + row;
+        if (y < 0 || y >= screenH) continue;
+        for (int col = 0; col < 16; ++col) {
+            const int x = f.cursorX - c.hotX + col;
+            const uint16 bit = static_cast<uint16>(0x8000u >> col);
+            if (x < 0 || x >= screenW || (c.mask[row] & bit) == 0) continue;
+            w.argb[static_cast<size_t>(y) * screenW + x] =
+                (c.image[row] & bit) != 0 ? 0xFFFFFFFFu : 0xFF000000u;
+        }
+    }
+}
+
+void presentNow(const BackendFrame& f) {
+    w.pending = false;
+    w.lastPresentMs = backendMillis();
+    if (w.renderer == nullptr || f.palette == nullptr) return;
+    if (f.pixels != nullptr) {
+        for (size_t i = 0; i < w.argb.size(); ++i)
+            w.argb[i] = colourOf(f.palette, f.pixels[i]);
+        std::memcpy(w.shownPixels.data(), f.pixels, w.shownPixels.size());
+    } else {
+        std::fill(w.argb.begin(), w.argb.end(), colourOf(f.palette, 0));
+    }
+    std::memcpy(w.shownPalette, f.palette, sizeof w.shownPalette);
+    w.shownGeneration = f.generation;
+    w.shownBorder = f.borderColour;
+    w.shownCursor = f.cursorVisible;
+    w.shownShape = f.cursor;
+    w.shownX = f.cursorX;
+    w.shownY = f.cursorY;
+    w.everShown = true;
+    drawCursor(f);
+    SDL_UpdateTexture(w.texture, nullptr, w.argb.data(), screenW * 4);
+    const uint32 border = colourOf(f.palette, f.borderColour);
+    SDL_SetRenderDrawColor(w.renderer, static_cast<uint8>(border >> 16),
+                           static_cast<uint8>(border >> 8), static_cast<uint8>(border), 255);
+    SDL_RenderClear(w.renderer);
+    SDL_RenderCopy(w.renderer, w.texture, nullptr, &w.dest);
+    SDL_RenderPresent(w.renderer);
+}
+
+void applyConfinement() {
+    if (w.window == nullptr) return;
+    if (!w.confined) {
+        SDL_SetWindowMouseRect(w.window, nullptr);
+        return;
+    }
+    const SDL_Rect r = {w.dest.x + w.confine.left * w.scale, w.dest.y + w.confine.top * w.scale,
+                        (w.confine.right - w.confine.left + 1) * w.scale,
+                        (w.confine.bottom - w.confine.top + 1) * w.scale};
+    SDL_SetWindowMouseRect(w.window, &r);
+}
+
+// ---------------------------------------------------------------- input
+
+Point screenPoint(int wx, int wy) {
+    const int x = std::clamp((wx - w.dest.x) / w.scale, 0, screenW - 1);
+    const int y = std::clamp((wy - w.dest.y) / w.scale, 0, screenH - 1);
+    return {static_cast<int16>(x), static_cast<int16>(y)};
+}
+
+uint16 buttonBit(uint8 sdlButton) {
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT:
+        return 1;
+    case SDL_BUTTON_RIGHT:
+        return 2;
+    case SDL_BUTTON_MIDDLE:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+// The BIOS keyboard flag bytes from the host's modifier state.
+uint16 shiftFlags(SDL_Keymod m) {
+    uint16 f = 0;
+    if (m & KMOD_RSHIFT) f |= 0x01;
+    if (m & KMOD_LSHIFT) f |= 0x02;
+    if (m & KMOD_CTRL) f |= 0x04;
+    if (m & KMOD_ALT) f |= 0x08;
+    if (m & KMOD_SCROLL) f |= 0x10;
+    if (m & KMOD_NUM) f |= 0x20;
+    if (m & KMOD_CAPS) f |= 0x40;
+    if (m & KMOD_LCTRL) f |= 0x0100;
+    if (m & KMOD_LALT) f |= 0x0200;
+    return f;
+}
+
+void keyDown(const SDL_KeyboardEvent& k) {
+    const SDL_Keymod mod = static_cast<SDL_Keymod>(k.keysym.mod);
+    kitFeedShiftFlags(shiftFlags(mod));
+    HostKey host;
+    host.usage = static_cast<uint16>(k.keysym.scancode);
+    const SDL_Keycode sym = k.keysym.sym;
+    host.symbol = (sym & SDLK_SCANCODE_MASK) == 0 ? static_cast<uint32>(sym) : 0;
+    host.shift = (mod & KMOD_SHIFT) != 0;
+    host.altGr = (mod & (KMOD_RALT | KMOD_MODE)) != 0;
+    host.ctrl = (mod & KMOD_CTRL) != 0 && !host.altGr;
+    host.alt = (mod & KMOD_LALT) != 0;
+    host.numLock = (mod & KMOD_NUM) != 0;
+    const KeyCode code = kitTranslateKey(host);
+    switch (code.route) {
+    case KeyRoute::Ignore:
+        break;
+    case KeyRoute::Text:
+        w.pendingScan = code.scan;
+        break;
+    case KeyRoute::Key:
+        kitFeedKey(code.key, code.scan);
+        break;
+    case KeyRoute::Shift:
+        if (k.repeat == 0) kitFeedKey(0, 0);
+        break;
+    }
+}
+
+void keyUp(const SDL_KeyboardEvent& k) {
+    kitFeedShiftFlags(shiftFlags(static_cast<SDL_Keymod>(k.keysym.mod)));
+    HostKey host;
+    host.usage = static_cast<uint16>(k.keysym.scancode);
+    if (kitTranslateKey(host).route == KeyRoute::Shift) kitFeedShiftRelease();
+}
+
+// Typed text arrives as UTF-8; each character the code page has becomes a key.
+void textInput(const char* utf8) {
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
+    while (*p != 0) {
+        uint32 cp = *p;
+        int more = 0;
+        if (cp >= 0xF0)
+            cp &= 0x07, more = 3;
+        else if (cp >= 0xE0)
+            cp &= 0x0F, more = 2;
+        else if (cp >= 0xC0)
+            cp &= 0x1F, more = 1;
+        ++p;
+        for (; more > 0 && (*p & 0xC0) == 0x80; --more, ++p)
+            cp = (cp << 6) | (*p & 0x3F);
+        const int16 c = kitCp437FromUnicode(cp);
+        if (c > 0) kitFeedKey(static_cast<uint16>(c), w.pendingScan);
+        w.pendingScan = 0;
+    }
+}
+
+void handle(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+        kitFeedQuit();
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+            kitFeedQuit();
+        } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                   e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            layOut();
+            applyConfinement();
+            if (w.frame != nullptr) w.everShown = false, w.pending = true;
+        }
+        break;
+    case SDL_MOUSEMOTION: {
+        const Point p = screenPoint(e.motion.x, e.motion.y);
+        kitFeedMouse(p.x, p.y, w.buttons);
+        break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const uint16 bit = buttonBit(e.button.button);
+        if (bit == 0) break;
+        if (e.type == SDL_MOUSEBUTTONDOWN)
+            w.buttons |= bit;
+        else
+            w.buttons &= static_cast<uint16>(~bit);
+        const Point p = screenPoint(e.button.x, e.button.y);
+        kitFeedMouse(p.x, p.y, w.buttons);
+        break;
+    }
+    case SDL_KEYDOWN:
+        keyDown(e.key);
+        break;
+    case SDL_KEYUP:
+        keyUp(e.key);
+        break;
+    case SDL_TEXTINPUT:
+        textInput(e.text.text);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- speaker
+
+struct Speaker {
+    bool tried = false;
+    SDL_AudioDeviceID device = 0;
+    int rate = 44100;
+    std::atomic<int> freq{0};
+    std::atomic<int> bellSamples{0};
+    double phase = 0; // audio thread only
+    bool running = false;
+};
+Speaker speaker;
+
+constexpr int bellFreq = 880;
+constexpr int16 amplitude = 2500;
+
+void SDLCALL fillAudio(void*, Uint8* stream, int bytes) {
+    auto* out = reinterpret_cast<int16*>(stream);
+    const int n = bytes / 2;
+    for (int i = 0; i < n; ++i) {
+        int f = speaker.freq.load(std::memory_order_relaxed);
+        if (speaker.bellSamples.load(std::memory_order_relaxed) > 0) {
+            speaker.bellSamples.fetch_sub(1, std::memory_order_relaxed);
+            f = bellFreq;
+        }
+        if (f <= 0) {
+            out[i] = 0;
+            continue;
+        }
+        speaker.phase += static_cast<double>(f) / speaker.rate;
+        if (speaker.phase >= 1.0) speaker.phase -= 1.0;
+        out[i] = speaker.phase < 0.5 ? amplitude : static_cast<int16>(-amplitude);
+    }
+}
+
+bool openSpeaker() {
+    if (speaker.tried) return speaker.device != 0;
+    speaker.tried = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    SDL_AudioSpec want{}, got{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 512;
+    want.callback = fillAudio;
+    speaker.device = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
+    if (speaker.device == 0) return false;
+    speaker.rate = got.freq;
+    return true;
+}
+
+// The device runs only while it sounds, so a silent program costs nothing.
+void updateSpeaker() {
+    if (speaker.device == 0) return;
+    const bool sounding = speaker.freq.load() > 0 || speaker.bellSamples.load() > 0;
+    if (sounding != speaker.running) {
+        SDL_PauseAudioDevice(speaker.device, sounding ? 0 : 1);
+        speaker.running = sounding;
+    }
+}
+
+const auto startTime = std::chrono::steady_clock::now();
+
+} // namespace
+
+// ---------------------------------------------------------------- backend interface
+
+bool backendHasDisplay() {
+    if (!w.videoTried) {
+        w.videoTried = true;
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        w.videoOk = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        // SDL falls back to drivers that show nothing; for a person that is no display.
+        const char* driver = w.videoOk ? SDL_GetCurrentVideoDriver() : nullptr;
+        if (driver != nullptr &&
+            (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            w.videoOk = false;
+        }
+        if (w.videoOk) std::atexit(SDL_Quit);
+    }
+    return w.videoOk;
+}
+
+bool backendOpenWindow() {
+    if (w.window != nullptr) return true;
+    if (!backendHasDisplay()) return false;
+    const int scale = desktopScale();
+    w.window = SDL_CreateWindow("RovavoRoro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                screenW * scale, screenH * scale, SDL_WINDOW_RESIZABLE);
+    if (w.window == nullptr) return false;
+    w.renderer = SDL_CreateRenderer(w.window, -1, 0);
+    if (w.renderer != nullptr)
+        w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STREAMING, screenW, screenH);
+    if (w.renderer == nullptr || w.texture == nullptr) {
+        backendCloseWindow();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(w.window, screenW, screenH);
+    SDL_ShowCursor(SDL_DISABLE); // the kit's cursor is drawn into the image instead
+    SDL_StartTextInput();
+    layOut();
+    w.everShown = false;
+    return true;
+}
+
+void backendCloseWindow() {
+    if (w.texture != nullptr) SDL_DestroyTexture(w.texture);
+    if (w.renderer != nullptr) SDL_DestroyRenderer(w.renderer);
+    if (w.window != nullptr) {
+        SDL_StopTextInput();
+        SDL_DestroyWindow(w.window);
+    }
+    w.texture = nullptr;
+    w.renderer = nullptr;
+    w.window = nullptr;
+    w.frame = nullptr;
+    w.pending = false;
+    w.everShown = false;
+    w.buttons = 0;
+}
+
+void backendPresent(const BackendFrame* frame) {
+    if (w.window == nullptr) return;
+    w.frame = frame;
+    if (!changedSinceShown(*frame)) {
+        w.pending = false;
+        return;
+    }
+    if (backendMillis() - w.lastPresentMs >= frameMs)
+        presentNow(*frame);
+    else
+        w.pending = true;
+}
+
+void backendPump(int waitMs) {
+    if (w.window == nullptr) {
+        if (waitMs > 0) SDL_Delay(static_cast<Uint32>(waitMs));
+        return;
+    }
+    int timeout = waitMs;
+    if (w.pending) {
+        const uint32 since = backendMillis() - w.lastPresentMs;
+        timeout = std::min<int>(timeout, since >= frameMs ? 0 : static_cast<int>(frameMs - since));
+    }
+    SDL_Event e;
+    bool got = timeout > 0 ? SDL_WaitEventTimeout(&e, timeout) != 0 : SDL_PollEvent(&e) != 0;
+    while (got) {
+        handle(e);
+        got = SDL_PollEvent(&e) != 0;
+    }
+    if (w.pending && w.frame != nullptr && backendMillis() - w.lastPresentMs >= frameMs)
+        presentNow(*w.frame);
+    updateSpeaker();
+}
+
+uint32 backendMillis() {
+    return static_cast<uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::steady_clock::now() - startTime)
+                                   .count());
+}
+
+void backendDelay(int ms) {
+    // Keeps the window answering the desktop while the program waits; input
+    // stays in SDL's queue until the next poll.
+    if (w.window != nullptr) SDL_PumpEvents();
+    updateSpeaker();
+    if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+}
+
+void backendTone(int freq) {
+    if (freq > 0 && !openSpeaker()) return;
+    speaker.freq.store(std::max(freq, 0));
+    updateSpeaker();
+}
+
+void backendBell() {
+    if (w.window == nullptr || !openSpeaker()) return;
+    speaker.bellSamples.store(speaker.rate / 8);
+    updateSpeaker();
+}
+
+bool backendHasPointer() {
+    return backendHasDisplay();
+}
+
+void backendWarpPointer(int16 x, int16 y) {
+    if (w.window == nullptr) return;
+    SDL_WarpMouseInWindow(w.window, w.dest.x + x * w.scale + w.scale / 2,
+                          w.dest.y + y * w.scale + w.scale / 2);
+}
+
+void backendConfinePointer(const Rect* r) {
+    w.confined = r != nullptr;
+    if (r != nullptr) w.confine = *r;
+    applyConfinement();
+}
+
 void backendConsoleEcho(bool, const char*, int) {}
-void backendBell() {}

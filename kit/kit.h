@@ -65,11 +65,13 @@ void kitInitPort(KitPort* port);
 KitPort* kitGetPort();            // the current port record (never null)
 void kitSetPort(KitPort* port);   // make a record current
 KitBitmap* kitScreenBitmap();
-void kitPortBitmap(KitBitmap* bitmap);
+void kitPortBitmap(KitBitmap* bitmap); // nullptr = the screen bitmap
 void kitMovePort(int16 x, int16 y);   // local (0, 0) at screen (x, y)
 void kitPortSize(int16 w, int16 h);   // port rectangle (0, 0, w, h)
 void kitScreenRect(Rect* r);          // the current port's rectangle
-void kitClipRect(const Rect* r);      // local; nullptr = no clip beyond the port
+// Local, covering columns left..right-1 and rows top..bottom-1 like the port
+// rectangle, so clipping to the port rectangle clips nothing more; nullptr = none.
+void kitClipRect(const Rect* r);
 void kitPointToGlobal(Point* p);      // port-local to screen
 int16 kitPointInRect(const Point* p, const Rect* r); // all four edges inside
 int16 kitEqualRects(const Rect* a, const Rect* b);
@@ -82,7 +84,9 @@ void kitBackColour(int16 c);
 void kitRasterOp(int16 op);
 // 8 x 8 patterns aligned to screen coordinates: 0 hollow, 1 solid, 3 checkerboard.
 void kitFillPattern(int16 p);
-void kitPenSize(int16 w, int16 h);    // (0, 0) = thin 1-pixel pen
+// A w x h pen at (x, y) covers columns x - w/2 .. x - w/2 + w - 1 and rows
+// likewise (integer halves); sizes below 1 count as 1, so (0, 0) is the thin pen.
+void kitPenSize(int16 w, int16 h);
 void kitPenDash(int16 style);         // dash style 0 (solid) .. 7
 void kitDefineDash(int16 style, const KitDash* dash);
 
@@ -91,21 +95,33 @@ void kitMoveTo(int16 x, int16 y);
 void kitLineTo(int16 x, int16 y);     // both end points drawn
 void kitFrameRect(const Rect* r);     // outline through all four edges
 void kitPaintRect(const Rect* r);     // current pattern and raster operation
-void kitEraseRect(const Rect* r);     // back colour
+void kitEraseRect(const Rect* r);     // back colour, replace mode
 void kitFillRect(const Rect* r, int16 pattern); // the pattern, replace mode
-void kitInvertRect(const Rect* r);
+void kitInvertRect(const Rect* r);    // every index i becomes 15 - i
+// Ovals keep the rectangle conventions: the frame touches all four edges
+// (left..right, top..bottom) with the pen, the fill covers the ellipse inscribed
+// in columns left..right-1 and rows top..bottom-1 in replace mode. A pixel belongs
+// when its centre lies in the ellipse; the middle rows and columns always reach
+// the edges, so a 1-pixel rectangle is a point and a 1-pixel-wide one a line.
+// Dash styles do not apply to ovals.
 void kitFrameOval(const Rect* r);
 void kitFillOval(const Rect* r, int16 pattern);
-void kitDrawPoint(int16 x, int16 y);
+void kitDrawPoint(int16 x, int16 y); // one pixel whatever the pen size; the pen stays
 void kitScrollRect(const Rect* r, int16 dx, int16 dy); // uncovered strip in back colour
 
 // ---------------------------------------------------------------- text
 void kitSetFont(const KitFont* font);  // nullptr = built-in 8 x 8
-void kitTextStyle(int16 face);         // 0x80 proportional spacing
+// Face bits: 1 bold, 2 italic, 4 underline, 0x80 proportional spacing (bitmap
+// glyphs advance by their inked width + 1, blank ones by the space width).
+void kitTextStyle(int16 face);
 void kitTextMode(int16 mode);          // 0 opaque, 16 transparent
+// h 0 start, 1 centre, 2 end at the pen; v 0 base line, 1 bottom row, 2 middle
+// (the row halfway between the top row and the base line), 3 top row.
 void kitTextAlign(int16 h, int16 v);
-void kitTextSize(int16 w, int16 h);    // stroke font cell
-void kitDrawText(const char* text);    // at most 127 characters; advances the pen
+void kitTextSize(int16 w, int16 h);    // stroke font cell; sizes below 1 become 1
+// At most 127 characters; the pen ends at the right end of the drawn text
+// (for alignment 0 that is the pen moved by kitTextWidth).
+void kitDrawText(const char* text);
 void kitDrawChar(uint8 c);
 int16 kitTextWidth(const char* text);
 int16 kitCharWidth(uint8 c);

@@ -5,7 +5,9 @@
 // bold), blank ones by the font's space width; fixed ones by the cell width.
 // The stroke font scales into the kitTextSize cell: fixed glyphs are centred
 // in cells that advance by its width, proportional ones advance by their own
-// scaled width. The pen ends at the right end of what was drawn.
+// scaled width. The pen ends at the right end of what was drawn. Vertical
+// alignment "middle" puts the row halfway between the cell's top and the base
+// line on the pen (row 3 of the 8 x 8 font), so capitals and digits centre on it.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -169,7 +171,7 @@ void drawRun(const uint8* text, int n) {
     if (p->textAlignH == 2) x0 -= width;
     int top = p->pen.y - m.baseline;
     if (p->textAlignV == 1) top = p->pen.y - (m.cellH - 1);
-    if (p->textAlignV == 2) top = p->pen.y - m.cellH / 2;
+    if (p->textAlignV == 2) top = p->pen.y - m.baseline / 2;
     if (p->textAlignV == 3) top = p->pen.y;
     p->pen.x = static_cast<int16>(std::clamp(x0 + width, -32768, 32767));
 

@@ -12,4 +12,7 @@ void drawRaisedFrame(const Rect* r);
 void eraseFrame(const Rect* r);
 void drawBox(const Rect* r);
 void flushEvents();
+// Fills the current port's whole rectangle with colour 0 through the pattern
+// and raster operation in effect; the pen colour is kept.
+void clearPort();
 void servicesReset();

@@ -30,4 +30,5 @@ extern uint8* saveUnderBuffer;
 extern int32 saveUnderSize;
 
 void startUp();
+void setScreenRegions(); // the fixed regions above
 void allocateSaveUnder();

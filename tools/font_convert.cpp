@@ -347,7 +347,7 @@ void writeStroke(std::ostream& out, const std::vector<StrokeGlyph>& glyphs) {
             points.push_back(x);
             points.push_back(y);
             if (x == -128) continue;
-            if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+            if (c == 'H') { // cap height and base line; Q and J reach below it
                 top = std::min(top, y);
                 base = std::max(base, y);
             }

@@ -334,3 +334,28 @@ TEST_F(Raster, BadRectanglesDrawNothing) {
     EXPECT_EQ(nonZero(), 1);
     EXPECT_EQ(px(5, 5), 7);
 }
+
+TEST_F(Raster, ScrollMovesContentsAndFillsTheUncoveredStrip) {
+    // An "F"-like mark shows a wrong direction at once.
+    setPx(12, 11, 4);
+    setPx(12, 12, 4);
+    setPx(13, 11, 5);
+    kitBackColour(9);
+    Rect r{10, 10, 20, 16};
+    kitScrollRect(&r, 3, -1);
+    EXPECT_EQ(px(15, 10), 4);
+    EXPECT_EQ(px(15, 11), 4);
+    EXPECT_EQ(px(16, 10), 5);
+    EXPECT_EQ(count(9), 3 * 6 + 1 * 7); // left 3 columns and the bottom row
+    EXPECT_EQ(px(20, 10), 0);           // right edge not part of the rectangle
+    EXPECT_EQ(count(9, 10, 15, 20, 16), 10);
+
+    // Far more than its size: all back colour; reversed: nothing.
+    kitScrollRect(&r, 30000, 0);
+    EXPECT_EQ(count(9, 10, 10, 20, 16), 60);
+    kitBackColour(1);
+    Rect reversed{20, 16, 10, 10};
+    kitScrollRect(&reversed, 1, 1);
+    kitScrollRect(nullptr, 1, 1);
+    EXPECT_EQ(count(1), 0);
+}

@@ -1,7 +1,9 @@
 // Text: the built-in font's glyphs and metrics, alignment, modes, widths, pen advance.
 #include "tests/kit/raster_fixture.h"
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 TEST_F(Raster, BuiltInFontMetrics) {
     kitSetFont(nullptr);
@@ -26,10 +28,10 @@ TEST_F(Raster, FullBlockFillsTheCellAndTopRowAlignment) {
 }
 
 TEST_F(Raster, VerticalAlignmentPlacesTheCell) {
-    // Cell top relative to the pen: base line row 6, bottom row 7, middle row 4, top row 0.
+    // Cell top relative to the pen: base line row 6, bottom row 7, middle row 3, top row 0.
     struct Case {
         int v, top;
-    } cases[] = {{0, 50 - 6}, {1, 50 - 7}, {2, 50 - 4}, {3, 50}};
+    } cases[] = {{0, 50 - 6}, {1, 50 - 7}, {2, 50 - 3}, {3, 50}};
     for (const Case& c : cases) {
         kitRasterReset();
         kitTextAlign(0, static_cast<int16>(c.v));
@@ -136,4 +138,122 @@ TEST_F(Raster, KitSymbolsAreDistinctGlyphs) {
     };
     EXPECT_GT(rowInk(0, 2), rowInk(0, 5));
     EXPECT_LT(rowInk(1, 2), rowInk(1, 5));
+}
+
+TEST_F(Raster, FaceBitsBoldItalicUnderline) {
+    auto drawWith = [&](int face) {
+        kitRasterReset();
+        kitTextStyle(static_cast<int16>(face));
+        kitTextAlign(0, 3);
+        kitTextMode(16);
+        kitPenColour(1);
+        kitMoveTo(100, 100);
+        kitDrawText("Il");
+        return inkBox();
+    };
+    const Rect plain = drawWith(0);
+    const int plainInk = count(1);
+    drawWith(1);
+    EXPECT_GT(count(1), plainInk) << "bold adds ink";
+    const Rect italic = drawWith(2);
+    EXPECT_EQ(count(1), plainInk) << "italic moves ink";
+    EXPECT_GT(italic.right, plain.right);
+    drawWith(4);
+    EXPECT_EQ(count(1, 100, 107, 116, 108), 16) << "underline is the row below the base line";
+}
+
+TEST_F(Raster, SmallFontHasDigitsInAFiveByEightCell) {
+    kitSetFont(kitFontSys5x8());
+    EXPECT_EQ(kitFontCellWidth(), 5);
+    EXPECT_EQ(kitFontCellHeight(), 8);
+    EXPECT_EQ(kitTextWidth("0123456789"), 50);
+    std::vector<std::vector<int>> digits;
+    for (char c = '0'; c <= '9'; ++c) {
+        kitRasterReset();
+        kitSetFont(kitFontSys5x8());
+        kitPenColour(1);
+        kitTextAlign(0, 3);
+        kitMoveTo(0, 0);
+        kitDrawChar(static_cast<uint8>(c));
+        const Rect ink = inkBox();
+        EXPECT_GE(ink.left, 0) << c;
+        EXPECT_LE(ink.right, 4) << c;
+        EXPECT_LE(ink.bottom, 7) << c;
+        std::vector<int> cell;
+        for (int i = 0; i < 40; ++i)
+            cell.push_back(px(i % 5, i / 5));
+        for (const auto& d : digits)
+            EXPECT_NE(cell, d) << c;
+        digits.push_back(cell);
+    }
+}
+
+// A text object: the stroke font in w x h cells, standing on the box's bottom edge.
+TEST_F(Raster, StrokeFontFillsItsCells) {
+    const struct {
+        int w, h;
+        const char* text;
+    } cases[] = {{10, 24, "Text box 1"}, {9, 30, "gjpqy"}, {40, 40, "A"}, {3, 4, "tiny"}};
+    for (const auto& c : cases) {
+        kitRasterReset();
+        kitSetFont(kitFontRomanTriplex());
+        kitTextSize(static_cast<int16>(c.w), static_cast<int16>(c.h));
+        kitTextAlign(0, 1);
+        kitTextMode(16);
+        kitPenColour(8);
+        const int n = static_cast<int>(std::strlen(c.text));
+        EXPECT_EQ(kitTextWidth(c.text), n * c.w) << c.text;
+        EXPECT_EQ(kitFontCellHeight(), c.h);
+        kitMoveTo(100, 200);
+        kitDrawText(c.text);
+        Point pen;
+        kitGetPen(&pen);
+        EXPECT_EQ(pen.x, 100 + n * c.w) << c.text;
+        const Rect ink = inkBox();
+        EXPECT_GE(ink.left, 100) << c.text;
+        EXPECT_LE(ink.right, 100 + n * c.w) << c.text;
+        EXPECT_LE(ink.bottom, 200) << c.text;
+        EXPECT_GE(ink.top, 200 - c.h) << c.text;
+        EXPECT_GT(ink.bottom - ink.top, c.h / 2) << c.text;
+    }
+}
+
+TEST_F(Raster, StrokeFontProportionalAndExtremeSizes) {
+    kitSetFont(kitFontRomanTriplex());
+    kitTextSize(20, 20);
+    kitTextStyle(0x80);
+    EXPECT_LT(kitCharWidth('i'), kitCharWidth('M'));
+    kitMoveTo(5, 100);
+    const char* s = "Proportional";
+    const int16 w = kitTextWidth(s);
+    kitDrawText(s);
+    Point pen;
+    kitGetPen(&pen);
+    EXPECT_EQ(pen.x - 5, w);
+    // Sizes below 1 become 1; huge sizes clip.
+    kitTextSize(0, -5);
+    kitDrawText("x");
+    kitTextSize(32767, 32767);
+    kitMoveTo(0, 479);
+    kitDrawText("W");
+    kitDrawChar(0);
+    kitDrawChar(255);
+    SUCCEED();
+}
+
+// The text tool's icon: "A" at 40 x 40, face 1, centred both ways on (20, 25).
+TEST_F(Raster, CentredStrokeCapitalSitsOnThePen) {
+    kitSetFont(kitFontRomanTriplex());
+    kitTextSize(40, 40);
+    kitTextStyle(1);
+    kitTextAlign(1, 2);
+    kitTextMode(16);
+    kitPenColour(8);
+    kitMoveTo(20, 25);
+    kitDrawText("A");
+    const Rect ink = inkBox();
+    EXPECT_NEAR((ink.left + ink.right) / 2.0, 20, 2) << ink;
+    EXPECT_NEAR((ink.top + ink.bottom) / 2.0, 25, 2) << ink;
+    EXPECT_GE(ink.top, 0);
+    EXPECT_LE(ink.bottom, 49);
 }

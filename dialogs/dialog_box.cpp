@@ -1,0 +1,141 @@
+// The modal message, confirmation and input boxes: the box over the saved
+// screen, its prompt, the answer by Enter, Ok or Cancel, and the screen put
+// back when it closes.
+#include "dialogs/dialog_box.h"
+
+#include "dialogs/file_selector.h"
+#include "kit/kit.h"
+#include "services/event_source.h"
+#include "services/screen_helpers.h"
+#include "shell/main_loop.h"
+#include "shell/startup.h"
+
+namespace {
+
+// Whether the save-under buffer holds the pixels under the open box, and
+// where they came from. A flag of our own rather than a marker byte in the
+// buffer, which pull-down menus share and whose header may start with 0.
+struct SavedBox {
+    bool saved = false;
+    Rect area;
+};
+SavedBox savedBox;
+
+// A box saves a margin right and below it with it.
+Rect savedArea(const Rect& r) {
+    Rect a = r;
+    a.right = static_cast<int16>(a.right + scaleX(10));
+    a.bottom = static_cast<int16>(a.bottom + scaleY(10));
+    return a;
+}
+
+bool inside(const Rect& r, int16 x, int16 y) {
+    Point p{x, y};
+    return kitPointInRect(&p, &r) != 0;
+}
+
+// Text centred both ways in r, in the box's colours.
+void drawCentred(const Rect& r, const Rect& box, const char* text) {
+    kitPenColour(colours.textColour);
+    kitBackColour(colours.fillColour);
+    kitTextMode(0);
+    kitTextAlign(1, 2);
+    kitTextStyle(0x80);
+    kitMoveTo(static_cast<int16>((r.left + r.right + 1) / 2),
+              static_cast<int16>((r.top + r.bottom + 1) / 2));
+    kitProtectRect(&box);
+    kitDrawText(text);
+    kitProtectRect(nullptr);
+}
+
+} // namespace
+
+void saveAndDrawBox(const Rect* rect) {
+    Rect a = savedArea(*rect);
+    int32 n = kitImageSize(&a);
+    kitProtectRect(&a);
+    savedBox.saved = saveUnderBuffer && n <= saveUnderSize;
+    savedBox.area = a;
+    if (savedBox.saved) kitReadImage(&a, saveUnderBuffer, saveUnderSize);
+    drawBox(rect);
+    kitProtectRect(nullptr);
+}
+
+void openDialogBox(int16 kind, const DialogLayout* layout) {
+    saveAndDrawBox(&layout->boxRect);
+    kitProtectRect(&layout->boxRect);
+    kitPenColour(8);
+    if (kind != kindFrameOnly) {
+        drawButton(&layout->okRect, "Ok");
+        if (kind != kindMessage) drawButton(&layout->cancelRect, "Cancel");
+    }
+    kitProtectRect(nullptr);
+}
+
+void closeDialogBox(int16, const DialogLayout* layout) {
+    // Too large to save: the box stays until something repaints that part.
+    if (!savedBox.saved) return;
+    // Written back where it was taken, which is the layout's saved area
+    // unless the layout changed while the box was open.
+    Rect a = savedBox.area;
+    (void)layout;
+    kitProtectRect(&a);
+    kitRasterOp(0);
+    kitWriteImage(&a, saveUnderBuffer, saveUnderSize);
+    kitProtectRect(nullptr);
+    savedBox.saved = false; // the buffer may serve a pull-down next
+}
+
+int16 runDialog(int16 kind, const char* prompt, char* buffer) {
+    if (kind == kindFile) return runFileSelector(buffer);
+
+    const DialogLayout& m = messageLayout;
+    openDialogBox(kind, &m);
+    drawCentred(m.promptRect, m.boxRect, prompt ? prompt : "");
+    if (kind == kindFrameOnly) return 1; // the caller closes it
+
+    bool showsText = kind == kindConfirm || kind == kindMessage;
+    char scratch[80] = ""; // an input box called without a buffer still has one to edit
+    if (!showsText && !buffer) buffer = scratch;
+    int16 result = 0;
+    const Rect* button = nullptr;
+    while (!button) {
+        if (showsText) {
+            if (buffer) drawCentred(m.fieldRect, m.boxRect, buffer);
+            nextEvent(1, &currentEvent);
+        } else {
+            editField(kind, &m, buffer);
+        }
+        // Quit keys and releases fall through: only Enter, Ok or Cancel answer.
+        int16 k = classifyEvent(&currentEvent);
+        if (k == 3 && currentEvent.key == 13) {
+            result = 1;
+            button = &m.okRect;
+        } else if (k == 1) {
+            int16 x = currentEvent.x, y = currentEvent.y;
+            if (kind != kindMessage && inside(m.cancelRect, x, y)) {
+                result = 0;
+                button = &m.cancelRect;
+            } else if (inside(m.okRect, x, y)) {
+                result = 1;
+                button = &m.okRect;
+            }
+        }
+    }
+
+    if (currentEvent.kind & evMousePress) {
+        trackButton(button);
+    } else {
+        showButtonPressed(button);
+        waitTicks(5);
+        showButtonReleased(button);
+    }
+    closeDialogBox(kind, &m);
+    return result;
+}
+
+void dialogsReset() {
+    messageLayout = DialogLayout{};
+    fileLayout = DialogLayout{};
+    savedBox = SavedBox{};
+}

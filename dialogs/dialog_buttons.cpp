@@ -1,0 +1,97 @@
+// The raised push buttons of the boxes: drawn with a two-pixel bevel ring, and
+// shown pressed by moving the face one pixel right and two down.
+#include "dialogs/dialog_box.h"
+#include "kit/kit.h"
+#include "services/event_source.h"
+#include "shell/main_loop.h"
+#include "shell/startup.h"
+
+namespace {
+
+Rect inset(const Rect& r, int16 by) {
+    return {static_cast<int16>(r.left + by), static_cast<int16>(r.top + by),
+            static_cast<int16>(r.right - by), static_cast<int16>(r.bottom - by)};
+}
+
+void line(int16 x0, int16 y0, int16 x1, int16 y1) {
+    kitMoveTo(x0, y0);
+    kitLineTo(x1, y1);
+}
+
+// Lit from the top left: white along the top and left, black along the
+// bottom and right.
+void bevelRing(const Rect& r) {
+    kitPenColour(-1);
+    kitMoveTo(r.right, r.top);
+    kitLineTo(r.left, r.top);
+    kitLineTo(r.left, r.bottom);
+    kitPenColour(8);
+    kitMoveTo(r.left, r.bottom);
+    kitLineTo(r.right, r.bottom);
+    kitLineTo(r.right, r.top);
+}
+
+} // namespace
+
+void drawButton(const Rect* rect, const char* label) {
+    kitProtectRect(rect);
+    kitRasterOp(0);
+    kitBackColour(7);
+    kitFillRect(rect, 0);
+
+    // The black outline leaves the four corner pixels out: rounded corners.
+    Rect r = inset(*rect, 1);
+    kitPenColour(8);
+    line(r.left, static_cast<int16>(r.top - 1), r.right, static_cast<int16>(r.top - 1));
+    line(r.left, static_cast<int16>(r.bottom + 1), r.right, static_cast<int16>(r.bottom + 1));
+    line(static_cast<int16>(r.left - 1), r.top, static_cast<int16>(r.left - 1), r.bottom);
+    line(static_cast<int16>(r.right + 1), r.top, static_cast<int16>(r.right + 1), r.bottom);
+    bevelRing(r);
+    bevelRing(inset(r, 1));
+
+    kitPenColour(colours.textColour);
+    kitTextAlign(1, 2);
+    kitTextStyle(0x80);
+    kitMoveTo(static_cast<int16>((rect->left + rect->right + 1) / 2),
+              static_cast<int16>((rect->top + rect->bottom + 1) / 2));
+    kitDrawText(label);
+    kitProtectRect(nullptr);
+}
+
+void showButtonPressed(const Rect* rect) {
+    kitProtectRect(rect);
+    kitRasterOp(0);
+    Rect r = inset(*rect, 1);
+    kitPenColour(7);
+    kitFrameRect(&r);
+    kitPenColour(8);
+    kitMoveTo(r.left, r.bottom);
+    kitLineTo(r.left, r.top);
+    kitLineTo(r.right, r.top);
+    r = inset(r, 1);
+    kitPenColour(7);
+    kitFrameRect(&r);
+    r = inset(r, 1);
+    kitBackColour(7);
+    kitScrollRect(&r, 1, 2);
+    kitProtectRect(nullptr);
+}
+
+void showButtonReleased(const Rect* rect) {
+    kitProtectRect(rect);
+    kitRasterOp(0);
+    Rect face = inset(*rect, 3);
+    kitBackColour(7);
+    kitScrollRect(&face, -1, -2);
+    bevelRing(inset(*rect, 2));
+    bevelRing(inset(*rect, 1));
+    kitProtectRect(nullptr);
+}
+
+void trackButton(const Rect* rect) {
+    showButtonPressed(rect);
+    do {
+        nextEvent(1, &currentEvent);
+    } while (classifyEvent(&currentEvent) != 2);
+    showButtonReleased(rect);
+}

@@ -1,0 +1,217 @@
+// The one-line input field of the boxes: edits the caller's buffer in place
+// with a blinking caret, scrolls sideways to keep the caret in view, and
+// accepts only the characters the kind of box allows.
+#include <cctype>
+#include <cstring>
+
+#include "dialogs/dialog_box.h"
+#include "kit/dos_services.h"
+#include "kit/kit.h"
+#include "menus/menu_bar.h"
+#include "services/event_source.h"
+#include "services/screen_helpers.h"
+#include "shell/main_loop.h"
+#include "shell/startup.h"
+
+namespace {
+
+constexpr int16 blinkTicks = 6;
+constexpr std::size_t textLimit = 79;   // 78 characters and the terminator
+constexpr std::size_t oneCharLimit = 2; // kind 7: one character
+
+// Extended keys by scan code.
+constexpr uint16 scanHome = 71, scanPageUp = 73, scanLeft = 75, scanRight = 77, scanEnd = 79,
+                 scanPageDown = 81, scanDelete = 83;
+
+struct Field {
+    char* buffer;
+    std::size_t cursor; // index into buffer
+    std::size_t limit;  // the terminator must stay below it
+    int16 caretX;
+    Rect area; // the field inside its frame; drawing is clipped to it
+};
+
+// An I-beam in the current pen colour.
+void drawCaret(int16 x, const Rect& f) {
+    Rect guard{static_cast<int16>(x - 2), f.top, static_cast<int16>(x + 2), f.bottom};
+    kitProtectRect(&guard);
+    kitMoveTo(x, static_cast<int16>(f.top + 2));
+    kitLineTo(x, static_cast<int16>(f.bottom - 2));
+    kitMoveTo(static_cast<int16>(x - 2), f.top);
+    kitLineTo(x, static_cast<int16>(f.top + 2));
+    kitLineTo(static_cast<int16>(x + 2), f.top);
+    kitMoveTo(static_cast<int16>(x - 2), f.bottom);
+    kitLineTo(x, static_cast<int16>(f.bottom - 2));
+    kitLineTo(static_cast<int16>(x + 2), f.bottom);
+    kitProtectRect(nullptr);
+}
+
+void drawFieldText(Field& s) {
+    const Rect& f = s.area;
+    int16 w = fontWidth > 0 ? fontWidth : kitFontCellWidth();
+    if (w <= 0) w = 8;
+    int16 midY = static_cast<int16>((f.top + f.bottom + 1) / 2);
+    int16 x0 = static_cast<int16>(f.left + w);
+    int fit = (f.right - x0) / w - 1;
+    if (fit < 0) fit = 0;
+    std::size_t start = s.cursor > static_cast<std::size_t>(fit) ? s.cursor - fit : 0;
+
+    kitPenColour(0);
+    drawCaret(s.caretX, f);
+
+    kitProtectRect(&f);
+    kitPenColour(colours.textColour);
+    kitMoveTo(x0, midY);
+    kitDrawText(s.buffer + start);
+    // Three blanks wipe what a longer text left behind.
+    for (int i = 0; i < 3; ++i)
+        kitDrawChar(' ');
+    kitProtectRect(nullptr);
+
+    int x = x0;
+    for (std::size_t i = start; i < s.cursor; ++i)
+        x += kitCharWidth(static_cast<uint8>(s.buffer[i]));
+    s.caretX = static_cast<int16>(x);
+}
+
+// The filter of each kind: the character to store, or -1 when it is refused.
+int acceptedChar(int16 kind, uint16 key) {
+    int c = key & 0xFF;
+    switch (kind) {
+    case kindDigits:
+        return std::isdigit(c) ? c : -1;
+    case kindHex:
+        if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
+        return (std::isdigit(c) || (c >= 'A' && c <= 'F')) ? c : -1;
+    case kindFile:
+        return std::strchr("/<>|", c) && c != 0 ? -1 : c;
+    case kindChar:
+        return c >= 32 && c <= 126 ? c : -1;
+    case kindSignedDigits:
+        return std::isdigit(c) || c == '-' ? c : -1;
+    default:
+        return c;
+    }
+}
+
+void deleteAtCursor(Field& s) {
+    std::size_t end = std::strlen(s.buffer);
+    if (s.cursor >= end) return;
+    std::memmove(s.buffer + s.cursor, s.buffer + s.cursor + 1, end - s.cursor);
+}
+
+void extendedKey(Field& s, uint16 scan) {
+    std::size_t end = std::strlen(s.buffer);
+    switch (scan) {
+    case scanHome:
+    case scanPageUp:
+        s.cursor = 0;
+        break;
+    case scanLeft:
+        if (s.cursor > 0) --s.cursor;
+        break;
+    case scanRight:
+        if (s.cursor < end && s.cursor < s.limit) ++s.cursor;
+        break;
+    case scanEnd:
+    case scanPageDown:
+        s.cursor = end;
+        break;
+    case scanDelete:
+        deleteAtCursor(s);
+        break;
+    default:
+        break;
+    }
+}
+
+// A full field drops further characters without a word.
+void insertChar(Field& s, char c) {
+    std::size_t end = std::strlen(s.buffer);
+    if (end + 1 >= s.limit) return;
+    std::memmove(s.buffer + s.cursor + 1, s.buffer + s.cursor, end - s.cursor + 1);
+    s.buffer[s.cursor] = c;
+    ++s.cursor;
+}
+
+} // namespace
+
+int16 editField(int16 kind, const DialogLayout* layout, char* buffer) {
+    Rect f = layout->fieldRect;
+    kitPenColour(8);
+    kitBackColour(0);
+    kitRasterOp(0);
+    kitTextMode(0);
+    kitTextAlign(0, 2);
+    kitProtectRect(&f);
+    kitEraseRect(&f);
+    kitFrameRect(&f);
+    kitProtectRect(nullptr);
+
+    f.left = static_cast<int16>(f.left + 2);
+    f.right = static_cast<int16>(f.right - 2);
+    f.top = static_cast<int16>(f.top + 1);
+    f.bottom = static_cast<int16>(f.bottom - 1);
+    kitClipRect(&f);
+
+    Field s{buffer, std::strlen(buffer), kind == kindChar ? oneCharLimit : textLimit,
+            static_cast<int16>(f.right + 1), f};
+    int16 blinkColour = colours.textColour;
+    // The clock read without taking an event from the queue.
+    uint16 nextBlink = static_cast<uint16>(dosTicks() - 1);
+    drawFieldText(s);
+
+    int16 result = -1;
+    while (result < 0) {
+        while (!nextEvent(0, &currentEvent)) {
+            // A signed difference keeps the caret blinking across the clock's wrap.
+            if (static_cast<int16>(currentEvent.time - nextBlink) > 0) {
+                nextBlink = static_cast<uint16>(nextBlink + blinkTicks);
+                blinkColour = blinkColour == colours.textColour ? 0 : colours.textColour;
+                kitPenColour(blinkColour);
+                drawCaret(s.caretX, f);
+            }
+        }
+
+        int16 k = classifyEvent(&currentEvent);
+        if (k == 1) {
+            Point p{currentEvent.x, currentEvent.y};
+            if (kitPointInRect(&p, &layout->cancelRect))
+                result = 0;
+            else if (kitPointInRect(&p, &layout->okRect))
+                result = 1;
+            continue;
+        }
+        if (k != 3) continue;
+
+        uint16 key = currentEvent.key;
+        if (key == 13) {
+            result = 13;
+            continue;
+        }
+        if (key == 8) {
+            if (s.cursor > 0) {
+                --s.cursor;
+                deleteAtCursor(s);
+            }
+        } else if (key == 0 || key == 0xE0) {
+            extendedKey(s, currentEvent.scan & 0xFF);
+        } else {
+            int c = acceptedChar(kind, key);
+            if (c < 0) {
+                beep();
+                continue;
+            }
+            insertChar(s, static_cast<char>(c));
+        }
+        drawFieldText(s);
+        kitPenColour(colours.textColour);
+        drawCaret(s.caretX, f);
+    }
+
+    drawFieldText(s);
+    Rect port;
+    kitScreenRect(&port);
+    kitClipRect(&port);
+    return result;
+}

@@ -1,0 +1,135 @@
+// Feedback around the page window: the status line's message, the pointer's
+// page position in inches, the exclusive-or cross-hair that follows the
+// pointer, and the warning tune. Each routine puts back what it changed, so
+// it may be called in the middle of other drawing.
+#include "editor/status_line.h"
+
+#include <cstdio>
+
+#include "editor/page_geometry.h"
+#include "editor/port_helpers.h"
+#include "kit/dos_services.h"
+#include "kit/kit.h"
+#include "services/screen_helpers.h"
+#include "shell/startup.h"
+
+namespace {
+
+struct StatusState {
+    Point crosshair; // (0, 0) lies outside the page window: hidden
+    float shownX = 0, shownY = 0;
+    char coordinates[40] = "";
+    char status[128] = "";
+};
+StatusState state;
+
+// Pen state of the current port, put back on scope exit.
+struct SavedPen {
+    int16 op, pen, back;
+    const KitFont* font;
+    SavedPen()
+        : op(kitGetPort()->rasterOp), pen(kitGetPort()->penColour), back(kitGetPort()->backColour),
+          font(kitGetPort()->font) {}
+    ~SavedPen() {
+        kitRasterOp(op);
+        kitPenColour(pen);
+        kitBackColour(back);
+        kitSetFont(font);
+    }
+    SavedPen(const SavedPen&) = delete;
+    SavedPen& operator=(const SavedPen&) = delete;
+};
+
+void drawCrosshairMarks(Point p) {
+    const Rect& w = pageWindow;
+    if (!editorPort::pointInRect(w, p.x, p.y)) return;
+    const int16 xEnd = crossTicks == 1 ? static_cast<int16>(w.left + 7) : w.right;
+    const int16 yEnd = crossTicks == 1 ? static_cast<int16>(w.top + 7) : w.bottom;
+    kitMoveTo(w.left, p.y);
+    kitLineTo(xEnd, p.y);
+    kitMoveTo(p.x, w.top);
+    kitLineTo(p.x, yEnd);
+}
+
+} // namespace
+
+void statusLineReset() {
+    state = StatusState{};
+}
+
+const char* statusText() {
+    return state.status;
+}
+const char* coordinateText() {
+    return state.coordinates;
+}
+
+void showStatus(const char* text) {
+    editorPort::SavedPlace place;
+    SavedPen pen;
+    kitRasterOp(0);
+    kitPenColour(8);
+    kitBackColour(0);
+    kitSetFont(nullptr);
+    editorPort::coverRect(statusRect);
+    editorPort::clearPort();
+    kitPenColour(8);
+    kitMoveTo(2, 12);
+    std::snprintf(state.status, sizeof state.status, "%s", text ? text : "");
+    kitDrawText(state.status);
+}
+
+void showCoordinates(float x, float y) {
+    if (x == state.shownX && y == state.shownY) return;
+    state.shownX = x;
+    state.shownY = y;
+    editorPort::SavedPlace place;
+    editorPort::coverRect(coordRect);
+    editorPort::clearPort();
+    state.coordinates[0] = '\0';
+    if (!editorPort::pointInRect(pageWindow, static_cast<int16>(x), static_cast<int16>(y))) return;
+    SavedPen pen;
+    kitTextAlign(0, 0);
+    float ix = x - pageWindow.left, iy = y - pageWindow.top, unusedX = 0, unusedY = 0;
+    pixelsToInches(&ix, &iy, &unusedX, &unusedY);
+    kitPenColour(8);
+    kitBackColour(0);
+    kitRasterOp(0);
+    kitSetFont(nullptr);
+    std::snprintf(state.coordinates, sizeof state.coordinates, "x:%3.2f, y:%3.2f", ix, iy);
+    kitMoveTo(2, 12);
+    kitDrawText(state.coordinates);
+}
+
+void moveCrosshair(int16 x, int16 y) {
+    const Point next = {x, y};
+    if (next.x == state.crosshair.x && next.y == state.crosshair.y) return;
+    editorPort::SavedPlace place;
+    KitPort* port = kitGetPort();
+    const int16 op = port->rasterOp, dash = port->dashStyle, pen = port->penColour;
+    const Point penSize = port->penSize;
+    editorPort::coverScreen();
+    kitPenColour(crossTicks == 1 ? 14 : 11);
+    kitRasterOp(18);
+    kitPenSize(0, 0);
+    kitPenDash(0);
+    kitHideCursor();
+    drawCrosshairMarks(next);
+    drawCrosshairMarks(state.crosshair); // drawn again, so it vanishes
+    state.crosshair = next;
+    kitShowCursor();
+    kitRasterOp(op);
+    kitPenDash(dash);
+    kitPenColour(pen);
+    kitPenSize(penSize.x, penSize.y);
+}
+
+void warningTune() {
+    dosSpeakerTone(600);
+    waitTicks(100);
+    dosSpeakerTone(400);
+    waitTicks(100);
+    dosSpeakerTone(600);
+    waitTicks(100);
+    dosSpeakerTone(0);
+}

@@ -1,0 +1,388 @@
+// The tool box and the line-style palette, drawing a new box, circle or line
+// with an exclusive-or rubber band that follows the snapped pointer, and
+// placeObject, which turns pixel corners into a form object in inches.
+#include "editor/tools.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "editor/page_geometry.h"
+#include "editor/port_helpers.h"
+#include "editor/rendering.h"
+#include "editor/selection.h"
+#include "editor/status_line.h"
+#include "editor/text_entry.h"
+#include "kit/kit.h"
+#include "shell/startup.h"
+
+namespace {
+
+struct PaletteEntry {
+    Rect rect; // relative to paletteRect's top left
+    int16 style;
+};
+
+constexpr PaletteEntry paletteEntries[11] = {
+    {{5, 6, 45, 16}, 0},    {{5, 18, 45, 28}, 2},    {{5, 30, 45, 40}, 3},    {{5, 42, 45, 54}, 1},
+    {{5, 56, 45, 67}, 5},   {{5, 69, 45, 81}, 6},    {{5, 84, 45, 95}, 7},    {{5, 97, 45, 109}, 8},
+    {{5, 111, 45, 122}, 9}, {{5, 124, 45, 136}, 10}, {{5, 138, 45, 149}, 11},
+};
+
+void line(int16 x1, int16 y1, int16 x2, int16 y2) {
+    kitMoveTo(x1, y1);
+    kitLineTo(x2, y2);
+}
+
+void drawToolIcon(int16 tool) {
+    const Rect& button = toolRect[tool];
+    switch (tool) {
+    case 1:
+        drawBoxObject(&button, 10, 10, 39, 39, currentLineStyle, currentFill, 0);
+        break;
+    case 2:
+        drawCircleObject(&button, 7, 7, 42, 42, currentLineStyle, currentFill, 0);
+        break;
+    case 3:
+        kitPenColour(8);
+        kitPenDash(0);
+        kitPenSize(1, 1);
+        line(8, 40, 40, 8);
+        break;
+    case 4:
+        kitSetFont(kitFontRomanTriplex());
+        kitTextSize(40, 40);
+        kitTextStyle(1);
+        kitPenColour(8);
+        kitTextAlign(1, 2);
+        kitMoveTo(20, 25);
+        kitDrawText("A");
+        kitTextStyle(0);
+        kitSetFont(nullptr);
+        break;
+    default:
+        break;
+    }
+}
+
+void drawSample(const PaletteEntry& e) {
+    const int16 x1 = static_cast<int16>(e.rect.left + 5), x2 = static_cast<int16>(e.rect.right - 5);
+    const int16 top = e.rect.top;
+    switch (e.style) {
+    case 0:
+        break;
+    case 2:
+        line(x1, static_cast<int16>(top + 4), x2, static_cast<int16>(top + 4));
+        line(x1, static_cast<int16>(top + 6), x2, static_cast<int16>(top + 6));
+        break;
+    case 3:
+        kitPenDash(5);
+        kitPenSize(1, 1);
+        line(x1, static_cast<int16>(top + 5), x2, static_cast<int16>(top + 5));
+        kitPenDash(0);
+        kitPenSize(0, 0);
+        break;
+    case 1:
+        line(x1, static_cast<int16>(top + 6), x2, static_cast<int16>(top + 6));
+        break;
+    default: {
+        const int16 w = static_cast<int16>(e.style - 3);
+        kitPenSize(w, w);
+        line(x1, static_cast<int16>(top + 6), x2, static_cast<int16>(top + 6));
+        kitPenSize(0, 0);
+        break;
+    }
+    }
+}
+
+Point toWindow(int16 x, int16 y) {
+    return {static_cast<int16>(x - pageWindow.left), static_cast<int16>(y - pageWindow.top)};
+}
+
+Point toScreen(Point p) {
+    return {static_cast<int16>(p.x + pageWindow.left), static_cast<int16>(p.y + pageWindow.top)};
+}
+
+Rect ordered(Point a, Point b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+Rect squareAround(Point c, int16 r) {
+    return {static_cast<int16>(c.x - r), static_cast<int16>(c.y - r), static_cast<int16>(c.x + r),
+            static_cast<int16>(c.y + r)};
+}
+
+// The figure a tool's rubber band shows: a box or line from a to q, or the
+// circle of radius r around a.
+struct Band {
+    int16 tool;
+    Point a;
+    Point q;
+    int16 r = 0;
+    bool shown = false;
+
+    bool operator==(const Band& o) const {
+        return tool == 2 ? r == o.r : q.x == o.q.x && q.y == o.q.y;
+    }
+    void draw() const {
+        kitHideCursor();
+        if (tool == 1) {
+            const Rect box = ordered(a, q);
+            kitFrameRect(&box);
+        } else if (tool == 2) {
+            const Rect box = squareAround(a, r);
+            kitFrameOval(&box);
+        } else {
+            line(a.x, a.y, q.x, q.y);
+        }
+        kitShowCursor();
+    }
+    void toggle() {
+        draw();
+        shown = !shown;
+    }
+    void erase() {
+        if (shown) toggle();
+    }
+    bool degenerate() const { return tool == 2 ? r == 0 : q.x == a.x && q.y == a.y; }
+};
+
+// The snapped pointer of an event in window coordinates.
+Point pointerOf(const Event& e) {
+    Point pos = {e.x, e.y};
+    if (e.kind & evKeyPress) {
+        int16 buttons = 0;
+        kitReadCursor(&pos.x, &pos.y, &buttons);
+    } else {
+        kitPointToGlobal(&pos);
+    }
+    Point q = toWindow(pos.x, pos.y);
+    snapToGrid(&q.x, &q.y);
+    moveCrosshair(toScreen(q).x, toScreen(q).y);
+    return q;
+}
+
+void finishShape(Band& band) {
+    moveCrosshair(0, 0);
+    band.erase();
+    kitRasterOp(16);
+    if (band.tool == 1) {
+        const Rect box = ordered(band.a, band.q);
+        placeObject(nullptr, kindBox, {box.left, box.top}, {box.right, box.bottom}, nullptr);
+        const FormObject* o = objectTail;
+        drawBoxObject(&pageWindow, o->left, o->top, o->right, o->bottom, currentLineStyle,
+                      currentFill, 1);
+    } else if (band.tool == 2) {
+        const Rect box = squareAround(band.a, band.r);
+        placeObject(nullptr, kindCircle, {box.left, box.top}, {box.right, box.bottom}, nullptr);
+        const FormObject* o = objectTail;
+        drawCircleObject(&pageWindow, o->left, o->top, o->right, o->bottom, currentLineStyle,
+                         currentFill, 1);
+    } else {
+        const Rect ends = ordered(band.a, band.q);
+        placeObject(nullptr, kindLine, {ends.left, ends.top}, {ends.right, ends.bottom}, nullptr);
+        kitPenColour(14);
+        const FormObject* o = objectTail;
+        drawLineObject(&pageWindow, o->left, o->top, o->right, o->bottom, currentLineStyle, 1);
+    }
+}
+
+// Follows the pointer until a left press fixes the figure or a right press
+// or Esc cancels it. The port is the page window, exclusive-or in colour 14.
+void trackRubberBand(int16 tool, Point p) {
+    kitPenSize(tool == 3 ? 1 : 0, tool == 3 ? 1 : 0);
+    Band band{tool, p, p};
+    if (tool == 2) band.toggle(); // the degenerate circle at the centre
+    for (;;) {
+        Event e;
+        const int16 got = kitGetEvent(0, &e);
+        Band next = band;
+        next.q = pointerOf(e);
+        if (tool == 2) {
+            const double dx = next.q.x - p.x, dy = next.q.y - p.y;
+            next.r = static_cast<int16>(std::sqrt(dx * dx + dy * dy));
+        } else if (tool == 3) {
+            if (std::abs(next.q.y - p.y) >= std::abs(next.q.x - p.x))
+                next.q.x = p.x;
+            else
+                next.q.y = p.y;
+        }
+        if (!got && next == band) continue;
+        if (!(next == band) || !band.shown) {
+            band.erase();
+            next.shown = false;
+            band = next;
+            band.toggle();
+        } else {
+            band.q = next.q;
+        }
+        const Point shown = toScreen(band.q);
+        showCoordinates(shown.x, shown.y);
+
+        const bool press = got && (e.kind & evMousePress);
+        if ((press && e.buttons == 2) || (got && (e.kind & evKeyPress) && e.key == 27)) {
+            band.erase();
+            return;
+        }
+        if (press && e.buttons == 1) {
+            // A figure of no extent is not created; its band goes with it.
+            if (band.degenerate()) {
+                band.erase();
+                return;
+            }
+            finishShape(band);
+            return;
+        }
+    }
+}
+
+void enterNewText(Point p) {
+    kitHideCursor();
+    kitStartEvents(0); // the text box reads the keyboard itself
+    char* text = enterText(200, 300);
+    kitStartEvents(1);
+    if (FormObject* o = placeObject(nullptr, kindTextObject, p, {0, 0}, text))
+        drawTextObject(&pageWindow, o->text, o->left, o->top, o->right, o->bottom, o->emphasis);
+    kitShowCursor();
+}
+
+} // namespace
+
+void selectTool(int16 tool) {
+    kitRasterOp(16);
+    const Rect button = {0, 0, 49, 49};
+    for (int16 b = 1; b <= 4; ++b) {
+        editorPort::coverRect(toolRect[b]);
+        kitFillPattern(1);
+        if (b == tool) currentTool = tool;
+        kitPenColour(b == tool ? 14 : 0);
+        kitPaintRect(&button);
+        drawToolIcon(b);
+    }
+    deselect();
+}
+
+void drawStylePalette(int16 style) {
+    currentLineStyle = style;
+    editorPort::coverRect(paletteRect);
+    editorPort::clearPort();
+    kitPenDash(0);
+    kitPenColour(8);
+    kitPenSize(0, 0);
+    for (const PaletteEntry& e : paletteEntries) {
+        if (e.style == currentLineStyle) {
+            kitPenColour(14);
+            kitFillRect(&e.rect, 1);
+            kitPenColour(8);
+        }
+        kitFrameRect(&e.rect);
+        drawSample(e);
+    }
+}
+
+void pickLineStyle(int16 x, int16 y) {
+    x = static_cast<int16>(x - paletteRect.left);
+    y = static_cast<int16>(y - paletteRect.top);
+    for (const PaletteEntry& e : paletteEntries) {
+        if (!editorPort::pointInRect(e.rect, x, y)) continue;
+        drawStylePalette(e.style);
+        selectTool(currentTool);
+        return;
+    }
+}
+
+void trackShape(FormObject* object, int16 x, int16 y) {
+    if (object) return; // resizing an existing object comes with the resize command
+
+    kitCursorShape(2);
+    Point p = toWindow(x, y);
+    snapToGrid(&p.x, &p.y);
+    moveCrosshair(toScreen(p).x, toScreen(p).y);
+    kitCursorLimits(&pageWindow);
+    showStatus("Drawing...");
+
+    kitRasterOp(18);
+    kitPenDash(0);
+    kitPenSize(0, 0);
+    kitPenColour(14);
+    editorPort::coverRect(pageWindow);
+    kitShowCursor();
+    kitEventMask(10);
+
+    if (currentTool == 4)
+        enterNewText(p);
+    else if (currentTool >= 1 && currentTool <= 3)
+        trackRubberBand(currentTool, p);
+
+    kitRasterOp(16);
+    kitCursorLimits(&screenRect);
+    showStatus("Ready...");
+    kitEventMask(10);
+    kitCursorShape(0);
+}
+
+FormObject* placeObject(FormObject* object, int16 kind, Point c1, Point c2, char* text) {
+    const bool fresh = object == nullptr;
+    if (fresh) {
+        object = new FormObject;
+        object->text = nullptr;
+        object->lineStyle = currentLineStyle;
+        object->fillKind = currentFill;
+        const int16 font = currentFont >= 0 && currentFont < 3 ? currentFont : int16{0};
+        object->fontIndex = font;
+        const FontMetric& m = fontMetrics[font];
+        object->charsPerInch = m.charsPerInch == 0 ? defaultCharsPerInch : m.charsPerInch;
+        object->pointSize = m.pointSize < 0 ? defaultPointSize : m.pointSize;
+        object->emphasis = currentEmphasis;
+    }
+    if (kind == kindLine) {
+        if (fresh && currentLineStyle >= 4) {
+            // A thick pen is centred on the line; shift it so it starts where drawn.
+            const int16 shift = static_cast<int16>((currentLineStyle - 3) / 2);
+            if (c1.x == c2.x) {
+                c1.x = static_cast<int16>(c1.x + shift);
+                c2.x = static_cast<int16>(c2.x + shift);
+            } else {
+                c1.y = static_cast<int16>(c1.y + shift);
+                c2.y = static_cast<int16>(c2.y + shift);
+            }
+        }
+        float l = c1.x, t = c1.y, r = c2.x, b = c2.y;
+        pixelsToInches(&l, &t, &r, &b);
+        object->left = l, object->top = t, object->right = r, object->bottom = b;
+        inchesToPixels(l, t, r, b, &object->pixLeft, &object->pixTop, &object->pixRight,
+                       &object->pixBottom);
+        object->kind = kindLine; // the hit band asks for the kind
+        applyHitBand(object);
+    } else if (kind == kindTextObject) {
+        if (!text) {
+            if (fresh) delete object;
+            return fresh ? nullptr : object;
+        }
+        std::free(object->text);
+        object->text = text;
+        const size_t n = std::strlen(text);
+        const float width = static_cast<float>(n) / object->charsPerInch;
+        const float height = static_cast<float>(object->pointSize * inchesPerPoint);
+        float l = c1.x, t = c1.y, r = c1.x, b = c1.y;
+        pixelsToInches(&l, &t, &r, &b);
+        r += width;
+        b += height;
+        object->left = l, object->top = t, object->right = r, object->bottom = b;
+        inchesToPixels(l, t, r, b, &object->pixLeft, &object->pixTop, &object->pixRight,
+                       &object->pixBottom);
+    } else {
+        float l = c1.x, t = c1.y, r = c2.x, b = c2.y;
+        pixelsToInches(&l, &t, &r, &b);
+        object->left = l, object->top = t, object->right = r, object->bottom = b;
+        inchesToPixels(l, t, r, b, &object->pixLeft, &object->pixTop, &object->pixRight,
+                       &object->pixBottom);
+    }
+    if (fresh) {
+        object->kind = kind;
+        object->fillKind = currentFill;
+        appendObject(object);
+    }
+    return object;
+}

@@ -1,0 +1,112 @@
+// Ovals. kitFrameOval's outline touches all four edges of its rectangle (left..right,
+// top..bottom, as kitFrameRect); kitFillOval covers the ellipse inscribed in
+// columns left..right-1 and rows top..bottom-1 (as kitFillRect). A pixel is inside
+// when its centre lies in the ellipse inscribed in the pixel box; the middle row(s)
+// and column(s) always reach the edges, so thin and flat ovals stay closed and a
+// one-pixel rectangle gives a point. The outline is the inside pixels with a
+// neighbour outside, drawn with the pen (dash styles do not apply to ovals).
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "kit/raster_internal.h"
+
+namespace {
+// Row spans of the oval in the inclusive box (l, t, r, b), local coordinates.
+struct Oval {
+    int l, t, r, b;
+    int64_t w, h; // pixel counts, the doubled semi-axes
+
+    bool valid() const { return r >= l && b >= t; }
+    // Columns of row y, inclusive; false when the row is outside the box.
+    bool span(int y, int* xa, int* xb) const {
+        if (y < t || y > b) return false;
+        const int j = y - t;
+        const int64_t Y = 2 * int64_t{j} + 1 - h; // doubled offset of the pixel centre
+        int64_t s;                                // largest |X| inside
+        if (w <= 30000 && h <= 30000) {
+            const int64_t rest = w * w * h * h - Y * Y * w * w;
+            const int64_t q = rest / (h * h);
+            s = static_cast<int64_t>(std::sqrt(static_cast<double>(q)));
+            while (s * s > q)
+                --s;
+            while ((s + 1) * (s + 1) <= q)
+                ++s;
+        } else {
+            const double f = 1.0 - double(Y) * double(Y) / (double(h) * double(h));
+            s = static_cast<int64_t>(std::floor(double(w) * std::sqrt(std::max(0.0, f))));
+        }
+        // X = 2k + 1 - w for column k from the left: |X| <= s.
+        int64_t ka = (w - 1 - s + 1) / 2, kb = (w - 1 + s) / 2;
+        if (w - 1 - s < 0) ka = 0;
+        const bool middleRow = j == (h - 1) / 2 || j == h / 2;
+        if (middleRow) ka = 0, kb = w - 1;
+        if (ka > kb) ka = (w - 1) / 2, kb = w / 2; // the middle column(s)
+        *xa = l + static_cast<int>(ka);
+        *xb = l + static_cast<int>(kb);
+        return true;
+    }
+};
+
+Oval makeOval(int l, int t, int r, int b) {
+    return {l, t, r, b, int64_t{r} - l + 1, int64_t{b} - t + 1};
+}
+
+// Local rows that can reach the visible part of the target, widened by a pen.
+void visibleRows(const RasterTarget& t, int penH, int* y0, int* y1) {
+    *y0 = t.clip.y0 - t.oy - penH;
+    *y1 = t.clip.y1 - t.oy + penH;
+}
+} // namespace
+
+void kitFillOval(const Rect* r, int16 pattern) {
+    if (!r) return;
+    const Oval o = makeOval(r->left, r->top, r->right - 1, r->bottom - 1);
+    if (!o.valid()) return;
+    RasterTarget t = rasterTarget();
+    if (!t.ok()) return;
+    const KitPort* p = kitGetPort();
+    int v0, v1;
+    visibleRows(t, 0, &v0, &v1);
+    for (int y = std::max(o.t, v0); y <= std::min(o.b, v1); ++y) {
+        int a, b;
+        if (o.span(y, &a, &b))
+            rasterFillBox(t, {a, y, b + 1, y + 1}, pattern, rasterColour(p->penColour),
+                          rasterColour(p->backColour), 0);
+    }
+}
+
+void kitFrameOval(const Rect* r) {
+    if (!r) return;
+    const Oval o = makeOval(r->left, r->top, r->right, r->bottom);
+    if (!o.valid()) return;
+    RasterTarget t = rasterTarget();
+    if (!t.ok()) return;
+    const KitPort* p = kitGetPort();
+    int w, h;
+    rasterPenExtent(&w, &h);
+    RasterPlotter plot(t, rasterColour(p->penColour), p->rasterOp, w, h,
+                       {o.l, o.t, o.r + 1, o.b + 1});
+    int v0, v1;
+    visibleRows(t, h, &v0, &v1);
+    for (int y = std::max(o.t, v0); y <= std::min(o.b, v1); ++y) {
+        int a, b, ua, ub, da, db;
+        if (!o.span(y, &a, &b)) continue;
+        int ia = a + 1, ib = b - 1; // interior: neighbours on all four sides inside
+        if (o.span(y - 1, &ua, &ub) && o.span(y + 1, &da, &db)) {
+            ia = std::max({ia, ua, da});
+            ib = std::min({ib, ub, db});
+        } else {
+            ib = ia - 1;
+        }
+        if (ia > ib) {
+            for (int x = a; x <= b; ++x)
+                plot.stamp(x, y);
+        } else {
+            for (int x = a; x < ia; ++x)
+                plot.stamp(x, y);
+            for (int x = ib + 1; x <= b; ++x)
+                plot.stamp(x, y);
+        }
+    }
+}

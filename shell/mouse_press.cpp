@@ -1,0 +1,73 @@
+// A mouse press that reached the main loop outside the menu bar: the right
+// button selects in the page window; the left picks a tool or line style,
+// resizes or moves the selection, or draws a new object.
+#include "editor/form_objects.h"
+#include "editor/move_copy.h"
+#include "editor/rendering.h"
+#include "editor/resize.h"
+#include "editor/selection.h"
+#include "editor/tools.h"
+#include "kit/kit.h"
+#include "shell/main_loop.h"
+#include "shell/startup.h"
+
+namespace {
+
+constexpr int16 dragMove = 1;
+
+bool inRect(const Rect& r, int16 x, int16 y) {
+    return r.left <= x && x <= r.right && r.top <= y && y <= r.bottom;
+}
+
+bool insideSelection(int16 x, int16 y) {
+    if (selectedObject == nullptr) return false;
+    const Rect pix = {selectedObject->pixLeft, selectedObject->pixTop, selectedObject->pixRight,
+                      selectedObject->pixBottom};
+    return inRect(pix, static_cast<int16>(x - pageWindow.left),
+                  static_cast<int16>(y - pageWindow.top));
+}
+
+void pressInPage(int16 x, int16 y) {
+    if (insideSelection(x, y)) {
+        const int16 corner = cornerAt(selectedObject, x, y);
+        if (corner != 0)
+            resizeObject(selectedObject, corner);
+        else
+            dragObject(selectedObject, dragMove, x, y);
+        redrawPage(objectHead);
+    } else {
+        deselect();
+        trackShape(nullptr, x, y);
+        kitHideCursor();
+        selectLast();
+        kitShowCursor();
+    }
+    kitTrackCursor(1);
+}
+
+} // namespace
+
+void handleMousePress(int16 x, int16 y, uint16 buttons) {
+    if (buttons == 2) {
+        if (inRect(pageWindow, x, y)) {
+            kitHideCursor();
+            selectedObject = selectAt(x, y);
+            kitShowCursor();
+        }
+        return;
+    }
+    kitHideCursor();
+    bool handled = false;
+    for (int16 tool = 1; tool <= 4 && !handled; ++tool) {
+        if (inRect(toolRect[tool], x, y)) {
+            selectTool(tool);
+            handled = true;
+        }
+    }
+    if (!handled && inRect(paletteRect, x, y)) {
+        pickLineStyle(x, y);
+        handled = true;
+    }
+    if (!handled && inRect(pageWindow, x, y)) pressInPage(x, y);
+    kitShowCursor();
+}

@@ -1,0 +1,139 @@
+// The PCX reader behind the title picture: the header and its palettes, and
+// decoding the run-length scan lines onto the screen one line at a time.
+#include "shell/pcx_picture.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "kit/kit.h"
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// Opened for update as the DOS program did, so a read-only file is refused.
+File openPcx(const char* fileName) {
+    if (fileName == nullptr) return File{};
+    return File{std::fopen(fileName, "r+b")};
+}
+
+uint16 word(const uint8* bytes) {
+    return static_cast<uint16>(bytes[0] | (bytes[1] << 8));
+}
+
+void putWord(uint8* bytes, int32 value) {
+    bytes[0] = static_cast<uint8>(value & 0xFF);
+    bytes[1] = static_cast<uint8>((value >> 8) & 0xFF);
+}
+
+bool readHeader(std::FILE* f, uint8 header[128]) {
+    return std::fread(header, 1, 128, f) == 128;
+}
+
+} // namespace
+
+int16 readPcxPalette(const char* fileName, uint8 header[128], PcxPalette* palette) {
+    File f = openPcx(fileName);
+    if (!f) return 0;
+    if (!readHeader(f.get(), header)) return 0;
+    if (header[0] != 10 || header[2] != 1) return 0;
+    for (int i = 0; i < 16; ++i)
+        for (int c = 0; c < 3; ++c)
+            palette->rgb[i][c] = static_cast<uint16>(header[16 + 3 * i + c] << 8);
+
+    // A 256-colour palette is a marker byte 12 followed by 768 bytes at the
+    // very end; shorter files simply have none.
+    if (std::fseek(f.get(), 0, SEEK_END) == 0 && std::fseek(f.get(), -769, SEEK_END) == 0 &&
+        std::fgetc(f.get()) == 12) {
+        uint8 big[768];
+        if (std::fread(big, 1, sizeof big, f.get()) == sizeof big) {
+            for (int i = 0; i < 256; ++i)
+                for (int c = 0; c < 3; ++c)
+                    palette->rgb[i][c] = static_cast<uint16>(big[3 * i + c] << 8);
+        }
+    }
+    return 1;
+}
+
+int16 showPcxFile(const char* fileName, const Rect* destRect) {
+    KitPort* callerPort = kitGetPort();
+    const KitBitmap* screen =
+        callerPort->bitmap != nullptr ? callerPort->bitmap : kitScreenBitmap();
+
+    File f = openPcx(fileName);
+    if (!f) return 0;
+    uint8 header[128];
+    if (!readHeader(f.get(), header)) return 0;
+    if (header[3] != screen->bitsPerPixel || header[65] != screen->planes) return 0;
+
+    const int32 bytesPerPlane = word(header + 66);
+    const int32 lineLength = int32{header[65]} * bytesPerPlane;
+    const int32 width =
+        int32{static_cast<int16>(word(header + 8))} - static_cast<int16>(word(header + 4)) + 1;
+    const int32 lines =
+        int32{static_cast<int16>(word(header + 10))} - static_cast<int16>(word(header + 6)) + 1;
+
+    const int32 imageSize = lineLength + 12;
+    std::unique_ptr<uint8, decltype(&std::free)> image(
+        static_cast<uint8*>(std::calloc(static_cast<size_t>(imageSize), 1)), &std::free);
+    if (!image) return 0;
+    uint8* line = image.get();
+    putWord(line + 0, width);
+    putWord(line + 2, 1);
+    putWord(line + 4, 0);
+    putWord(line + 6, bytesPerPlane);
+    putWord(line + 8, header[3]);
+    putWord(line + 10, header[65]);
+
+    Rect dest;
+    if (destRect != nullptr)
+        dest = *destRect;
+    else
+        kitScreenRect(&dest);
+    Point topLeft = {dest.left, dest.top};
+    kitPointToGlobal(&topLeft);
+
+    // A port of its own, so the caller's origin and clip cannot shift or cut
+    // the picture; the screen's edges still clip it.
+    KitPort port;
+    kitInitPort(&port);
+    kitPortBitmap(kitScreenBitmap());
+    kitPortSize(screen->width, screen->height);
+    Rect whole;
+    kitScreenRect(&whole);
+    kitClipRect(&whole);
+
+    for (int32 n = 0; n < lines; ++n) {
+        uint8* out = line + 12;
+        int32 filled = 0;
+        while (filled < lineLength) {
+            // End of file reads as 0xFF data, a run of 63 EOF bytes; that is
+            // what the decoding always did and it keeps going.
+            const int c = std::fgetc(f.get());
+            const uint8 b = static_cast<uint8>(c);
+            if ((b & 0xC0) == 0xC0) {
+                const int32 count = b & 0x3F;
+                const uint8 value = static_cast<uint8>(std::fgetc(f.get()));
+                for (int32 k = 0; k < count && filled < lineLength; ++k)
+                    out[filled++] = value;
+            } else {
+                out[filled++] = b;
+            }
+        }
+        const int32 top = int32{topLeft.y} + n;
+        if (top >= screen->height) break; // the rest would be clipped away
+        if (width <= 0 || top < 0) continue;
+        const int32 right = std::min<int32>(int32{topLeft.x} + width, 32767);
+        Rect row = {topLeft.x, static_cast<int16>(top), static_cast<int16>(right),
+                    static_cast<int16>(top + 1)};
+        kitWriteImage(&row, line, imageSize);
+    }
+
+    kitSetPort(callerPort);
+    return 1;
+}

@@ -1,0 +1,365 @@
+// The boxes as a person meets them: the real program on the headless backend,
+// a box opened from a scripted step, keys and clicks on the virtual clock,
+// and the answer, the buffer, the bell and the screen checked afterwards.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "dialogs/dialog_box.h"
+#include "kit/dos_services.h"
+#include "kit/kit.h"
+#include "shell/startup.h"
+#include "tests/support/scenario.h"
+
+namespace {
+
+constexpr uint16 ctrlC = 3, esc = 27, enter = 13, backspace = 8;
+constexpr uint16 scanHome = 71, scanLeft = 75, scanRight = 77, scanEnd = 79, scanDelete = 83;
+
+struct Key {
+    uint16 key;
+    uint16 scan;
+};
+class DialogBoxScenario : public Scenario {};
+
+Key ch(char c) {
+    return {static_cast<uint8>(c), 0};
+}
+Key ext(uint16 scan) {
+    return {0, scan};
+}
+
+// The message box's buttons on the 640 x 480 screen.
+constexpr Rect okButton{205, 280, 271, 305};
+constexpr Rect cancelButton{369, 280, 435, 305};
+
+Point centre(const Rect& r) {
+    return {static_cast<int16>((r.left + r.right) / 2), static_cast<int16>((r.top + r.bottom) / 2)};
+}
+
+// Queues a box to open at the program's next poll; the program itself ends
+// with Esc once the script is used up.
+struct BoxRun {
+    int16 result = -1;
+    char buffer[80] = "";
+};
+
+void openBox(BoxRun& run, int16 kind, const char* prompt, const char* text,
+             bool withBuffer = true) {
+    std::snprintf(run.buffer, sizeof run.buffer, "%s", text);
+    headless::call([&run, kind, prompt, withBuffer] {
+        run.result = runDialog(kind, prompt, withBuffer ? run.buffer : nullptr);
+    });
+}
+
+void typeKeys(const std::vector<Key>& keys) {
+    for (const Key& k : keys)
+        headless::key(k.key, k.scan);
+}
+
+} // namespace
+
+TEST_F(DialogBoxScenario, InputBoxesFilterAndEditTheirText) {
+    struct Case {
+        const char* what;
+        int16 kind;
+        const char* start;
+        std::vector<Key> keys;
+        const char* text;
+        int bells;
+    } cases[] = {
+        {"digits: a letter beeps, Backspace twice, a digit",
+         kindDigits,
+         "10",
+         {ch('a'), {backspace, 14}, {backspace, 14}, ch('5')},
+         "5",
+         1},
+        {"hexadecimal: letters become capitals, g beeps",
+         kindHex,
+         "",
+         {ch('a'), ch('g'), ch('f'), ch('1'), ch('G')},
+         "AF1",
+         2},
+        {"one character: tilde taken, a second dropped quietly, 200 beeps",
+         kindChar,
+         "",
+         {{200, 0}, ch('~'), ch('x')},
+         "~",
+         1},
+        {"signed digits: a minus and digits, a dot beeps",
+         kindSignedDigits,
+         "",
+         {ch('-'), ch('1'), ch('.'), ch('2')},
+         "-12",
+         1},
+        {"text: any character", kindText, "", {ch('"'), ch('/'), ch('|'), ch('a')}, "\"/|a", 0},
+        {"kind 1 takes any character", 1, "x", {ch('<'), ch('>')}, "x<>", 0},
+        {"kind 10 takes any character", 10, "", {ch('?')}, "?", 0},
+        {"Backspace at the start changes nothing",
+         kindText,
+         "ab",
+         {ext(scanHome), {backspace, 14}},
+         "ab",
+         0},
+        {"Delete at the end changes nothing", kindText, "ab", {ext(scanDelete)}, "ab", 0},
+        {"Delete at the start and Backspace in the middle",
+         kindText,
+         "abcd",
+         {ext(scanHome), ext(scanDelete), ext(scanRight), ext(scanRight), {backspace, 14}},
+         "bd",
+         0},
+        {"Left stops at the start, Right at the end, End returns",
+         kindText,
+         "ab",
+         {ext(scanLeft), ext(scanLeft), ext(scanLeft), ch('1'), ext(scanRight), ext(scanRight),
+          ext(scanRight), ch('2'), ext(scanHome), ext(scanEnd), ch('3')},
+         "1ab23",
+         0},
+        {"an unknown extended key and a shift key change nothing",
+         kindText,
+         "ab",
+         {ext(59), {0xE0, 82}, {0, 0}},
+         "ab",
+         0},
+        {"Esc and Ctrl+C are ignored", kindDigits, "7", {{esc, 1}, {ctrlC, 46}, ch('8')}, "78", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        headless::reset();
+        BoxRun run;
+        openBox(run, c.kind, "Enter a value:", c.start);
+        typeKeys(c.keys);
+        headless::key(enter);
+        EXPECT_EQ(runProgram(), 0);
+        EXPECT_EQ(run.result, 1);
+        EXPECT_STREQ(run.buffer, c.text);
+        EXPECT_EQ(bellsRung(), c.bells);
+    }
+}
+
+TEST_F(DialogBoxScenario, FileNameFieldRefusesPathAndRedirectionCharacters) {
+    char name[80] = "";
+    int16 ended = -1;
+    headless::call([&] {
+        // The name field of the file selector, in the message box's field.
+        openDialogBox(kindText, &messageLayout);
+        ended = editField(kindFile, &messageLayout, name);
+        closeDialogBox(kindText, &messageLayout);
+    });
+    headless::text("a/b<c>d|e:\\*.*");
+    headless::key(enter);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_EQ(ended, 13);
+    EXPECT_STREQ(name, "abcde:\\*.*");
+    EXPECT_EQ(bellsRung(), 4);
+}
+
+TEST_F(DialogBoxScenario, AFullFieldDropsCharactersWithoutABeep) {
+    BoxRun run;
+    openBox(run, kindText, "Enter a value:", "");
+    std::string typed(80, 'k');
+    headless::text(typed.c_str());
+    headless::key(enter);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_EQ(std::strlen(run.buffer), 78u);
+    EXPECT_EQ(bellsRung(), 0);
+}
+
+TEST_F(DialogBoxScenario, ButtonsAnswerAndQuitKeysAndReleasesDoNot) {
+    struct Case {
+        const char* what;
+        int16 kind;
+        bool withBuffer;
+        bool pressCancel; // else Ok
+        int16 result;
+    } cases[] = {
+        {"Cancel after editing", kindDigits, true, true, 0},
+        {"Ok after editing", kindDigits, true, false, 1},
+        {"confirmation without a buffer, Cancel", kindConfirm, false, true, 0},
+        {"confirmation with a buffer, Ok", kindConfirm, true, false, 1},
+        {"message, Ok", kindMessage, true, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        headless::reset();
+        BoxRun run;
+        openBox(run, c.kind, "Answer:", "42", c.withBuffer);
+        headless::call([] {}); // the box is open from here on
+        if (c.kind == kindDigits) headless::text("9");
+        headless::key(esc, 1);
+        headless::key(ctrlC, 46);
+        Point p = centre(c.pressCancel ? cancelButton : okButton);
+        headless::move(p.x, p.y);
+        headless::release(); // a stray release is ignored
+        headless::press();
+        headless::release();
+        EXPECT_EQ(runProgram(), 0);
+        EXPECT_EQ(run.result, c.result);
+        if (c.kind == kindDigits) {
+            EXPECT_STREQ(run.buffer, "429") << "the edited text stays";
+        }
+    }
+}
+
+TEST_F(DialogBoxScenario, MessageBoxHasNoCancelAndIgnoresAPressWhereItWouldBe) {
+    BoxRun run;
+    openBox(run, kindMessage, "TEST3.PRG written (DEMO).", "", false);
+    const Rect cancel = cancelButton, ok = okButton;
+    headless::call([&] {
+        savePng("message-box");
+        // While the box is open: the fill where Cancel would be, a button at Ok.
+        EXPECT_EQ(pixelAt(centre(cancel).x, centre(cancel).y), colours.fillColour);
+        EXPECT_EQ(pixelAt(ok.left + 5, ok.top + 5), 7);
+    });
+    headless::click(centre(cancel).x, centre(cancel).y);
+    headless::call([&] { EXPECT_EQ(run.result, -1) << "still open"; });
+    headless::key(enter);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_EQ(run.result, 1);
+}
+
+TEST_F(DialogBoxScenario, LookOfAnInputBox) {
+    BoxRun run;
+    openBox(run, kindDigits, "Page setup: Landscape=1, Portrait=2:", "1");
+    headless::wait(8);
+    headless::call([] { savePng("input-box"); });
+    headless::key(enter);
+    EXPECT_EQ(runProgram(), 0);
+}
+
+TEST_F(DialogBoxScenario, ClosingPutsTheScreenBackUnlessItWasTooLargeToSave) {
+    struct Case {
+        const char* what;
+        bool shrinkBuffer;
+    } cases[] = {{"saved and restored", false}, {"too large for the buffer", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        headless::reset();
+        ScreenShot before;
+        int32 keptSize = 0;
+        BoxRun run;
+        headless::call([&] {
+            before = captureScreen();
+            keptSize = saveUnderSize;
+            // The message box's saved area needs 27 220 bytes.
+            if (c.shrinkBuffer) saveUnderSize = 27000;
+            run.result = runDialog(kindConfirm, "Ok to leave ZERERIR demo?", nullptr);
+            if (c.shrinkBuffer) {
+                EXPECT_EQ(pixelAt(320, 240), colours.fillColour) << "the box stays";
+                EXPECT_FALSE(screenMatches("box-too-large", before));
+            } else {
+                EXPECT_TRUE(screenMatches("box-restored", before));
+            }
+            saveUnderSize = keptSize;
+        });
+        headless::key(enter);
+        EXPECT_EQ(runProgram(), 0);
+        EXPECT_EQ(run.result, 1);
+    }
+}
+
+TEST_F(DialogBoxScenario, FrameOnlyBoxStaysUntilItsCallerClosesIt) {
+    ScreenShot before;
+    headless::call([&] {
+        before = captureScreen();
+        EXPECT_EQ(runDialog(kindFrameOnly, "TASSENBY - MERROW", nullptr), 1);
+        EXPECT_EQ(pixelAt(320, 240), colours.fillColour);
+        EXPECT_EQ(pixelAt(210, 285), colours.fillColour) << "no buttons";
+        closeDialogBox(kindFrameOnly, &messageLayout);
+        EXPECT_TRUE(screenMatches("frame-only-restored", before));
+    });
+    EXPECT_EQ(runProgram(), 0);
+}
+
+TEST_F(DialogBoxScenario, EnterShowsOkPressedForFiveTicks) {
+    uint32 enterAt = 0, closedAt = 0;
+    BoxRun run;
+    openBox(run, kindMessage, "TEST3.PRG written (DEMO).", "", false);
+    headless::call([&] { enterAt = dosTicks(); });
+    headless::key(enter);
+    headless::call([&] { closedAt = dosTicks(); });
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_EQ(run.result, 1);
+    // Between five and six tick periods, as the tick delay promises.
+    EXPECT_GE(closedAt - enterAt, 5u);
+    EXPECT_LE(closedAt - enterAt, 7u);
+}
+
+TEST_F(DialogBoxScenario, AClickOnOkShowsItPressedUntilTheButtonIsReleased) {
+    BoxRun run;
+    openBox(run, kindMessage, "Pressed", "", false);
+    Point p = centre(okButton);
+    headless::move(p.x, p.y);
+    headless::press();
+    headless::call([&] {
+        // Pressed: the outer ring's lit top edge is dark now.
+        EXPECT_EQ(pixelAt(p.x, okButton.top + 1), 8);
+        EXPECT_EQ(run.result, -1);
+    });
+    headless::release();
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_EQ(run.result, 1);
+}
+
+namespace {
+
+// The field's pixels after typing text, and after Home as well.
+struct FieldLook {
+    ScreenShot typed, afterHome;
+};
+
+FieldLook lookOfField(const std::string& text) {
+    headless::reset();
+    FieldLook look;
+    BoxRun run;
+    openBox(run, kindText, "Enter Text:", "");
+    headless::text(text.c_str());
+    headless::call([&] { look.typed = captureScreen(); });
+    headless::key(0, scanHome);
+    headless::call([&] { look.afterHome = captureScreen(); });
+    headless::key(enter);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_EQ(run.buffer, text);
+    return look;
+}
+
+bool sameIn(const ScreenShot& a, const ScreenShot& b, const Rect& r) {
+    for (int y = r.top; y <= r.bottom; ++y)
+        for (int x = r.left; x <= r.right; ++x)
+            if (a.at(x, y) != b.at(x, y)) return false;
+    return true;
+}
+
+} // namespace
+
+TEST_F(DialogBoxScenario, ATextLongerThanTheFieldScrollsAndHomeShowsItsStart) {
+    const Rect field{190, 220, 450, 246}; // inside the field's frame
+    // About thirty characters fit: of forty, the first has scrolled out of
+    // view and the last is in view; Home brings the first back.
+    const std::string middle(38, 'x');
+    FieldLook a = lookOfField("A" + middle + "x");
+    FieldLook w = lookOfField("W" + middle + "x");
+    FieldLook last = lookOfField("A" + middle + "W");
+    EXPECT_TRUE(sameIn(a.typed, w.typed, field)) << "the start is out of view";
+    EXPECT_FALSE(sameIn(a.typed, last.typed, field)) << "the end is in view";
+    EXPECT_FALSE(sameIn(a.afterHome, w.afterHome, field)) << "Home shows the start";
+}
+
+TEST_F(DialogBoxScenario, TheCaretBlinksEverySixTicksHiddenFirst) {
+    // The I-beam of an empty field stands one character width in.
+    const int caretX = 198;
+    std::string seen;
+    BoxRun run;
+    openBox(run, kindText, "Enter Text:", "");
+    for (int i = 0; i < 8; ++i) {
+        headless::call([&] {
+            int lit = 0;
+            for (int y = 222; y <= 244; ++y) lit += pixelAt(caretX, y) == colours.textColour;
+            seen += lit == 23 ? 'I' : (lit == 0 ? '.' : '?');
+        });
+        headless::wait(3);
+    }
+    headless::key(enter);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_EQ(seen, "..II..II");
+}
