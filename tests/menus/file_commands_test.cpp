@@ -95,7 +95,10 @@ TEST_F(Scenario, PageSetupWithObjectsOnTheFormRingsAndKeepsTheOrientation) {
         EXPECT_EQ(orientation, 2);
         EXPECT_EQ(pageRect.right, 8.5f);
         EXPECT_EQ(objectCount(), 1);
-        EXPECT_TRUE(screenMatches("page-setup-refused", withBox));
+        // The page window with its outline and the mode cell; the rulers are
+        // drawn again and their labels are not this test's business.
+        EXPECT_TRUE(screenMatches("page-setup-refused", withBox, Rect{69, 39, 635, 451}));
+        EXPECT_TRUE(screenMatches("page-setup-refused-mode", withBox, Rect{0, 460, 49, 479}));
     });
     headless::key(27);
     EXPECT_EQ(runProgram(), 0);

@@ -7,6 +7,7 @@
 #include "editor/form_objects.h"
 #include "menus/maker_box.h"
 #include "menus/menu_bar.h"
+#include "services/screen_helpers.h"
 #include "shell/startup.h"
 #include "tests/menus/menu_script.h"
 
@@ -78,7 +79,12 @@ TEST_F(Scenario, MakerBoxTakesItsTimeAndDiscardsAClickMadeMeanwhile) {
     headless::call([&] {
         const uint32 ticks = (headless::millis() - chosenAt) * 182u / 10000u;
         EXPECT_GE(ticks, 30u + 7u * 2u);
-        EXPECT_TRUE(screenMatches("maker-box-gone", before));
+        // The box and the margin saved with it; the cross-hair moved to where
+        // the item was chosen before the box opened.
+        Rect saved = layout().message.boxRect;
+        saved.right = static_cast<int16>(saved.right + scaleX(10));
+        saved.bottom = static_cast<int16>(saved.bottom + scaleY(10));
+        EXPECT_TRUE(screenMatches("maker-box-gone", before, saved));
     });
     headless::call([] {
         const Rect limits = headless::cursorLimits();
