@@ -18,6 +18,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "kit/dos_services.h"
@@ -80,16 +81,14 @@ struct HostEntry {
 // Aliases are handed out in host-name order, so they stay the same while the
 // directory does not change.
 void assignDosNames(std::vector<HostEntry>& entries) {
-    std::vector<std::string> taken;
-    auto isTaken = [&](const std::string& n) {
-        return std::find(taken.begin(), taken.end(), n) != taken.end();
-    };
+    std::unordered_set<std::string> taken;
+    auto isTaken = [&](const std::string& n) { return taken.count(n) != 0; };
     for (HostEntry& e : entries) {
         if (!validShortName(e.hostName)) continue;
         const std::string name = toUpper(e.hostName);
         if (isTaken(name)) continue; // a second spelling of the same capitals
         e.dosName = name;
-        taken.push_back(name);
+        taken.insert(name);
     }
     for (HostEntry& e : entries) {
         if (!e.dosName.empty()) continue;
@@ -106,7 +105,7 @@ void assignDosNames(std::vector<HostEntry>& entries) {
             if (!ext.empty()) name += "." + ext;
             if (!isTaken(name)) {
                 e.dosName = name;
-                taken.push_back(name);
+                taken.insert(name);
                 break;
             }
         }

@@ -63,7 +63,7 @@ struct KitPort {
 // built-in font) and makes it the current port.
 void kitInitPort(KitPort* port);
 KitPort* kitGetPort();            // the current port record (never null)
-void kitSetPort(KitPort* port);   // make a record current
+void kitSetPort(KitPort* port);   // make a record current; nullptr = the kit's own
 KitBitmap* kitScreenBitmap();
 void kitPortBitmap(KitBitmap* bitmap); // nullptr = the screen bitmap
 void kitMovePort(int16 x, int16 y);   // local (0, 0) at screen (x, y)

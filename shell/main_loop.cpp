@@ -60,6 +60,8 @@ int16 pollEvent(uint16 mask) {
     const int16 got = nextEvent(0, &currentEvent);
     eventX = currentEvent.x;
     eventY = currentEvent.y;
+    // An empty poll would classify as a key with code 0; it is no command.
+    if (got == 0) return 0;
     switch (classifyEvent(&currentEvent)) {
     case kindPress:
         if ((mask & 0x01) && inRect(menuBarRect, eventX, eventY))
@@ -83,6 +85,7 @@ int16 pollEvent(uint16 mask) {
 }
 
 void completeStartUp() {
+    startUp();
     kitSetFont(nullptr);
     wholeScreenPort();
     drawMenuBar();
@@ -94,7 +97,6 @@ void completeStartUp() {
 }
 
 int programMain() {
-    startUp();
     completeStartUp();
     eventMask = 0x83;
     do {

@@ -41,6 +41,8 @@ namespace {
 
 constexpr int16 graphicsDevice = kitDisplayVga;
 constexpr const char* titlePicture = "VRNPCX.PCX";
+constexpr const char* graphicsFailed =
+    "ERROR: GRAPHICS init failed (or memory).  Program runs on VGA adapters only.\n";
 
 struct InputDeviceRow {
     int16 id;
@@ -187,8 +189,7 @@ void startUp() {
     const int16 opened = kitOpenGraphics(graphicsDevice);
     kitTakeError();
     if (opened != 0) {
-        dosPrintOut(
-            "ERROR: GRAPHICS init failed (or memory).  Program runs on VGA adapters only.\n");
+        dosPrintOut("%s", graphicsFailed);
         dosExit(1);
     }
 
@@ -209,7 +210,12 @@ void startUp() {
     const bool paletteRead = readPcxPalette(titlePicture, header, &palette) != 0;
     if (!paletteRead) dosPrintOut("\n%s does not have a valid PCX header info", titlePicture);
 
-    kitSetDisplay(256);
+    // A window that cannot open leaves nothing to see or type into: end as a
+    // failed graphics set-up rather than run blind.
+    if (kitSetDisplay(256) != 0) {
+        dosPrintOut("%s", graphicsFailed);
+        dosExit(1);
+    }
     Rect r;
     kitScreenRect(&r);
     kitEraseRect(&r);

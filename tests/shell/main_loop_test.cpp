@@ -1,0 +1,143 @@
+// The main loop as a person drives it: the quit keys and the shut-down, the
+// bell of every other key, and what a press or a release alone does.
+#include <algorithm>
+
+#include "kit/kit.h"
+#include "services/event_source.h"
+#include "shell/main_loop.h"
+#include "shell/startup.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+using MainLoop = ShellScenario;
+
+int count(const std::string& s, char c) {
+    return static_cast<int>(std::count(s.begin(), s.end(), c));
+}
+
+TEST_F(MainLoop, QuitKeysEndThroughTheShutDown) {
+    for (uint16 quitKey : {uint16{27}, uint16{3}}) {
+        SCOPED_TRACE(quitKey);
+        headless::reset();
+        bool cursorShownWhileRunning = false;
+        headless::call([&] { cursorShownWhileRunning = headless::cursorVisible(); });
+        headless::key(quitKey);
+        EXPECT_EQ(runProgram(), 0);
+        EXPECT_TRUE(cursorShownWhileRunning);
+        EXPECT_EQ(bellsRung(), 0);             // no key command ran
+        EXPECT_EQ(headless::cursorShape(), 7); // the hourglass of the shut-down
+        EXPECT_FALSE(headless::windowOpen());  // back in text mode
+        EXPECT_TRUE(headless::finished());
+        EXPECT_EQ(headless::pollsSinceFinished(), 0u); // ended at the next pass
+    }
+}
+
+TEST_F(MainLoop, EveryOtherKeyOnlySoundsTheBell) {
+    // Letters of both cases, digits, keys without a character, Enter.
+    const std::pair<uint16, uint16> keys[] = {{'a', 0},   {'X', 0}, {'1', 0}, {' ', 0}, {0, 72},
+                                              {0xE0, 80}, {13, 0},  {'r', 0}, {'R', 0}, {0, 59}};
+    for (const auto& k : keys)
+        headless::key(k.first, k.second);
+    headless::key(27);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_EQ(bellsRung(), static_cast<int>(std::size(keys)));
+    EXPECT_EQ(count(printedOut(), '\a'), static_cast<int>(std::size(keys)));
+}
+
+TEST_F(MainLoop, KeysAfterTheQuitKeyAreNotRead) {
+    headless::key(27);
+    headless::key('a');
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_EQ(bellsRung(), 0);
+}
+
+TEST_F(MainLoop, PressAndReleaseOnDeadGroundChangeNothing) {
+    ScreenShot before;
+    headless::call([&] { before = captureScreen(); });
+    // The strip between the tool box and the palette, then a tool separator.
+    headless::click(25, 260);
+    headless::click(25, 120);
+    ScreenShot after;
+    headless::call([&] { after = captureScreen(); });
+    headless::key(27);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_EQ(bellsRung(), 0);
+    EXPECT_TRUE(before.pixels == after.pixels);
+}
+
+TEST_F(MainLoop, EventStateAfterEachKindOfPoll) {
+    bootProgram();
+    headless::move(300, 300);
+    headless::press(1);
+    headless::release();
+    headless::key('q');
+    headless::key(3);
+
+    struct Expect {
+        int16 eventClass;
+        char key;
+    };
+    // Press outside the bar, release alone, key, quit key.
+    const Expect expected[] = {{classMouse, 0}, {classNothing, 0}, {classKey, 'q'}, {classQuit, 0}};
+    for (const Expect& e : expected) {
+        // Polls that find the queue empty let the script deliver its next step.
+        int16 got = 0;
+        for (int i = 0; i < 10 && got == 0; ++i)
+            got = pollEvent(0x83);
+        EXPECT_EQ(got, 1);
+        EXPECT_EQ(eventClass, e.eventClass);
+        EXPECT_EQ(eventX, 300);
+        EXPECT_EQ(eventY, 300);
+        if (e.eventClass == classKey) {
+            EXPECT_EQ(eventKey, e.key);
+        }
+    }
+    // Nothing queued: no class, but the pointer position still comes through.
+    headless::move(310, 320);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(pollEvent(0x83), 0);
+        EXPECT_EQ(eventClass, classNothing);
+    }
+    EXPECT_EQ(eventX, 310);
+    EXPECT_EQ(eventY, 320);
+}
+
+TEST_F(MainLoop, MaskWithholdsKeyAndQuitClasses) {
+    bootProgram();
+    headless::key('q');
+    headless::key(27);
+    for (int taken = 0, i = 0; taken < 2 && i < 20; ++i) {
+        if (pollEvent(0x01) == 0) continue;
+        ++taken;
+        EXPECT_EQ(eventClass, classNothing);
+    }
+    EXPECT_TRUE(headless::finished());
+}
+
+TEST(ClassifyEvent, ByKindBitsThenKey) {
+    struct Case {
+        uint8 kind;
+        uint16 key;
+        int16 expected;
+    };
+    const Case cases[] = {
+        {evMousePress, 0, 1},
+        {evMousePress | evMouseRelease, 27, 1}, // press wins
+        {evMouseRelease, 3, 2},
+        {evKeyPress, 27, 5},
+        {evKeyPress, 3, 5},
+        {evKeyPress, 'c', 3},
+        {evKeyPress, 0x0103, 3}, // only the whole code 3 is Ctrl+C
+        {0, 0, 3},               // a null record counts as a key
+        {0, 27, 5},
+    };
+    for (const Case& c : cases) {
+        Event e;
+        e.kind = c.kind;
+        e.key = c.key;
+        EXPECT_EQ(classifyEvent(&e), c.expected) << int{c.kind} << " " << c.key;
+    }
+}
+
+} // namespace
