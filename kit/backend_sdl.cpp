@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -321,17 +322,37 @@ void SDLCALL fillAudio(void*, Uint8* stream, int bytes) {
     }
 }
 
+// ALSA reports a missing card on standard error; a machine without one is
+// simply silent, so ALSA is tried only when the kernel lists a sound card.
+bool hasSoundCard() {
+    FILE* f = std::fopen("/proc/asound/cards", "r");
+    if (f == nullptr) return false;
+    char line[128] = {};
+    const bool listed = std::fgets(line, sizeof line, f) != nullptr &&
+                        std::strstr(line, "no soundcards") == nullptr;
+    std::fclose(f);
+    return listed;
+}
+
 bool openSpeaker() {
     if (speaker.tried) return speaker.device != 0;
     speaker.tried = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec want{}, got{};
     want.freq = 44100;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = 512;
     want.callback = fillAudio;
-    speaker.device = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
+    // The sound servers of a desktop fail quietly when absent; others (and the
+    // drivers that make no sound) are not tried.
+    for (const char* name : {"pipewire", "pulseaudio", "alsa"}) {
+        if (speaker.device != 0) break;
+        if (std::strcmp(name, "alsa") == 0 && !hasSoundCard()) continue;
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, name);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) continue;
+        speaker.device = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
+        if (speaker.device == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     if (speaker.device == 0) return false;
     speaker.rate = got.freq;
     return true;

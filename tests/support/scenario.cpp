@@ -4,12 +4,14 @@
 #include <png.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
 #include "kit/kit.h"
 #include "kit/kit_internal.h"
 #include "shell/main_loop.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -51,7 +53,9 @@ int runProgram() {
 
 void bootProgram() {
     resetProgramState();
+    startUp();
     completeStartUp();
+    eventMask = 0x83; // as the entry sets it before its loop
 }
 
 uint8 pixelAt(int x, int y) {
@@ -139,6 +143,10 @@ int bellsRung() {
 }
 int tonesPlayed() {
     return headless::tonesPlayed();
+}
+
+void echoPrintedOutAtExit() {
+    std::atexit([] { std::fputs(headless::printedOut().c_str(), stderr); });
 }
 
 void Scenario::SetUp() {

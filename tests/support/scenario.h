@@ -21,8 +21,9 @@
 
 // resetProgramState() and programMain(); the program's exit status.
 int runProgram();
-// resetProgramState() and completeStartUp(): the editing screen ready, without
-// the main loop, so a test can call the program's functions and then feed input.
+// resetProgramState(), startUp() and completeStartUp(): the editing screen
+// ready, without the main loop, so a test can call the program's functions
+// and then feed input.
 void bootProgram();
 
 // Colour index of a screen pixel (0 outside the screen).
@@ -57,6 +58,10 @@ const std::string& printedOut();
 const std::string& printedErr();
 int bellsRung();
 int tonesPlayed();
+
+// For death tests: when the process ends, what the program printed to standard
+// output is copied to standard error, where EXPECT_EXIT's pattern looks.
+void echoPrintedOutAtExit();
 
 // Every scenario starts from a fresh script, clock and program state.
 class Scenario : public ::testing::Test {

@@ -1,0 +1,67 @@
+// The harness on the whole program: start-up, the fixed screen, keys, the
+// exit paths, and the artefacts a failed screen comparison leaves behind.
+#include "tests/support/scenario.h"
+
+#include <filesystem>
+
+namespace {
+
+const char* const loadingLine = "ROVAVORORO: Loading - checking devices, please wait ...\n";
+
+TEST_F(Scenario, EscEndsTheRunWithStatusZero) {
+    headless::key(27);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_EQ(printedOut().rfind(loadingLine, 0), 0u) << printedOut();
+    EXPECT_TRUE(headless::finished());
+    EXPECT_FALSE(headless::windowOpen()) << "text mode again after the run";
+}
+
+TEST_F(Scenario, KeysBeepAndCtrlCEnds) {
+    headless::text("xy");
+    headless::key(3);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_EQ(bellsRung(), 2);
+}
+
+TEST_F(Scenario, WithoutADisplayStartUpFailsWithStatusOne) {
+    headless::setDisplayAvailable(false);
+    EXPECT_EXIT(
+        {
+            echoPrintedOutAtExit();
+            runProgram();
+        },
+        testing::ExitedWithCode(1), "GRAPHICS init failed \\(or memory\\)\\.  Program runs on VGA");
+}
+
+TEST_F(Scenario, BootLeavesTheFixedScreenReady) {
+    bootProgram();
+    struct Case {
+        int x, y;
+        uint8 colour;
+        const char* what;
+    };
+    const Case cases[] = {{300, 20, 8, "line under the menu band"},
+                          {50, 250, 8, "right edge of the tool box"},
+                          {25, 303, 8, "top edge of the palette"},
+                          {25, 260, 0, "background between tools and palette"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(pixelAt(c.x, c.y), c.colour) << c.what;
+    EXPECT_TRUE(headless::cursorVisible());
+}
+
+TEST_F(Scenario, ScreenDifferenceLeavesThreePictures) {
+    bootProgram();
+    ScreenShot expected = captureScreen();
+    EXPECT_TRUE(screenMatches("harness-same", expected));
+    expected.pixels[20 * 640 + 300] = 3;
+    const ::testing::AssertionResult r = screenMatches("harness-differs", expected);
+    EXPECT_FALSE(r);
+    EXPECT_NE(std::string(r.message()).find("(300, 20)"), std::string::npos) << r.message();
+    for (const char* part : {"actual", "expected", "difference"})
+        EXPECT_TRUE(
+            std::filesystem::exists(artefactPath(std::string("harness-differs-") + part + ".png")));
+    const Rect elsewhere = {0, 100, 639, 479};
+    EXPECT_TRUE(screenMatches("harness-area", expected, elsewhere));
+}
+
+} // namespace
