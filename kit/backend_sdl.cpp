@@ -387,7 +387,9 @@ bool backendHasDisplay() {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             w.videoOk = false;
         }
-        if (w.videoOk) std::atexit(SDL_Quit);
+        // No SDL_Quit at exit: when the X server goes away, Xlib ends the
+        // process from its I/O error handler, and an SDL_Quit run from there
+        // waits forever on the dead connection. The host tidies up after us.
     }
     return w.videoOk;
 }
