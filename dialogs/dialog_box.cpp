@@ -72,13 +72,12 @@ void openDialogBox(int16 kind, const DialogLayout* layout) {
     kitProtectRect(nullptr);
 }
 
-void closeDialogBox(int16, const DialogLayout* layout) {
+// The pixels go back where they were taken: the layout's saved area, unless
+// the layout changed while the box was open.
+void closeDialogBox(int16, const DialogLayout*) {
     // Too large to save: the box stays until something repaints that part.
     if (!savedBox.saved) return;
-    // Written back where it was taken, which is the layout's saved area
-    // unless the layout changed while the box was open.
-    Rect a = savedBox.area;
-    (void)layout;
+    const Rect a = savedBox.area;
     kitProtectRect(&a);
     kitRasterOp(0);
     kitWriteImage(&a, saveUnderBuffer, saveUnderSize);

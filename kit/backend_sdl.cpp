@@ -387,7 +387,9 @@ bool backendHasDisplay() {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             w.videoOk = false;
         }
-        if (w.videoOk) std::atexit(SDL_Quit);
+        // No SDL_Quit at exit: when the X server goes away, Xlib ends the
+        // process from its I/O error handler, and an SDL_Quit run from there
+        // waits forever on the dead connection. The host tidies up after us.
     }
     return w.videoOk;
 }
@@ -475,6 +477,10 @@ void backendDelay(int ms) {
     // Keeps the window answering the desktop while the program waits; input
     // stays in SDL's queue until the next poll.
     if (w.window != nullptr) SDL_PumpEvents();
+    // A frame held back for the display's pace goes out once it is due, so
+    // what was drawn before a wait is seen during it.
+    if (w.pending && w.frame != nullptr && backendMillis() - w.lastPresentMs >= frameMs)
+        presentNow(*w.frame);
     updateSpeaker();
     if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
 }

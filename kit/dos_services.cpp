@@ -36,12 +36,14 @@ uint32 kitClockTicks() {
     return static_cast<uint32>(uint64_t{backendMillis()} * 182u / 10000u);
 }
 
-// A read that finds the same tick as the one before lets a millisecond pass:
-// loops that wait for the clock then cost no CPU in the window and move the
-// virtual clock of the headless twin forward.
+// A read that finds the same tick as the one before is a wait: the screen is
+// shown (a title picture or an animation step must be seen while the program
+// waits) and a millisecond passes, so loops that wait for the clock cost no CPU
+// in the window and move the virtual clock of the headless twin forward.
 uint32 dosTicks() {
     uint32 t = kitClockTicks();
     if (t == s.lastTicks) {
+        kitPresentScreen();
         backendDelay(1);
         t = kitClockTicks();
     }

@@ -11,6 +11,7 @@
 #include "editor/page_geometry.h"
 #include "editor/rendering.h"
 #include "menus/command_dispatch.h"
+#include "menus/maker_box.h"
 #include "shell/main_loop.h"
 
 // Kept from one use to the next, so the box shows the previous answer.

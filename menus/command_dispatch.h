@@ -9,5 +9,3 @@ void dispatchMenuCommand();
 void aboutCommand();
 void fileCommand();
 void helpCommand();
-// About > About Tassenby-Merrow: the maker's box, shown, dissolved and removed.
-void showMakerBox();

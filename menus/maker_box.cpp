@@ -1,16 +1,18 @@
 // About > About Tassenby-Merrow: the maker's name and address in a message box
 // that stays half a second, then dissolves into the fill colour and gives the
 // screen back. Input made meanwhile is thrown away, so a click cannot act late.
+#include "menus/maker_box.h"
+
 #include <algorithm>
 
 #include "dialogs/dialog_box.h"
 #include "kit/kit.h"
-#include "menus/command_dispatch.h"
 #include "services/screen_helpers.h"
 #include "shell/startup.h"
 
 namespace {
 
+// The address is made up; the telephone number is one of those kept for fiction.
 constexpr const char* makerLines[] = {
     "TASSENBY - MERROW",
     "1200 Example Avenue",
@@ -23,7 +25,7 @@ constexpr const char* makerLines[] = {
 
 } // namespace
 
-void showMakerBox() {
+void drawMakerBox() {
     Rect& box = messageLayout.boxRect;
     Rect& prompt = messageLayout.promptRect;
     const int16 lineStep = kitFontLineSpacing();
@@ -56,10 +58,13 @@ void showMakerBox() {
         y = static_cast<int16>(y + lineStep);
     }
     kitProtectRect(nullptr);
-    waitTicks(30);
+}
 
-    // Pen 0 under OR keeps the pattern's pixels; the others take in the back
-    // colour, a little more with each sparser pattern.
+// Pen 0 under OR keeps the pattern's pixels; the others take in the back
+// colour, a little more with each sparser pattern, all of them at the end.
+void dissolveMakerBox() {
+    const Rect& box = messageLayout.boxRect;
+    kitBackColour(colours.fillColour);
     kitPenColour(0);
     kitRasterOp(1);
     kitProtectRect(&box);
@@ -72,7 +77,12 @@ void showMakerBox() {
     kitPaintRect(&box);
     kitFillPattern(1);
     kitProtectRect(nullptr);
+}
 
+void showMakerBox() {
+    drawMakerBox();
+    waitTicks(30);
+    dissolveMakerBox();
     closeDialogBox(kindFrameOnly, &messageLayout);
     flushEvents();
 }

@@ -228,27 +228,28 @@ TEST_F(DialogBoxScenario, LookOfAnInputBox) {
 }
 
 TEST_F(DialogBoxScenario, ClosingPutsTheScreenBackUnlessItWasTooLargeToSave) {
+    // The saved area (172, 154, 474, 333) takes 12 + 4 * 38 * 179 = 27 220 bytes.
     struct Case {
         const char* what;
-        bool shrinkBuffer;
-    } cases[] = {{"saved and restored", false}, {"too large for the buffer", true}};
+        int32 bufferSize; // 0: as allocated at start-up
+        bool restored;
+    } cases[] = {{"the start-up buffer", 0, true},
+                 {"a buffer just large enough", 27220, true},
+                 {"a buffer one byte short", 27219, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         headless::reset();
         ScreenShot before;
-        int32 keptSize = 0;
         BoxRun run;
         headless::call([&] {
             before = captureScreen();
-            keptSize = saveUnderSize;
-            // The message box's saved area needs 27 220 bytes.
-            if (c.shrinkBuffer) saveUnderSize = 27000;
+            const int32 keptSize = saveUnderSize;
+            if (c.bufferSize) saveUnderSize = c.bufferSize;
             run.result = runDialog(kindConfirm, "Ok to leave ZERERIR demo?", nullptr);
-            if (c.shrinkBuffer) {
-                EXPECT_EQ(pixelAt(320, 240), colours.fillColour) << "the box stays";
-                EXPECT_FALSE(screenMatches("box-too-large", before));
-            } else {
+            if (c.restored) {
                 EXPECT_TRUE(screenMatches("box-restored", before));
+            } else {
+                EXPECT_EQ(pixelAt(320, 240), colours.fillColour) << "the box stays";
             }
             saveUnderSize = keptSize;
         });
@@ -354,7 +355,8 @@ TEST_F(DialogBoxScenario, TheCaretBlinksEverySixTicksHiddenFirst) {
     for (int i = 0; i < 8; ++i) {
         headless::call([&] {
             int lit = 0;
-            for (int y = 222; y <= 244; ++y) lit += pixelAt(caretX, y) == colours.textColour;
+            for (int y = 222; y <= 244; ++y)
+                lit += pixelAt(caretX, y) == colours.textColour;
             seen += lit == 23 ? 'I' : (lit == 0 ? '.' : '?');
         });
         headless::wait(3);

@@ -14,6 +14,18 @@ TEST_F(ClockAndConsole, BusyWaitOnTheTickCountMovesTheVirtualClock) {
     EXPECT_LE(ms, 32u * 10000 / 182);
 }
 
+TEST_F(ClockAndConsole, WaitingOnTheClockShowsWhatWasDrawn) {
+    Event e;
+    kitGetEvent(0, &e);
+    const uint32 before = headless::framesPresented();
+    const Rect r = {10, 10, 20, 20};
+    kitFillRect(&r, 1); // a title picture, say, then a wait
+    const uint32 start = dosTicks();
+    while (dosTicks() == start) {
+    }
+    EXPECT_EQ(headless::framesPresented(), before + 1);
+}
+
 TEST_F(ClockAndConsole, WaitStepAdvancesWholeTicks) {
     const uint32 before = dosTicks();
     headless::wait(18);

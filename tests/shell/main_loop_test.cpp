@@ -2,9 +2,11 @@
 // bell of every other key, and what a press or a release alone does.
 #include <algorithm>
 
+#include "editor/status_line.h"
 #include "kit/kit.h"
 #include "services/event_source.h"
 #include "shell/main_loop.h"
+#include "editor/form_objects.h"
 #include "shell/startup.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -27,7 +29,8 @@ TEST_F(MainLoop, QuitKeysEndThroughTheShutDown) {
         EXPECT_TRUE(cursorShownWhileRunning);
         EXPECT_EQ(bellsRung(), 0);             // no key command ran
         EXPECT_EQ(headless::cursorShape(), 7); // the hourglass of the shut-down
-        EXPECT_FALSE(headless::windowOpen());  // back in text mode
+        EXPECT_STREQ(statusText(), "Wait..............");
+        EXPECT_FALSE(headless::windowOpen()); // back in text mode
         EXPECT_TRUE(headless::finished());
         EXPECT_EQ(headless::pollsSinceFinished(), 0u); // ended at the next pass
     }
@@ -43,6 +46,28 @@ TEST_F(MainLoop, EveryOtherKeyOnlySoundsTheBell) {
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(bellsRung(), static_cast<int>(std::size(keys)));
     EXPECT_EQ(count(printedOut(), '\a'), static_cast<int>(std::size(keys)));
+}
+
+TEST_F(MainLoop, GridAndCrossHairKeysToggleInEitherCase) {
+    struct Seen {
+        int16 grid, ticks;
+    };
+    std::vector<Seen> seen;
+    auto look = [&seen] { seen.push_back({gridHidden, crossTicks}); };
+    headless::call(look);
+    for (uint16 k : {'g', 'G', 'h', 'H'}) {
+        headless::key(k);
+        headless::call(look);
+    }
+    headless::key(27);
+    EXPECT_EQ(runProgram(), 0);
+    const std::vector<std::pair<int16, int16>> expected = {{0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 1}};
+    ASSERT_EQ(seen.size(), expected.size());
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].grid, expected[i].first) << i;
+        EXPECT_EQ(seen[i].ticks, expected[i].second) << i;
+    }
+    EXPECT_EQ(bellsRung(), 4);
 }
 
 TEST_F(MainLoop, KeysAfterTheQuitKeyAreNotRead) {

@@ -15,7 +15,7 @@ data=${2:-}
 artefacts="$(dirname "$binary")/test-artefacts"
 name=xvfb_startup_esc
 
-for tool in Xvfb xdotool import convert; do
+for tool in Xvfb xdotool xwd convert; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (./setup.sh installs it)"; exit 1; }
 done
 
@@ -33,7 +33,7 @@ trap cleanup EXIT
 fail() {
     echo "FAIL: $*"
     mkdir -p "$artefacts"
-    [ -f "$tmp/shot.png" ] && cp "$tmp/shot.png" "$artefacts/$name-screen.png"
+    [ -f "$tmp/shot.xwd" ] && convert "xwd:$tmp/shot.xwd" "$artefacts/$name-screen.png"
     [ -f "$tmp/work/out.txt" ] && cp "$tmp/work/out.txt" "$artefacts/$name-stdout.txt"
     [ -f "$tmp/work/err.txt" ] && cp "$tmp/work/err.txt" "$artefacts/$name-stderr.txt"
     echo "artefacts in $artefacts"
@@ -70,10 +70,17 @@ top=$((Y + (HEIGHT - 480 * scale) / 2))
 xdotool mousemove 1279 959
 xdotool windowfocus "$window" 2>/dev/null
 
-# Screen pixel (x, y) as six hex digits of the presented colour.
-pixel() {
-    convert "$tmp/shot.png" -alpha off -depth 8 \
-        -format "%[hex:p{$((left + $1 * scale)),$((top + $2 * scale))}]" info: 2>/dev/null
+# xwd is quick enough to catch the title picture during its wait.
+shoot() { xwd -root -silent >"$tmp/shot.xwd" 2>/dev/null; }
+
+# Screen pixels (x, y)... as six hex digits each of the presented colour.
+pixels() {
+    local format=""
+    while [ $# -ge 2 ]; do
+        format+="%[hex:p{$((left + $1 * scale)),$((top + $2 * scale))}] "
+        shift 2
+    done
+    convert "xwd:$tmp/shot.xwd" -alpha off -depth 8 -format "$format" info: 2>/dev/null
 }
 
 # x y colour what: the fixed lines are colour 8 (black), the empty tool-box area
@@ -89,26 +96,45 @@ checks=(
 )
 
 screen_ok() {
-    import -window root "$tmp/shot.png" 2>/dev/null || return 1
+    local coords=() c x y want what got
     for c in "${checks[@]}"; do
         read -r x y want what <<<"$c"
-        got=$(pixel "$x" "$y")
-        if [ "${got^^}" != "$want" ]; then
-            mismatch="$what at ($x, $y): $got instead of $want"
+        coords+=("$x" "$y")
+    done
+    read -r -a got <<<"$(pixels "${coords[@]}")"
+    local i=0
+    for c in "${checks[@]}"; do
+        read -r x y want what <<<"$c"
+        if [ "${got[$i]^^}" != "$want" ]; then
+            mismatch="$what at ($x, $y): ${got[$i]:-nothing} instead of $want"
             return 1
         fi
+        i=$((i + 1))
     done
     return 0
 }
 
+# The title picture: night blue in the corner, the band behind the name.
+title_shown() {
+    [ "$(pixels 5 5 320 240)" = "12224E 2E4C96 " ]
+}
+
+with_title=0
+[ -f VRNPCX.PCX ] && with_title=1
+title_seen=0
 mismatch="no screenshot"
 ok=0
-for _ in $(seq 40); do # the title picture may show for a while first
+for _ in $(seq 200); do
+    shoot
+    if [ "$with_title" -eq 1 ] && [ "$title_seen" -eq 0 ] && title_shown; then title_seen=1; fi
     if screen_ok; then ok=1; break; fi
     kill -0 "$program_pid" 2>/dev/null || fail "the program ended before showing its screen"
-    sleep 0.5
+    sleep 0.05
 done
 [ "$ok" -eq 1 ] || fail "fixed screen not shown: $mismatch"
+if [ "$with_title" -eq 1 ] && [ "$title_seen" -eq 0 ]; then
+    fail "the title picture was never shown while the program waited"
+fi
 
 xdotool key x
 sleep 0.5
@@ -132,4 +158,4 @@ first=$(head -n1 out.txt)
     fail "first line printed: '$first'"
 grep -q $'\a' out.txt || fail "the key x did not sound the bell"
 
-echo "PASS: window at scale $scale, fixed screen shown, bell on x, Esc ended with status 0"
+echo "PASS: window at scale $scale, title picture seen: $title_seen, fixed screen shown, bell on x, Esc ended with status 0"

@@ -1,0 +1,161 @@
+// The File menu's commands as a person uses them: Page Setup with its answers,
+// with objects on the form and with Cancel after editing; Exit with Ok and
+// with Cancel. The real program on the headless backend throughout.
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "editor/form_objects.h"
+#include "menus/command_dispatch.h"
+#include "menus/menu_bar.h"
+#include "shell/main_loop.h"
+#include "tests/menus/menu_script.h"
+
+using namespace menuscript;
+
+namespace {
+
+constexpr int fileMenu = 1, pageSetupItem = 3, exitItem = 6;
+constexpr uint16 enter = 13, backspace = 8;
+constexpr Point offEverything = {25, 260};
+
+void check(std::function<void()> f) {
+    headless::call(std::move(f));
+}
+
+// Replaces the text in the Page Setup field (it starts with the last answer).
+void answerPageSetup(const char* answer, bool ok = true) {
+    choose(fileMenu, pageSetupItem);
+    for (int i = 0; i < 4; ++i)
+        headless::key(backspace);
+    headless::text(answer);
+    if (ok)
+        headless::key(enter);
+    else
+        clickAt(centre(layout().message.cancelRect));
+}
+
+// A box drawn with the box tool, as at start-up: press, move, press.
+void drawBox() {
+    headless::click(200, 150);
+    headless::move(300, 250);
+    headless::click(300, 250);
+    moveTo(offEverything);
+}
+
+int objectCount() {
+    int n = 0;
+    for (const FormObject* o = objectHead; o != nullptr; o = o->next)
+        ++n;
+    return n;
+}
+
+} // namespace
+
+TEST_F(Scenario, PageSetupAnswersChooseTheOrientation) {
+    struct Case {
+        const char* answer;
+        int16 orientation;
+        float width;
+    } cases[] = {
+        {"2", 2, 8.5f}, {"1", 1, 11.0f}, {"0", 0, 11.0f}, {"", 0, 11.0f}, {"7", 2, 8.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("answer \"") + c.answer + "\"");
+        headless::reset();
+        layout();
+        // From landscape first, so that portrait answers show a change too.
+        answerPageSetup("1");
+        answerPageSetup(c.answer);
+        moveTo(offEverything);
+        headless::key(27);
+        EXPECT_EQ(runProgram(), 0);
+        EXPECT_TRUE(headless::finished());
+        EXPECT_EQ(orientation, c.orientation);
+        EXPECT_EQ(pageRect.right, c.width);
+        EXPECT_EQ(viewRect.right, c.width);
+        EXPECT_STREQ(pageSetupAnswer, c.answer) << "the box keeps the last answer";
+    }
+}
+
+TEST_F(Scenario, PageSetupWithObjectsOnTheFormRingsAndKeepsTheOrientation) {
+    layout();
+    int bellsBefore = 0;
+    ScreenShot withBox;
+    drawBox();
+    check([&] {
+        ASSERT_EQ(objectCount(), 1);
+        bellsBefore = bellsRung();
+        withBox = captureScreen();
+    });
+    answerPageSetup("1");
+    moveTo(offEverything);
+    check([&] {
+        EXPECT_EQ(bellsRung(), bellsBefore + 1);
+        EXPECT_EQ(orientation, 2);
+        EXPECT_EQ(pageRect.right, 8.5f);
+        EXPECT_EQ(objectCount(), 1);
+        // The page window with its outline and the mode cell; the rulers are
+        // drawn again and their labels are not this test's business.
+        EXPECT_TRUE(screenMatches("page-setup-refused", withBox, Rect{69, 39, 635, 451}));
+        EXPECT_TRUE(screenMatches("page-setup-refused-mode", withBox, Rect{0, 460, 49, 479}));
+    });
+    headless::key(27);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(headless::finished());
+}
+
+TEST_F(Scenario, PageSetupCancelKeepsTheOrientationAndTheTypedText) {
+    layout();
+    ScreenShot before;
+    moveTo(offEverything);
+    check([&] { before = captureScreen(); });
+    // Portrait at start; the answer 0 would make it landscape.
+    answerPageSetup("0", false);
+    moveTo(offEverything);
+    check([&] {
+        EXPECT_EQ(orientation, 2);
+        EXPECT_EQ(pageRect.right, 8.5f);
+        EXPECT_STREQ(pageSetupAnswer, "0");
+        EXPECT_TRUE(screenMatches("page-setup-cancelled", before));
+    });
+    // The next Page Setup shows what was typed, and Enter applies it.
+    choose(fileMenu, pageSetupItem);
+    headless::key(enter);
+    moveTo(offEverything);
+    check([] { EXPECT_EQ(orientation, 0); });
+    headless::key(27);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(headless::finished());
+}
+
+TEST_F(Scenario, ExitWithOkEndsTheProgram) {
+    layout();
+    drawBox();
+    choose(fileMenu, exitItem);
+    clickAt(centre(layout().message.okRect));
+    check([] { ADD_FAILURE() << "the program went on after Ok"; });
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_FALSE(headless::finished());
+}
+
+TEST_F(Scenario, ExitWithCancelKeepsTheProgramAndTheForm) {
+    layout();
+    ScreenShot before;
+    int bellsBefore = 0;
+    drawBox();
+    check([&] { before = captureScreen(); });
+    choose(fileMenu, exitItem);
+    clickAt(centre(layout().message.cancelRect));
+    moveTo(offEverything);
+    check([&] {
+        EXPECT_EQ(objectCount(), 1);
+        EXPECT_TRUE(screenMatches("exit-cancelled", before));
+        bellsBefore = bellsRung();
+    });
+    headless::key('x');
+    check([&] { EXPECT_EQ(bellsRung(), bellsBefore + 1) << "the program stopped listening"; });
+    headless::key(27);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(headless::finished());
+}

@@ -1,0 +1,124 @@
+// The menu bar as start-up leaves it: its numbers on the 640 x 480 screen, its
+// pixels, the pull-downs laid out under their titles, and the dimming of items
+// that cannot be chosen.
+#include <cstring>
+
+#include "kit/kit.h"
+#include "menus/menu_bar.h"
+#include "shell/startup.h"
+#include "tests/menus/menu_script.h"
+
+namespace {
+
+bool sameRect(const Rect& a, const Rect& b) {
+    return kitEqualRects(&a, &b) != 0;
+}
+
+} // namespace
+
+TEST_F(Scenario, MenuBarTakesItsNumbersFromTheBuiltInFont) {
+    bootProgram();
+    const int16 metrics[] = {fontHeight, fontWidth, padUnit,   halfCharWidth,
+                             leadUnit,   barHeight, itemHeight};
+    const int16 expected[] = {8, 8, 1, 4, 2, 18, 14};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(metrics[i], expected[i]) << "metric " << i;
+    EXPECT_TRUE(sameRect(menuBarRect, Rect{0, 0, 638, 18}));
+
+    // Slots follow one another from (2, 2), each as wide as its title's text
+    // plus a pad unit and half a character on either side; the pull-down
+    // hangs one pad unit under its title with room for every item.
+    int16 left = 2;
+    for (int m = 0; m < menuCount; ++m) {
+        SCOPED_TRACE(m);
+        const MenuRecord& r = menuTable[m];
+        kitTextStyle(0x80);
+        EXPECT_EQ(r.titleWidth, kitTextWidth(r.title) + 2 + 8);
+        EXPECT_TRUE(
+            sameRect(r.titleRect, Rect{left, 2, static_cast<int16>(left + r.titleWidth), 16}));
+        EXPECT_EQ(r.pullDownRect.left, r.titleRect.left);
+        EXPECT_EQ(r.pullDownRect.top, 17);
+        EXPECT_EQ(r.pullDownRect.bottom, 17 + 4 + r.itemCount * 14);
+        left = r.titleRect.right;
+    }
+    EXPECT_LT(menuTable[menuCount - 1].titleRect.right, menuBarRect.right);
+}
+
+TEST_F(Scenario, MenuBarIsDrawnFilledFramedAndTitled) {
+    bootProgram();
+    savePng("menu-bar");
+    // Lit top-left edge, dark bottom-right edge, fill in between.
+    EXPECT_EQ(pixelAt(300, 0), colours.lightEdge);
+    EXPECT_EQ(pixelAt(0, 10), colours.lightEdge);
+    EXPECT_EQ(pixelAt(300, 18), colours.darkEdge);
+    EXPECT_EQ(pixelAt(638, 10), colours.darkEdge);
+    EXPECT_EQ(pixelAt(600, 10), colours.fillColour);
+
+    auto textPixels = [](const Rect& r) {
+        int n = 0;
+        for (int y = r.top; y <= r.bottom; ++y)
+            for (int x = r.left; x <= r.right; ++x)
+                n += pixelAt(x, y) == colours.textColour;
+        return n;
+    };
+    for (int m = 1; m < menuCount; ++m)
+        EXPECT_GT(textPixels(menuTable[m].titleRect), 10) << "title " << menuTable[m].title;
+    // The About title is three blanks; the symbol is drawn over them.
+    EXPECT_GT(textPixels(menuTable[0].titleRect), 5);
+    // Nothing is open after start-up.
+    EXPECT_EQ(openMenu, -1);
+    EXPECT_EQ(hilitedItem, -1);
+}
+
+TEST_F(Scenario, DimmingTurnsEveryOtherPixelIntoTheFillColour) {
+    bootProgram();
+    const Rect r = {100, 100, 140, 120};
+    // Stripes of several colours, so that a wrong raster operation shows.
+    for (int y = r.top; y < r.bottom; ++y) {
+        kitPenColour(static_cast<int16>(y % 16));
+        const Rect row = {r.left, static_cast<int16>(y), r.right, static_cast<int16>(y + 1)};
+        kitFillRect(&row, 1);
+    }
+    const ScreenShot before = captureScreen();
+    dimRect(&r);
+
+    // One parity of the checkerboard becomes the fill colour, the other keeps
+    // its colour; nothing outside the rectangle changes.
+    int kept[2] = {0, 0}, filled[2] = {0, 0};
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            const int parity = (x + y) & 1;
+            kept[parity] += pixelAt(x, y) == before.at(x, y);
+            filled[parity] += pixelAt(x, y) == colours.fillColour;
+        }
+    const int half = (r.right - r.left) * (r.bottom - r.top) / 2;
+    const bool evenFilled = filled[0] == half;
+    EXPECT_EQ(filled[evenFilled ? 0 : 1], half);
+    EXPECT_EQ(kept[evenFilled ? 1 : 0], half);
+    EXPECT_TRUE(screenMatches("dim-outside", before, Rect{0, 0, 639, 99}));
+    EXPECT_TRUE(screenMatches("dim-below", before, Rect{0, r.bottom, 639, 479}));
+}
+
+TEST_F(Scenario, PullDownShowsItsItemsAndDimsTheOnesThatCannotBeChosen) {
+    bootProgram();
+    const ScreenShot before = captureScreen();
+    switchMenu(1);
+    savePng("file-pull-down");
+    // Enabled items are drawn solid; dimmed ones have no two text pixels side by side.
+    for (int i = 0; i < menuTable[1].itemCount; ++i) {
+        SCOPED_TRACE(menuTable[1].items[i]);
+        const Rect slot = menuscript::itemSlot(1, i);
+        int adjacent = 0;
+        for (int y = slot.top; y < slot.bottom; ++y)
+            for (int x = slot.left; x + 1 < slot.right; ++x)
+                adjacent +=
+                    pixelAt(x, y) == colours.textColour && pixelAt(x + 1, y) == colours.textColour;
+        const bool enabled = (menuTable[1].enabledItems >> i) & 1;
+        if (enabled)
+            EXPECT_GT(adjacent, 10);
+        else
+            EXPECT_EQ(adjacent, 0);
+    }
+    switchMenu(-1);
+    EXPECT_TRUE(screenMatches("file-pull-down-closed", before));
+}

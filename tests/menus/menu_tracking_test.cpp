@@ -1,0 +1,265 @@
+// Menu tracking as a person uses it: the real program on the headless backend,
+// the mouse moved, pressed and released over the bar and the pull-downs, and
+// what is open, highlighted, chosen and left on the screen checked on the way.
+#include <functional>
+
+#include "menus/menu_bar.h"
+#include "shell/main_loop.h"
+#include "shell/startup.h"
+#include "tests/menus/menu_script.h"
+
+using namespace menuscript;
+
+namespace {
+
+constexpr int fileMenu = 1, editMenu = 2;
+constexpr int openProjectItem = 0, pageSetupItem = 3, makePrgItem = 4, exitItem = 6;
+constexpr uint16 ctrlC = 3, enter = 13;
+
+// A place on the bar where no title lies, and one off the bar, the pull-downs
+// and the page window, where the pointer leaves no cross-hair.
+Point emptyBar() {
+    return {static_cast<int16>(layout().table[menuCount - 1].titleRect.right + 40), 9};
+}
+constexpr Point offEverything = {25, 260};
+
+void check(std::function<void()> f) {
+    headless::call(std::move(f));
+}
+
+bool raisedAt(const Rect& r) {
+    return pixelAt(r.left + 3, r.top) == colours.lightEdge &&
+           pixelAt(r.right, r.top + 3) == colours.darkEdge;
+}
+
+// A key that only rings the bell: it shows that the main loop has the input again.
+void bellKey() {
+    headless::key('x');
+}
+
+// Exit answered with Enter: the program ends there, so a later step never runs.
+void confirmExit() {
+    headless::key(enter);
+    check([] { ADD_FAILURE() << "the program went on after Exit was confirmed"; });
+}
+
+} // namespace
+
+TEST_F(Scenario, PressRightOfTheLastTitleOpensNothing) {
+    layout();
+    ScreenShot before;
+    int bellsBefore = 0;
+    moveTo(emptyBar());
+    check([&] { before = captureScreen(); });
+    headless::press();
+    check([] { EXPECT_EQ(openMenu, -1); });
+    headless::release();
+    headless::wait(1);
+    check([&] {
+        EXPECT_TRUE(screenMatches("press-right-of-titles", before));
+        bellsBefore = bellsRung();
+    });
+    bellKey();
+    check([&] { EXPECT_EQ(bellsRung(), bellsBefore + 1) << "the key after the release was lost"; });
+    headless::key(27);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(headless::finished());
+}
+
+TEST_F(Scenario, DimmedOpenProjectIsNeverHighlightedNorChosen) {
+    layout();
+    ScreenShot before;
+    moveTo(title(fileMenu));
+    check([&] { before = captureScreen(); });
+    headless::press();
+    moveTo(item(fileMenu, pageSetupItem));
+    check([] { EXPECT_EQ(hilitedItem, pageSetupItem); });
+    moveTo(item(fileMenu, openProjectItem));
+    check([] {
+        EXPECT_EQ(openMenu, fileMenu);
+        EXPECT_EQ(hilitedItem, -1) << "the highlight of Page Setup stays or moves to Open";
+        EXPECT_FALSE(raisedAt(itemSlot(fileMenu, openProjectItem)));
+        EXPECT_FALSE(raisedAt(itemSlot(fileMenu, pageSetupItem)));
+    });
+    headless::release();
+    headless::wait(1);
+    moveTo(title(fileMenu));
+    check([&] {
+        EXPECT_EQ(openMenu, -1);
+        EXPECT_TRUE(screenMatches("dimmed-item-released", before));
+    });
+    headless::key(27);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(headless::finished());
+}
+
+TEST_F(Scenario, ReleaseOverExitChoosesFileItemSix) {
+    layout();
+    choose(fileMenu, exitItem);
+    check([] {
+        // The confirmation box is up; the command that opened it is still there.
+        EXPECT_EQ(eventClass, classMenu);
+        EXPECT_EQ(menuChoice, fileMenu);
+        EXPECT_EQ(itemChoice, exitItem);
+        EXPECT_EQ(openMenu, -1);
+        EXPECT_EQ(hilitedItem, -1);
+    });
+    confirmExit();
+    EXPECT_EQ(runProgram(), 0);
+}
+
+TEST_F(Scenario, DraggingAcrossTitlesRestoresTheScreenUnderTheFirstPullDown) {
+    layout();
+    ScreenShot before;
+    moveTo(title(fileMenu));
+    check([&] { before = captureScreen(); });
+    headless::press();
+    moveTo(item(fileMenu, makePrgItem));
+    moveTo(title(editMenu));
+    check([&] {
+        EXPECT_EQ(openMenu, editMenu);
+        EXPECT_EQ(hilitedItem, -1);
+        savePng("dragged-to-edit");
+        // File's pull-down is gone, and with it its highlight; Edit's title and
+        // pull-down now cover part of that place.
+        Rect file = layout().table[fileMenu].pullDownRect;
+        const Rect& edit = layout().table[editMenu].pullDownRect;
+        file.right = static_cast<int16>(edit.left - 1);
+        EXPECT_TRUE(screenMatches("file-pull-down-restored", before, file));
+        // Its right edge is the first column of Edit's slot.
+        Rect fileTitle = layout().table[fileMenu].titleRect;
+        fileTitle.right = static_cast<int16>(fileTitle.right - 1);
+        EXPECT_TRUE(screenMatches("file-title-restored", before, fileTitle));
+        EXPECT_TRUE(raisedAt(layout().table[editMenu].pullDownRect));
+    });
+    moveTo(offEverything);
+    headless::release();
+    headless::wait(1);
+    check([&] { EXPECT_TRUE(screenMatches("dragged-and-left", before)); });
+    headless::key(27);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(headless::finished());
+}
+
+TEST_F(Scenario, CtrlCEndsTrackingAndChoosesTheHighlightedItem) {
+    layout();
+    moveTo(title(fileMenu));
+    headless::press();
+    moveTo(item(fileMenu, exitItem));
+    headless::key(ctrlC);
+    check([] {
+        EXPECT_EQ(menuChoice, fileMenu);
+        EXPECT_EQ(itemChoice, exitItem);
+    });
+    confirmExit();
+    EXPECT_EQ(runProgram(), 0);
+}
+
+TEST_F(Scenario, CtrlCWithNothingHighlightedChoosesNothingAndDoesNotQuit) {
+    layout();
+    ScreenShot before;
+    int bellsBefore = 0;
+    moveTo(title(fileMenu));
+    check([&] { before = captureScreen(); });
+    headless::press();
+    headless::key(ctrlC);
+    headless::release();
+    check([&] {
+        EXPECT_EQ(openMenu, -1);
+        EXPECT_TRUE(screenMatches("ctrl-c-closed", before));
+        bellsBefore = bellsRung();
+    });
+    bellKey();
+    check([&] { EXPECT_EQ(bellsRung(), bellsBefore + 1); });
+    headless::key(27);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(headless::finished());
+}
+
+TEST_F(Scenario, BelowTheLastItemByLessThanASlotKeepsThePullDownOpen) {
+    layout();
+    ScreenShot before;
+    const Rect strip = itemSlot(fileMenu, layout().table[fileMenu].itemCount);
+    moveTo(title(fileMenu));
+    check([&] { before = captureScreen(); });
+    headless::press();
+    moveTo(item(fileMenu, exitItem));
+    headless::move(strip.left + 10, static_cast<int16>(strip.bottom - 1));
+    check([] {
+        EXPECT_EQ(openMenu, fileMenu);
+        EXPECT_EQ(hilitedItem, -1) << "the strip belongs to no item";
+    });
+    headless::move(strip.left + 10, static_cast<int16>(strip.bottom + 2));
+    headless::wait(1);
+    check([&] {
+        EXPECT_EQ(openMenu, -1);
+        EXPECT_TRUE(screenMatches("below-the-strip", before));
+    });
+    headless::release();
+    headless::key(27);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(headless::finished());
+}
+
+TEST_F(Scenario, ReleaseOverTheOpenTitleKeepsThePullDownOpenWithTheButtonUp) {
+    layout();
+    moveTo(title(fileMenu));
+    headless::press();
+    headless::release();
+    check([] { EXPECT_EQ(openMenu, fileMenu); });
+    // With the button up the highlight does not follow the pointer...
+    moveTo(item(fileMenu, pageSetupItem));
+    check([] {
+        EXPECT_EQ(openMenu, fileMenu);
+        EXPECT_EQ(hilitedItem, -1);
+    });
+    // ...a press over an item highlights it and its release chooses it.
+    moveTo(item(fileMenu, exitItem));
+    headless::press();
+    check([] { EXPECT_EQ(hilitedItem, exitItem); });
+    headless::release();
+    headless::wait(1);
+    check([] {
+        EXPECT_EQ(menuChoice, fileMenu);
+        EXPECT_EQ(itemChoice, exitItem);
+    });
+    confirmExit();
+    EXPECT_EQ(runProgram(), 0);
+}
+
+TEST_F(Scenario, WithTheButtonUpLeavingThePullDownOrTheTitleClosesWithoutACommand) {
+    struct Case {
+        const char* what;
+        std::function<Point()> to;
+    } cases[] = {
+        {"off the pull-down and the bar", [] { return offEverything; }},
+        {"onto another title", [] { return title(editMenu); }},
+        {"onto the bar where no title lies", [] { return emptyBar(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        headless::reset();
+        layout();
+        ScreenShot before;
+        int bellsBefore = 0;
+        moveTo(offEverything);
+        check([&] { before = captureScreen(); });
+        moveTo(title(fileMenu));
+        headless::press();
+        headless::release();
+        const Point to = c.to();
+        headless::move(to.x, to.y);
+        headless::wait(1);
+        moveTo(offEverything);
+        check([&] {
+            EXPECT_EQ(openMenu, -1);
+            EXPECT_TRUE(screenMatches("closed-with-button-up", before));
+            bellsBefore = bellsRung();
+        });
+        bellKey();
+        check([&] { EXPECT_EQ(bellsRung(), bellsBefore + 1); });
+        headless::key(27);
+        EXPECT_EQ(runProgram(), 0);
+        EXPECT_TRUE(headless::finished());
+    }
+}
