@@ -1,6 +1,7 @@
 // The menu bar as start-up leaves it: its numbers on the 640 x 480 screen, its
 // pixels, the pull-downs laid out under their titles, and the dimming of items
 // that cannot be chosen.
+#include <cstdlib>
 #include <cstring>
 
 #include "kit/kit.h"
@@ -121,4 +122,29 @@ TEST_F(Scenario, PullDownShowsItsItemsAndDimsTheOnesThatCannotBeChosen) {
     }
     switchMenu(-1);
     EXPECT_TRUE(screenMatches("file-pull-down-closed", before));
+}
+
+// Opening a pull-down whose pixels do not fit the save-under buffer ends the
+// program through the fatal exit; one that fits exactly opens.
+TEST(MenuBarDeathTest, PullDownLargerThanTheSaveUnderBufferIsFatal) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto openFileWithRoom = [](int32 spare) {
+        headless::reset();
+        bootProgram();
+        Rect saved = menuTable[1].pullDownRect;
+        saved.right = static_cast<int16>(saved.right + 1);
+        saved.bottom = static_cast<int16>(saved.bottom + 1);
+        saveUnderSize = kitImageSize(&saved) + spare;
+        switchMenu(1);
+        switchMenu(-1);
+    };
+    EXPECT_EXIT(openFileWithRoom(-1), ::testing::ExitedWithCode(0),
+                "Abormal End Error #100\n    Image save buffer too small");
+    // In a child too: a fatal exit here would end the test run with status 0.
+    EXPECT_EXIT(
+        {
+            openFileWithRoom(0);
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(3), "");
 }

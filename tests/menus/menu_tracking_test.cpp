@@ -176,6 +176,35 @@ TEST_F(Scenario, CtrlCWithNothingHighlightedChoosesNothingAndDoesNotQuit) {
     EXPECT_TRUE(headless::finished());
 }
 
+TEST_F(Scenario, EscapeDoesNothingWhileAPullDownIsOpen) {
+    layout();
+    ScreenShot before;
+    int bellsBefore = 0;
+    moveTo(offEverything);
+    check([&] { before = captureScreen(); });
+    moveTo(title(fileMenu));
+    headless::press();
+    moveTo(item(fileMenu, exitItem));
+    headless::key(27);
+    check([] {
+        EXPECT_EQ(openMenu, fileMenu);
+        EXPECT_EQ(hilitedItem, exitItem);
+    });
+    moveTo(offEverything);
+    headless::release();
+    headless::wait(1);
+    check([&] {
+        EXPECT_EQ(openMenu, -1);
+        EXPECT_TRUE(screenMatches("escape-in-menu", before));
+        bellsBefore = bellsRung();
+    });
+    bellKey();
+    check([&] { EXPECT_EQ(bellsRung(), bellsBefore + 1) << "Esc in the menu ended the program"; });
+    headless::key(27);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(headless::finished());
+}
+
 TEST_F(Scenario, BelowTheLastItemByLessThanASlotKeepsThePullDownOpen) {
     layout();
     ScreenShot before;
