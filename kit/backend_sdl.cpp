@@ -88,8 +88,11 @@ bool changedSinceShown(const BackendFrame& f) {
     // A new generation may still show the same picture (a redraw of what was there).
     if (f.palette != nullptr && std::memcmp(f.palette, w.shownPalette, sizeof w.shownPalette) != 0)
         return true;
-    return f.pixels != nullptr &&
-           std::memcmp(f.pixels, w.shownPixels.data(), w.shownPixels.size()) != 0;
+    if (f.pixels != nullptr &&
+        std::memcmp(f.pixels, w.shownPixels.data(), w.shownPixels.size()) != 0)
+        return true;
+    w.shownGeneration = f.generation; // the same picture: no need to compare it again
+    return false;
 }
 
 void drawCursor(const BackendFrame& f) {
