@@ -151,6 +151,22 @@ void applyConfinement() {
 
 // ---------------------------------------------------------------- input
 
+// SDL reports positions clipped to the confinement, but a large jump can carry
+// the host pointer past its barriers; bring it back inside.
+void holdInside() {
+    int gx = 0, gy = 0, wx = 0, wy = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    SDL_GetWindowPosition(w.window, &wx, &wy);
+    const int x = gx - wx, y = gy - wy;
+    const int left = w.dest.x + w.confine.left * w.scale;
+    const int top = w.dest.y + w.confine.top * w.scale;
+    const int right = w.dest.x + (w.confine.right + 1) * w.scale - 1;
+    const int bottom = w.dest.y + (w.confine.bottom + 1) * w.scale - 1;
+    if (x >= left && x <= right && y >= top && y <= bottom) return;
+    // Globally: SDL skips a warp in the window to where it believes the pointer is.
+    SDL_WarpMouseGlobal(wx + std::clamp(x, left, right), wy + std::clamp(y, top, bottom));
+}
+
 Point screenPoint(int wx, int wy) {
     const int x = std::clamp((wx - w.dest.x) / w.scale, 0, screenW - 1);
     const int y = std::clamp((wy - w.dest.y) / w.scale, 0, screenH - 1);
@@ -259,6 +275,7 @@ void handle(const SDL_Event& e) {
     case SDL_MOUSEMOTION: {
         const Point p = screenPoint(e.motion.x, e.motion.y);
         kitFeedMouse(p.x, p.y, w.buttons);
+        if (w.confined) holdInside();
         break;
     }
     case SDL_MOUSEBUTTONDOWN:

@@ -64,6 +64,9 @@ void kitSetPointerLimits(const Rect& r) {
 void kitFeedMouse(int16 x, int16 y, uint16 buttons) {
     const PointerState before = f.pointer;
     kitSetPointerPosition(x, y);
+    // The host pointer got past the confinement (a jump the host did not stop):
+    // put it back where the kit holds it, as the mouse driver never let it out.
+    if (f.pointer.x != x || f.pointer.y != y) backendWarpPointer(f.pointer.x, f.pointer.y);
     f.pointer.buttons = buttons;
     uint8 kind = 0;
     if (buttons > before.buttons)

@@ -85,7 +85,6 @@ int16 pollEvent(uint16 mask) {
 }
 
 void completeStartUp() {
-    startUp();
     kitSetFont(nullptr);
     wholeScreenPort();
     drawMenuBar();
@@ -97,6 +96,7 @@ void completeStartUp() {
 }
 
 int programMain() {
+    startUp();
     completeStartUp();
     eventMask = 0x83;
     do {

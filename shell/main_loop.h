@@ -25,8 +25,9 @@ int16 pollEvent(uint16 mask);
 void runKeyCommand(uint8 key);
 void handleMousePress(int16 x, int16 y, uint16 buttons);
 
-// Start-up and the entry's completion of it (font, whole-screen port, menu bar,
-// dialog layouts, save-under buffer): the screen as the main loop first sees it.
+// The entry's completion of startUp() (font, whole-screen port, menu bar,
+// dialog layouts, save-under buffer): after both, the screen is as the main
+// loop first sees it.
 void completeStartUp();
 // Runs the whole program; returns the exit status of a normal end.
 int programMain();

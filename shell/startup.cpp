@@ -203,9 +203,7 @@ void startUp() {
     doubleClickTicks = 10;
     colours = schemeFor(kitMaxColour());
 
-    // Static: 1.5 KB is more than a start-up stack frame needs to carry.
-    static PcxPalette palette;
-    palette = PcxPalette{};
+    PcxPalette palette{};
     uint8 header[128];
     const bool paletteRead = readPcxPalette(titlePicture, header, &palette) != 0;
     if (!paletteRead) dosPrintOut("\n%s does not have a valid PCX header info", titlePicture);
@@ -248,6 +246,7 @@ void startUp() {
 }
 
 void allocateSaveUnder() {
+    std::free(saveUnderBuffer); // allocated once per run; this only guards a second call
     saveUnderBuffer = nullptr;
     saveUnderSize = 0;
     if (tryAllocate(candidateSize(fileLayout.boxRect))) return;

@@ -10,7 +10,6 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -65,6 +64,35 @@ std::set<std::string> names(const std::string& pattern) {
 }
 
 using Names = std::set<std::string>;
+
+// A name DOS can hold: 1 to 8 characters, optionally a dot and 1 to 3 more, in
+// capitals, digits and the few signs DOS allows.
+bool shortName(const std::string& n) {
+    auto allowed = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               std::strchr("_~!#$%&'()@^`{}-", c) != nullptr;
+    };
+    const size_t dot = n.find('.');
+    const std::string base = n.substr(0, dot);
+    const std::string ext = dot == std::string::npos ? "" : n.substr(dot + 1);
+    if (base.empty() || base.size() > 8 || ext.size() > 3) return false;
+    if (dot != std::string::npos && ext.empty()) return false;
+    return std::all_of(base.begin(), base.end(), allowed) &&
+           std::all_of(ext.begin(), ext.end(), allowed);
+}
+
+// C:\ followed by short names separated by backslashes.
+bool dosPath(const std::string& p) {
+    if (p.rfind("C:\\", 0) != 0) return false;
+    size_t start = 3;
+    while (start < p.size()) {
+        size_t end = p.find('\\', start);
+        if (end == std::string::npos) end = p.size();
+        if (!shortName(p.substr(start, end - start))) return false;
+        start = end + 1;
+    }
+    return true;
+}
 
 TEST_F(DosFiles, ListingShowsCapitalShortNamesAndAliases) {
     EXPECT_EQ(names("*.*"),
@@ -215,9 +243,7 @@ TEST_F(DosFiles, TheRootHasNoDotEntriesAndDotDotStaysThere) {
 }
 
 TEST_F(DosFiles, CurrentDirectoryInDosNotationResolvesBack) {
-    const std::regex form(
-        R"(C:\\([A-Z0-9_~!#$%&'()@^`{}-]{1,8}(\.[A-Z0-9_~!#$%&'()@^`{}-]{1,3})?\\?)*)");
-    EXPECT_TRUE(std::regex_match(std::string(cwd), form)) << cwd;
+    EXPECT_TRUE(dosPath(cwd)) << cwd;
     fs::current_path("Sub Dir");
     char sub[256];
     ASSERT_EQ(dosGetCwd(sub, sizeof sub), 0);
@@ -244,13 +270,11 @@ TEST_F(DosFiles, HostOdditiesAreListedAsDosNamesOrSkipped) {
     fs::create_directory("locked");
     fs::permissions("locked", fs::perms::none);
 
-    const std::regex shortName(
-        R"([A-Z0-9_~!#$%&'()@^`{}-]{1,8}(\.[A-Z0-9_~!#$%&'()@^`{}-]{1,3})?)");
     std::set<std::string> seen;
     for (const FileEntry& e : find("*.*")) {
         const std::string n = e.fileName;
         if (n == "." || n == "..") continue;
-        EXPECT_TRUE(std::regex_match(n, shortName)) << n;
+        EXPECT_TRUE(shortName(n)) << n;
         EXPECT_TRUE(seen.insert(n).second) << "twice: " << n;
     }
     EXPECT_EQ(seen.count("NA_VE~1.TXT"), 1u);

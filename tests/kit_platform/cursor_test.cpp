@@ -78,6 +78,7 @@ TEST_F(Cursor, LimitsConfineThePointerInScreenCoordinates) {
     kitReadCursor(&x, &y, &b);
     EXPECT_EQ(x, 600);
     EXPECT_EQ(y, 450);
+    EXPECT_EQ(headless::pointer().x, 600) << "the host pointer is put back inside";
     const Rect screen = {0, 0, 639, 479};
     kitCursorLimits(&screen);
     headless::move(630, 470);

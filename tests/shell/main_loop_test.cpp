@@ -77,18 +77,37 @@ TEST_F(MainLoop, KeysAfterTheQuitKeyAreNotRead) {
     EXPECT_EQ(bellsRung(), 0);
 }
 
-TEST_F(MainLoop, PressAndReleaseOnDeadGroundChangeNothing) {
+TEST_F(MainLoop, PressesOnDeadGroundChangeNothing) {
+    // A box, drawn and selected, so a stray deselect or redraw would show.
+    headless::click(200, 150);
+    headless::click(300, 250);
     ScreenShot before;
-    headless::call([&] { before = captureScreen(); });
-    // The strip between the tool box and the palette, then a tool separator.
-    headless::click(25, 260);
-    headless::click(25, 120);
+    const FormObject* selectedBefore = nullptr;
+    headless::call([&] {
+        before = captureScreen();
+        selectedBefore = selectedObject;
+    });
+    // The tool separators, the strip between tool box and palette, the palette's
+    // top edge, the tool box's right edge, the menu band's edge, the status line.
+    const Point dead[] = {{25, 70},  {25, 120}, {10, 170}, {40, 220}, {25, 260},
+                          {25, 303}, {50, 100}, {300, 20}, {300, 470}};
+    for (const Point& p : dead) {
+        headless::click(p.x, p.y);
+        headless::click(p.x, p.y, 4); // the middle button acts as the left one here
+    }
     ScreenShot after;
-    headless::call([&] { after = captureScreen(); });
+    const FormObject* selectedAfter = nullptr;
+    headless::move(300, 250); // the cross-hair back where it was
+    headless::call([&] {
+        after = captureScreen();
+        selectedAfter = selectedObject;
+    });
     headless::key(27);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(bellsRung(), 0);
-    EXPECT_TRUE(before.pixels == after.pixels);
+    ASSERT_NE(selectedBefore, nullptr);
+    EXPECT_EQ(selectedAfter, selectedBefore);
+    EXPECT_TRUE(screenMatches("dead-ground", before, Rect{51, 21, 639, 458}));
 }
 
 TEST_F(MainLoop, EventStateAfterEachKindOfPoll) {

@@ -152,8 +152,9 @@ TEST_F(StartUp, ScaleFactorsAndRegions) {
     EXPECT_EQ(colours.textColour, 15);
     EXPECT_EQ(colours.lightEdge, 13);
     EXPECT_EQ(colours.darkEdge, 12);
-    EXPECT_GT(saveUnderSize, 0);
-    EXPECT_LE(saveUnderSize, 65535);
+    // The file selector's box (188, 60, 452, 420) and the margin of 6 x 7
+    // pixels a dialog box saves with it: 270 x 367 pixels in four planes.
+    EXPECT_EQ(saveUnderSize, 12 + 4 * 34 * 367);
     EXPECT_NE(saveUnderBuffer, nullptr);
 }
 

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# The host pointer in a real window: a press with the box tool snaps the pointer
+# to the grid (the program warps it), the rubber band confines it to the page
+# window however far the mouse is pushed, and after the band is cancelled it
+# moves freely again.
+#
+# usage: pointer_warp_confine.sh <path-to-rovavororo> <data-dir>
+set -uo pipefail
+
+binary=$(realpath "$1")
+artefacts="$(dirname "$binary")/test-artefacts"
+name=xvfb_pointer_warp_confine
+
+for tool in Xvfb xdotool xwd convert; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (./setup.sh installs it)"; exit 1; }
+done
+
+tmp=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    mkdir -p "$artefacts"
+    xwd -root -silent 2>/dev/null | convert xwd:- "$artefacts/$name-screen.png" 2>/dev/null
+    [ -f "$tmp/out.txt" ] && cp "$tmp/out.txt" "$artefacts/$name-stdout.txt"
+    [ -f "$tmp/err.txt" ] && cp "$tmp/err.txt" "$artefacts/$name-stderr.txt"
+    echo "artefacts in $artefacts"
+    exit 1
+}
+
+Xvfb -displayfd 3 -screen 0 1280x960x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$tmp/display" ] && break
+    sleep 0.1
+done
+[ -s "$tmp/display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
+export DISPLAY=":$(head -n1 "$tmp/display")"
+
+cd "$tmp" || fail "no working directory"
+"$binary" >out.txt 2>err.txt </dev/null & # no title picture here: no wait
+program_pid=$!
+window=$(timeout 20 xdotool search --sync --name '^RovavoRoro$' | head -n1)
+[ -n "$window" ] || fail "no window titled RovavoRoro within 20 s"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" -eq 1280 ] && [ "$HEIGHT" -eq 960 ] || fail "window is ${WIDTH}x${HEIGHT}, not 1280x960"
+xdotool windowfocus "$window" 2>/dev/null
+
+# The pointer in screen pixels of the program's 640 x 480 screen.
+where() {
+    eval "$(xdotool getmouselocation --shell)"
+    px=$(((X - ${left:-0}) / 2))
+    py=$(((Y - ${top:-0}) / 2))
+}
+left=$((X)) top=$((Y))
+
+# Wait for the editing screen: the status line says what the program does.
+sleep 1
+
+# Box tool (tool button 1), then a press on the paper away from the grid points.
+xdotool mousemove $((left + 2 * 25)) $((top + 2 * 45)) click 1
+sleep 0.3
+xdotool mousemove $((left + 2 * 203 + 1)) $((top + 2 * 197 + 1))
+sleep 0.2
+xdotool mousedown 1
+sleep 0.1
+xdotool mouseup 1
+sleep 0.4
+where
+# The page window starts at (70, 40) and the grid is 10 pixels: a snapped
+# point lies on (70 + 10 i, 40 + 10 j).
+[ $(((px - 70) % 10)) -eq 0 ] && [ $(((py - 40) % 10)) -eq 0 ] ||
+    fail "after the press the pointer is at ($px, $py), not on a grid point"
+
+xdotool mousemove_relative -- -3000 -3000
+sleep 0.3
+where
+[ "$px" -eq 70 ] && [ "$py" -eq 40 ] || fail "pushed up-left the pointer went to ($px, $py), not (70, 40)"
+xdotool mousemove_relative -- 3000 3000
+sleep 0.3
+where
+[ "$px" -eq 634 ] && [ "$py" -eq 450 ] || fail "pushed down-right the pointer went to ($px, $py), not (634, 450)"
+
+# Esc cancels the band and frees the pointer; a second Esc ends the program.
+xdotool key Escape
+sleep 0.3
+xdotool mousemove_relative -- -3000 -3000
+sleep 0.3
+where
+[ "$px" -eq 0 ] && [ "$py" -eq 0 ] || fail "after the cancel the pointer stopped at ($px, $py)"
+xdotool key Escape
+
+status=""
+for _ in $(seq 100); do
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+        wait "$program_pid"
+        status=$?
+        break
+    fi
+    sleep 0.1
+done
+[ -n "$status" ] || fail "Esc did not end the program within 10 s"
+program_pid=""
+[ "$status" -eq 0 ] || fail "exit status $status instead of 0"
+echo "PASS: pointer snapped by the program, held in the page window, free after the cancel"
