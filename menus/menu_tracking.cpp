@@ -125,7 +125,7 @@ void trackMenus() {
         }
 
         if (pointIn(menuBarRect, x, y)) {
-            // Over the bar nothing ends tracking except a release off the open title.
+            // Over the bar only a release off the open title ends tracking.
             done = false;
             if (hilitedItem >= 0) {
                 protectedErase(hiliteRect);

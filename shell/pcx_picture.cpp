@@ -16,7 +16,7 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-// Opened for update as the DOS program did, so a read-only file is refused.
+// Opened for update, so a read-only picture is refused like a missing one.
 File openPcx(const char* fileName) {
     if (fileName == nullptr) return File{};
     return File{std::fopen(fileName, "r+b")};
@@ -112,8 +112,8 @@ int16 showPcxFile(const char* fileName, const Rect* destRect) {
         uint8* out = line + 12;
         int32 filled = 0;
         while (filled < lineLength) {
-            // End of file reads as 0xFF data, a run of 63 EOF bytes; that is
-            // what the decoding always did and it keeps going.
+            // Past the end of the file EOF reads as 0xFF, a run of 63 bytes of
+            // 0xFF: a truncated picture still shows the lines it holds.
             const int c = std::fgetc(f.get());
             const uint8 b = static_cast<uint8>(c);
             if ((b & 0xC0) == 0xC0) {
