@@ -101,6 +101,7 @@ TEST_F(Scenario, DimmingTurnsEveryOtherPixelIntoTheFillColour) {
 }
 
 TEST_F(Scenario, PullDownShowsItsItemsAndDimsTheOnesThatCannotBeChosen) {
+    menuscript::layout(); // boots once; not after the pull-down is open
     bootProgram();
     const ScreenShot before = captureScreen();
     switchMenu(1);
