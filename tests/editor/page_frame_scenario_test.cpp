@@ -7,6 +7,7 @@
 #include "editor/page_geometry.h"
 #include "editor/rendering.h"
 #include "kit/kit.h"
+#include "tests/menus/menu_script.h"
 
 namespace {
 
@@ -99,6 +100,26 @@ TEST_F(PageFrame, RulersAfterOneZoomStepStopAtThePageEdges) {
         EXPECT_EQ(pixelAt(635, 451), 11);
     });
     runProgram();
+}
+
+// Page Setup draws the frame after a dialog and its pull-down, which leave
+// proportional spacing on; the rulers and the mode cell must not move.
+TEST_F(PageFrame, PageSetupAfterTheMenuDrawsTheSameFrame) {
+    menuscript::layout();
+    ScreenShot before;
+    headless::call([&] { before = captureScreen(); });
+    menuscript::choose(1, 3); // File > Page Setup
+    headless::key(8);
+    headless::text("2");
+    headless::key(13);
+    headless::move(25, 260);
+    headless::call([&] {
+        EXPECT_EQ(kitGetPort()->font, nullptr);
+        EXPECT_TRUE(screenMatches("page-setup-top-ruler", before, Rect{65, 23, 639, 39}));
+        EXPECT_TRUE(screenMatches("page-setup-left-ruler", before, Rect{53, 35, 69, 455}));
+        EXPECT_TRUE(screenMatches("page-setup-mode", before, Rect{0, 460, 49, 479}));
+    });
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(PageFrame, Landscape) {
