@@ -7,6 +7,7 @@
 #include "editor/page_geometry.h"
 #include "editor/rendering.h"
 #include "kit/kit.h"
+#include "shell/startup.h"
 #include "tests/menus/menu_script.h"
 
 namespace {
@@ -118,6 +119,25 @@ TEST_F(PageFrame, PageSetupAfterTheMenuDrawsTheSameFrame) {
         EXPECT_TRUE(screenMatches("page-setup-top-ruler", before, Rect{65, 23, 639, 39}));
         EXPECT_TRUE(screenMatches("page-setup-left-ruler", before, Rect{53, 35, 69, 455}));
         EXPECT_TRUE(screenMatches("page-setup-mode", before, Rect{0, 460, 49, 479}));
+    });
+    EXPECT_EQ(runProgram(), 0);
+}
+
+TEST_F(PageFrame, StatusAndCoordinatesLookTheSameAfterAPullDown) {
+    menuscript::layout();
+    ScreenShot before;
+    pressAt(100, 100);
+    pressAt(150, 150); // "Ready..."
+    headless::move(352, 245);
+    headless::call([&] { before = captureScreen(); });
+    menuscript::choose(2, 6); // Edit, let go under the last item: nothing chosen
+    pressAt(200, 200);
+    pressAt(250, 250);
+    headless::move(352, 245);
+    headless::call([&] {
+        EXPECT_EQ(statusText(), std::string("Ready..."));
+        EXPECT_TRUE(screenMatches("status-after-pull-down", before, statusRect));
+        EXPECT_TRUE(screenMatches("coordinates-after-pull-down", before, coordRect));
     });
     EXPECT_EQ(runProgram(), 0);
 }
