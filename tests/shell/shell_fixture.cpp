@@ -16,7 +16,9 @@ fs::path dataDirectory() {
 }
 
 ScratchDirectory::ScratchDirectory() : previous_(fs::current_path()) {
-    std::string pattern = (fs::temp_directory_path() / "rovavo-XXXXXX").string();
+    // A valid 8.3 name needs no short alias, so its DOS path does not depend on
+    // which other scratch directories exist beside it while tests run in parallel.
+    std::string pattern = (fs::temp_directory_path() / "RVXXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
     dir_ = pattern;
     fs::current_path(dir_);
