@@ -23,17 +23,20 @@ struct StatusState {
 };
 StatusState state;
 
-// Pen state of the current port, put back on scope exit.
+// Pen state of the current port, put back on scope exit. The text face is
+// kept too: the texts here are drawn with fixed spacing (a pull-down leaves
+// proportional spacing on), and the caller gets its own face back.
 struct SavedPen {
-    int16 op, pen, back;
+    int16 op, pen, back, face;
     const KitFont* font;
     SavedPen()
         : op(kitGetPort()->rasterOp), pen(kitGetPort()->penColour), back(kitGetPort()->backColour),
-          font(kitGetPort()->font) {}
+          face(kitGetPort()->textFace), font(kitGetPort()->font) {}
     ~SavedPen() {
         kitRasterOp(op);
         kitPenColour(pen);
         kitBackColour(back);
+        kitTextStyle(face);
         kitSetFont(font);
     }
     SavedPen(const SavedPen&) = delete;
@@ -71,6 +74,7 @@ void showStatus(const char* text) {
     kitPenColour(8);
     kitBackColour(0);
     kitSetFont(nullptr);
+    kitTextStyle(0);
     editorPort::coverRect(statusRect);
     editorPort::clearPort();
     kitPenColour(8);
@@ -96,6 +100,7 @@ void showCoordinates(float x, float y) {
     kitBackColour(0);
     kitRasterOp(0);
     kitSetFont(nullptr);
+    kitTextStyle(0);
     std::snprintf(state.coordinates, sizeof state.coordinates, "x:%3.2f, y:%3.2f", ix, iy);
     kitMoveTo(2, 12);
     kitDrawText(state.coordinates);

@@ -1,6 +1,7 @@
 // The boxes as a person meets them: the real program on the headless backend,
 // a box opened from a scripted step, keys and clicks on the virtual clock,
 // and the answer, the buffer, the bell and the screen checked afterwards.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -364,4 +365,95 @@ TEST_F(DialogBoxScenario, TheCaretBlinksEverySixTicksHiddenFirst) {
     headless::key(enter);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(seen, "..II..II");
+}
+
+namespace {
+
+// The first and last columns and rows of a colour inside r (both edges included).
+struct Extent {
+    int left = 9999, top = 9999, right = -1, bottom = -1;
+};
+Extent extentOf(const ScreenShot& s, const Rect& r, uint8 colour) {
+    Extent e;
+    for (int y = r.top; y <= r.bottom; ++y)
+        for (int x = r.left; x <= r.right; ++x)
+            if (s.at(x, y) == colour) {
+                e.left = std::min(e.left, x);
+                e.right = std::max(e.right, x);
+                e.top = std::min(e.top, y);
+                e.bottom = std::max(e.bottom, y);
+            }
+    return e;
+}
+
+} // namespace
+
+// The message box's numbers on the 640 x 480 bitmap: the box and its bevel, the
+// field's frame, the two buttons with their open corners, and the prompt and
+// the second line centred in their rectangles.
+TEST_F(DialogBoxScenario, BoxesStandWhereTheLayoutPutsThem) {
+    for (int16 kind : {kindConfirm, kindDigits}) {
+        SCOPED_TRACE(kind);
+        headless::reset();
+        ScreenShot before, shown;
+        BoxRun run;
+        headless::call([&] { before = captureScreen(); });
+        openBox(run, kind, "Ok to leave ZERERIR demo?", "test3.prg");
+        headless::wait(1);
+        headless::call([&] { shown = captureScreen(); });
+        headless::key(enter);
+        EXPECT_EQ(runProgram(), 0);
+
+        struct Pixel {
+            int x, y;
+            int colour; // -1: as before the box opened
+            const char* what;
+        } pixels[] = {
+            {172, 154, colours.lightEdge, "box top left"},
+            {468, 200, colours.darkEdge, "box right edge"},
+            {300, 326, colours.darkEdge, "box bottom edge"},
+            {173, 300, colours.fillColour, "box inside its left edge"},
+            {171, 200, -1, "left of the box"},
+            {469, 200, -1, "the margin saved with the box is not drawn on"},
+            {300, 327, -1, "below the box"},
+            {205, 280, 7, "Ok's top-left corner is face"},
+            {206, 280, 8, "Ok's outline"},
+            {205, 281, 8, "Ok's outline, left"},
+            {271, 305, colours.fillColour, "Ok's bottom-right corner is left out"},
+            {271, 290, 8, "Ok's outline, right"},
+            {369, 280, 7, "Cancel's top-left corner is face"},
+            {435, 290, 8, "Cancel's outline, right"},
+            {436, 290, colours.fillColour, "right of Cancel"},
+        };
+        for (const Pixel& p : pixels) {
+            SCOPED_TRACE(p.what);
+            const int want = p.colour < 0 ? before.at(p.x, p.y) : p.colour;
+            EXPECT_EQ(shown.at(p.x, p.y), want) << "at " << p.x << ", " << p.y;
+        }
+        EXPECT_EQ(shown.at(206, 281), 15) << "Ok's lit ring";
+
+        // The prompt is centred on ((188 + 452 + 1) / 2, (172 + 190 + 1) / 2) = (320, 181);
+        // the ink of a proportional text can end a pixel short of its advance.
+        const Extent prompt = extentOf(shown, {173, 155, 467, 210}, colours.textColour);
+        EXPECT_NEAR((prompt.left + prompt.right) / 2.0, 320, 1.5);
+        EXPECT_NEAR((prompt.top + prompt.bottom) / 2.0, 181, 1.5);
+
+        if (kind == kindConfirm) {
+            // The buffer's text, centred in the field, which is neither erased nor framed.
+            const Extent second = extentOf(shown, {189, 220, 451, 246}, colours.textColour);
+            EXPECT_NEAR((second.left + second.right) / 2.0, 320, 1.5);
+            EXPECT_NEAR((second.top + second.bottom) / 2.0, 233, 1.5);
+            EXPECT_EQ(shown.at(188, 219), colours.fillColour);
+        } else {
+            // The field: frame in colour 8 through all four edges, erased to 0 inside,
+            // the text starting one character cell in from the inner edge.
+            for (Point p : {Point{188, 219}, Point{452, 219}, Point{188, 247}, Point{452, 247},
+                            Point{320, 219}, Point{188, 233}})
+                EXPECT_EQ(shown.at(p.x, p.y), 8) << p.x << ", " << p.y;
+            EXPECT_EQ(shown.at(189, 220), 0);
+            EXPECT_EQ(shown.at(451, 246), 0);
+            const Extent text = extentOf(shown, {189, 220, 451, 246}, colours.textColour);
+            EXPECT_EQ(text.left, 198) << "the t of test3.prg is inked from its first column";
+        }
+    }
 }

@@ -7,6 +7,8 @@
 #include "editor/page_geometry.h"
 #include "editor/rendering.h"
 #include "kit/kit.h"
+#include "shell/startup.h"
+#include "tests/menus/menu_script.h"
 
 namespace {
 
@@ -99,6 +101,45 @@ TEST_F(PageFrame, RulersAfterOneZoomStepStopAtThePageEdges) {
         EXPECT_EQ(pixelAt(635, 451), 11);
     });
     runProgram();
+}
+
+// Page Setup draws the frame after a dialog and its pull-down, which leave
+// proportional spacing on; the rulers and the mode cell must not move.
+TEST_F(PageFrame, PageSetupAfterTheMenuDrawsTheSameFrame) {
+    menuscript::layout();
+    ScreenShot before;
+    headless::call([&] { before = captureScreen(); });
+    menuscript::choose(1, 3); // File > Page Setup
+    headless::key(8);
+    headless::text("2");
+    headless::key(13);
+    headless::move(25, 260);
+    headless::call([&] {
+        EXPECT_EQ(kitGetPort()->font, nullptr);
+        EXPECT_TRUE(screenMatches("page-setup-top-ruler", before, Rect{65, 23, 639, 39}));
+        EXPECT_TRUE(screenMatches("page-setup-left-ruler", before, Rect{53, 35, 69, 455}));
+        EXPECT_TRUE(screenMatches("page-setup-mode", before, Rect{0, 460, 49, 479}));
+    });
+    EXPECT_EQ(runProgram(), 0);
+}
+
+TEST_F(PageFrame, StatusAndCoordinatesLookTheSameAfterAPullDown) {
+    menuscript::layout();
+    ScreenShot before;
+    pressAt(100, 100);
+    pressAt(150, 150); // "Ready..."
+    headless::move(352, 245);
+    headless::call([&] { before = captureScreen(); });
+    menuscript::choose(2, 6); // Edit, let go under the last item: nothing chosen
+    pressAt(200, 200);
+    pressAt(250, 250);
+    headless::move(352, 245);
+    headless::call([&] {
+        EXPECT_EQ(statusText(), std::string("Ready..."));
+        EXPECT_TRUE(screenMatches("status-after-pull-down", before, statusRect));
+        EXPECT_TRUE(screenMatches("coordinates-after-pull-down", before, coordRect));
+    });
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(PageFrame, Landscape) {

@@ -1,9 +1,11 @@
 // The maker's box: its seven lines over the saved screen, the dissolve into
 // the fill colour, the screen given back, and input made during the show
 // thrown away.
+#include <algorithm>
 #include <functional>
 
 #include "dialogs/dialog_box.h"
+#include "kit/kit.h"
 #include "editor/form_objects.h"
 #include "menus/maker_box.h"
 #include "menus/menu_bar.h"
@@ -94,4 +96,49 @@ TEST_F(Scenario, MakerBoxTakesItsTimeAndDiscardsAClickMadeMeanwhile) {
     headless::key(27);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(headless::finished());
+}
+
+// A prompt narrower than the maker's widest line widens the message box on
+// both sides by the same amount, for the rest of the run: the next message box
+// has the new width, and both give the screen back when they close.
+TEST_F(Scenario, MakerBoxWidensANarrowMessageBoxForTheRestOfTheRun) {
+    bootProgram();
+    kitTextStyle(0x80);
+    const int w =
+        std::max(kitTextWidth("ROVAVORORO 3.0a/Clipper 5.0"), kitTextWidth("TASSENBY - MERROW"));
+    // A prompt 40 pixels too narrow, in a box 16 pixels wider on each side.
+    const int16 cx = 320, half = static_cast<int16>((w - 40) / 2);
+    messageLayout.promptRect.left = static_cast<int16>(cx - half);
+    messageLayout.promptRect.right = static_cast<int16>(cx + half);
+    messageLayout.boxRect.left = static_cast<int16>(cx - half - 16);
+    messageLayout.boxRect.right = static_cast<int16>(cx + half + 16);
+    const DialogLayout narrow = messageLayout;
+    const int d = (w + 8 - (narrow.promptRect.right - narrow.promptRect.left)) / 2;
+    ASSERT_GT(d, 16) << "the new box must reach past the old one";
+
+    const ScreenShot before = captureScreen();
+    drawMakerBox();
+    savePng("maker-box-widened");
+    EXPECT_EQ(messageLayout.promptRect.left, narrow.promptRect.left - d);
+    EXPECT_EQ(messageLayout.promptRect.right, narrow.promptRect.right + d);
+    EXPECT_EQ(messageLayout.boxRect.left, narrow.boxRect.left - d);
+    EXPECT_EQ(messageLayout.boxRect.right, narrow.boxRect.right + d);
+    EXPECT_EQ(messageLayout.boxRect.top, narrow.boxRect.top);
+    EXPECT_EQ(messageLayout.promptRect.bottom, narrow.promptRect.bottom);
+    const Rect widened = messageLayout.boxRect;
+    EXPECT_EQ(pixelAt(widened.left + 4, widened.top + 30), colours.fillColour);
+    EXPECT_EQ(pixelAt(widened.right - 4, widened.top + 30), colours.fillColour);
+    dissolveMakerBox();
+    closeDialogBox(kindFrameOnly, &messageLayout);
+    EXPECT_TRUE(screenMatches("maker-box-widened-closed", before));
+
+    // A later message box is as wide, and is put away as cleanly.
+    headless::call([&] {
+        EXPECT_EQ(pixelAt(widened.left + 4, widened.top + 30), colours.fillColour);
+        EXPECT_EQ(pixelAt(widened.right - 4, widened.top + 30), colours.fillColour);
+    });
+    headless::key(13);
+    EXPECT_EQ(runDialog(kindMessage, "TEST3.PRG written (DEMO).", nullptr), 1);
+    EXPECT_TRUE(kitEqualRects(&widened, &messageLayout.boxRect));
+    EXPECT_TRUE(screenMatches("widened-message-closed", before));
 }
