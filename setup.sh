@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev
-  hershey-fonts-data console-setup-linux xfonts-base xvfb xdotool x11-apps imagemagick)
+  hershey-fonts-data console-setup-linux xfonts-base xvfb xdotool x11-apps imagemagick python3)
 
 install_missing() {
   local missing=()

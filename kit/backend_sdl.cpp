@@ -48,9 +48,9 @@ struct Window {
     Rect confine;
     uint16 buttons = 0;
     uint16 pendingScan = 0; // scan code of the key whose text is on its way
-    // Whether the last key pressed types text. The host also sends text for Alt+letter
-    // or Ctrl+digit, which the PC keyboard delivers as a key of its own or not
-    // at all; that text is dropped.
+    // Whether the last key pressed types text. The host also sends text for
+    // Alt+letter or Ctrl+digit, which the PC keyboard delivers as a key of its
+    // own or not at all; that text is dropped.
     bool textExpected = false;
 };
 Window w;
