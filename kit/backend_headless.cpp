@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <deque>
 #include <utility>
+#include <vector>
 
 #include "kit/backend.h"
 #include "kit/kit.h"
@@ -43,6 +44,8 @@ struct HeadlessState {
     uint16 buttons = 0;
     uint32 idlePolls = 0;
     uint32 frames = 0;
+    std::vector<uint8> lastPixels; // the picture last handed over
+    const CursorImage* lastCursor = nullptr;
     std::string out;
     std::string err;
     int tone = 0;
@@ -159,8 +162,11 @@ void backendCloseWindow() {
     h.windowOpen = false;
 }
 
-void backendPresent(const BackendFrame*) {
+void backendPresent(const BackendFrame* frame) {
     ++h.frames;
+    const size_t size = size_t{kitScreenWidth} * kitScreenHeight;
+    if (frame->pixels != nullptr) h.lastPixels.assign(frame->pixels, frame->pixels + size);
+    h.lastCursor = frame->cursorVisible ? frame->cursor : nullptr;
 }
 
 void backendPump(int waitMs) {
@@ -293,6 +299,12 @@ uint32 millis() {
 }
 uint32 framesPresented() {
     return h.frames;
+}
+const std::vector<uint8>& lastPresentedPixels() {
+    return h.lastPixels;
+}
+bool lastPresentedCursorIs(int16 shape) {
+    return h.lastCursor != nullptr && h.lastCursor == kitCursorImage(shape);
 }
 const std::string& printedOut() {
     return h.out;

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "kit/kit_types.h"
 
@@ -37,12 +38,14 @@ void wait(uint32 ticks);               // let ticks of the 18.2 Hz clock pass
 void call(std::function<void()> step); // run step when the program next polls; it may
                                        // itself run a modal loop that takes later steps
 
-bool finished();                 // every step consumed
-uint32 pollsSinceFinished();     // polls after the last step (a stuck program shows)
-uint32 millis();                 // the virtual clock
-uint32 framesPresented();        // screens handed over (only when something changed)
-const std::string& printedOut(); // what went to standard output
-const std::string& printedErr(); // what went to standard error
+bool finished();             // every step consumed
+uint32 pollsSinceFinished(); // polls after the last step (a stuck program shows)
+uint32 millis();             // the virtual clock
+uint32 framesPresented();    // screens handed over (only when something changed)
+const std::vector<uint8>& lastPresentedPixels(); // colour indices of the last one
+bool lastPresentedCursorIs(int16 shape);         // it showed the cursor of that shape
+const std::string& printedOut();                 // what went to standard output
+const std::string& printedErr();                 // what went to standard error
 void clearPrinted();
 int toneFrequency(); // speaker now (0 = off)
 int tonesPlayed();   // tones started so far (a change of frequency counts)

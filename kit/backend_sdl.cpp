@@ -48,6 +48,10 @@ struct Window {
     Rect confine;
     uint16 buttons = 0;
     uint16 pendingScan = 0; // scan code of the key whose text is on its way
+    // Whether the last key pressed types text. The host also sends text for Alt+letter
+    // or Ctrl+digit, which the PC keyboard delivers as a key of its own or not
+    // at all; that text is dropped.
+    bool textExpected = false;
 };
 Window w;
 
@@ -217,6 +221,10 @@ void keyDown(const SDL_KeyboardEvent& k) {
     host.alt = (mod & KMOD_LALT) != 0;
     host.numLock = (mod & KMOD_NUM) != 0;
     const KeyCode code = kitTranslateKey(host);
+    // Keys the table does not know (the extra keys of some national
+    // keyboards) keep their text unless Ctrl or Alt is held.
+    w.textExpected =
+        code.route == KeyRoute::Text || (code.route == KeyRoute::Ignore && !host.ctrl && !host.alt);
     switch (code.route) {
     case KeyRoute::Ignore:
         break;
@@ -241,6 +249,7 @@ void keyUp(const SDL_KeyboardEvent& k) {
 
 // Typed text arrives as UTF-8; each character the code page has becomes a key.
 void textInput(const char* utf8) {
+    if (!w.textExpected) return;
     const auto* p = reinterpret_cast<const unsigned char*>(utf8);
     while (*p != 0) {
         uint32 cp = *p;
@@ -399,6 +408,11 @@ bool backendHasDisplay() {
         w.videoTried = true;
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        // The close button already queues its Esc through the window event; an
+        // SDL_QUIT after it would queue a second one, which would also end the
+        // program when the first only cancelled a drawing. SDL_QUIT still comes
+        // from SIGINT and SIGTERM.
+        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         w.videoOk = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         // SDL falls back to drivers that show nothing; for a person that is no display.
         const char* driver = w.videoOk ? SDL_GetCurrentVideoDriver() : nullptr;
@@ -438,6 +452,8 @@ bool backendOpenWindow() {
 }
 
 void backendCloseWindow() {
+    // A frame held back for the display's pace is the last thing drawn; show it.
+    if (w.pending && w.frame != nullptr) presentNow(*w.frame);
     if (w.texture != nullptr) SDL_DestroyTexture(w.texture);
     if (w.renderer != nullptr) SDL_DestroyRenderer(w.renderer);
     if (w.window != nullptr) {

@@ -60,7 +60,9 @@ bool takeOldest(Event* e) {
 } // namespace
 
 void kitQueueEvent(const Event& e) {
-    if (!q.started || (e.kind & q.mask) == 0) return;
+    // While the console has the keyboard a modal text box is up; the mouse has
+    // no part in it, so its presses must not pile up for the screen after it.
+    if (!q.started || !q.keysCaptured || (e.kind & q.mask) == 0) return;
     if (q.count >= queueSlots - 1) return; // full: the waiting ones keep their order
     q.ring[(q.head + q.count) % queueSlots] = e;
     ++q.count;

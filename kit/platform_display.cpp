@@ -66,6 +66,16 @@ void kitPollInput(int waitMs) {
     backendPump(waitMs);
 }
 
+// What was drawn last before leaving graphics mode (the shut-down's hourglass
+// and status text) is handed over once, so the window does not close on a
+// picture older than the program's last drawing.
+static void closeWindow() {
+    if (!d.graphics) return;
+    kitPresentScreen();
+    backendCloseWindow();
+    d.graphics = false;
+}
+
 int16 kitQueryDevice(int16 display) {
     return display == kitDisplayVga ? 0 : -1;
 }
@@ -97,8 +107,7 @@ int16 kitSetDisplay(int16 mode) {
         return 0;
     }
     if (mode == 0) {
-        if (d.graphics) backendCloseWindow();
-        d.graphics = false;
+        closeWindow();
         return 0;
     }
     kitRecordError(-1);
@@ -106,7 +115,7 @@ int16 kitSetDisplay(int16 mode) {
 }
 
 int16 kitCloseGraphics() {
-    if (d.graphics) backendCloseWindow();
+    closeWindow();
     backendTone(0);
     backendConfinePointer(nullptr);
     d.graphics = false;

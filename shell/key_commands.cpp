@@ -55,6 +55,7 @@ void runKeyCommand(uint8 key) {
         break;
     }
     case 'M':
+        if (selectedObject == nullptr) break;
         centreObject(selectedObject);
         redrawPage(objectHead);
         break;

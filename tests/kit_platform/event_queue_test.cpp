@@ -133,6 +133,9 @@ TEST_F(EventQueue, PositionsAreInThePortCurrentWhenTaken) {
 TEST_F(EventQueue, ConsoleTakesKeysWhileTheQueueDoesNotCapture) {
     kitFeedKey('q', 16); // queued before the hand-over
     kitStartEvents(0);
+    headless::move(100, 100);
+    headless::press(1); // the mouse is neither read nor queued meanwhile
+    headless::release();
     headless::key('h');
     headless::key(0, 72);    // Up: no character
     headless::key(0xE0, 75); // Left on the separate cursor block
@@ -142,7 +145,7 @@ TEST_F(EventQueue, ConsoleTakesKeysWhileTheQueueDoesNotCapture) {
         EXPECT_EQ(dosReadKey(), byte);
     kitStartEvents(1);
     const std::vector<Event> got = drain();
-    ASSERT_EQ(got.size(), 1u) << "the queued key survives the hand-over";
+    ASSERT_EQ(got.size(), 1u) << "the queued key survives the hand-over, the mouse left nothing";
     EXPECT_EQ(got[0].key, 'q');
 }
 

@@ -31,6 +31,9 @@ TEST_F(MainLoop, QuitKeysEndThroughTheShutDown) {
         EXPECT_EQ(headless::cursorShape(), 7); // the hourglass of the shut-down
         EXPECT_STREQ(statusText(), "Wait..............");
         EXPECT_FALSE(headless::windowOpen()); // back in text mode
+        // The window closed on that picture, not on one from before it.
+        EXPECT_TRUE(headless::lastPresentedPixels() == captureScreen().pixels);
+        EXPECT_TRUE(headless::lastPresentedCursorIs(7));
         EXPECT_TRUE(headless::finished());
         EXPECT_EQ(headless::pollsSinceFinished(), 0u); // ended at the next pass
     }
@@ -75,6 +78,25 @@ TEST_F(MainLoop, KeysAfterTheQuitKeyAreNotRead) {
     headless::key('a');
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(bellsRung(), 0);
+}
+
+TEST_F(MainLoop, SelectionKeysWithoutASelectionOnlyBeep) {
+    // A mark on the paper that is no object: a redraw of the page would take it.
+    const Point mark = {401, 351};
+    headless::call([&] {
+        kitRasterOp(0);
+        kitPenColour(5);
+        kitDrawPoint(mark.x, mark.y);
+    });
+    const uint16 keys[] = {'m', 'M', 't', 'T'};
+    for (uint16 k : keys)
+        headless::key(k);
+    uint8 seen = 0;
+    headless::call([&] { seen = pixelAt(mark.x, mark.y); });
+    headless::key(27);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_EQ(seen, 5) << "the page was redrawn";
+    EXPECT_EQ(bellsRung(), static_cast<int>(std::size(keys)));
 }
 
 TEST_F(MainLoop, PressesOnDeadGroundChangeNothing) {

@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# The shipped program in a real window, typed at as a person does: every key
+# beeps once (and a shift-type key once more for its own press), Alt or Ctrl
+# with a typing key gives one key and no stray character, and the window's
+# close button acts as one Esc: it cancels a drawing in progress, and a second
+# close ends the program with status 0.
+#
+# usage: keys_and_close.sh <path-to-rovavororo> <data-dir>
+#
+# There is no window manager under Xvfb, so the close button's message
+# (WM_DELETE_WINDOW) is sent the way a window manager sends it. On failure the
+# program's output is kept in <build-dir>/test-artefacts/.
+set -uo pipefail
+
+binary=$(realpath "$1")
+artefacts="$(dirname "$binary")/test-artefacts"
+name=xvfb_keys_and_close
+
+for tool in Xvfb xdotool python3; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (./setup.sh installs it)"; exit 1; }
+done
+
+tmp=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    mkdir -p "$artefacts"
+    [ -f "$tmp/work/out.txt" ] && cp "$tmp/work/out.txt" "$artefacts/$name-stdout.txt"
+    [ -f "$tmp/work/err.txt" ] && cp "$tmp/work/err.txt" "$artefacts/$name-stderr.txt"
+    echo "artefacts in $artefacts"
+    exit 1
+}
+
+# What a window manager's close button sends to the window.
+close_window() {
+    python3 - "$1" <<'EOF'
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XFlush.argtypes = [ctypes.c_void_p]
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("l", ctypes.c_long * 5)]
+class XEvent(ctypes.Union):
+    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                         ctypes.POINTER(XEvent)]
+d = x.XOpenDisplay(None)
+if not d:
+    sys.exit(1)
+e = XEvent()
+e.xclient.type = 33  # ClientMessage
+e.xclient.window = int(sys.argv[1])
+e.xclient.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
+e.xclient.format = 32
+e.xclient.l[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
+x.XSendEvent(d, e.xclient.window, 0, 0, ctypes.byref(e))
+x.XFlush(d)
+EOF
+}
+
+Xvfb -displayfd 3 -screen 0 1280x960x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$tmp/display" ] && break
+    sleep 0.1
+done
+[ -s "$tmp/display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
+export DISPLAY=":$(head -n1 "$tmp/display")"
+
+# No title picture: the editing screen comes at once.
+mkdir "$tmp/work"
+cd "$tmp/work" || fail "no working directory"
+"$binary" >out.txt 2>err.txt </dev/null &
+program_pid=$!
+
+window=$(timeout 20 xdotool search --sync --name '^RovavoRoro$' | head -n1)
+[ -n "$window" ] || fail "no window titled RovavoRoro within 20 s"
+eval "$(xdotool getwindowgeometry --shell "$window")" # X Y WIDTH HEIGHT
+scale=$((WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480))
+left=$((X + (WIDTH - 640 * scale) / 2))
+top=$((Y + (HEIGHT - 480 * scale) / 2))
+xdotool windowfocus "$window" 2>/dev/null
+
+bells() { tr -cd '\a' <out.txt | wc -c; }
+
+# The first key may come before the main loop runs; it is queued all the same.
+sleep 1
+# key, bells it rings: one for the key, one more for each shift-type key held
+keys=(
+    "x 1"
+    "Up 1"
+    "F1 1"
+    "Delete 1"
+    "shift+F2 2"
+    "alt+a 2"
+    "alt+1 2"
+    "ctrl+1 1"
+)
+for k in "${keys[@]}"; do
+    read -r key want <<<"$k"
+    before=$(bells)
+    xdotool key "$key"
+    got=0
+    for _ in $(seq 30); do
+        got=$(($(bells) - before))
+        [ "$got" -ge "$want" ] && break
+        sleep 0.1
+    done
+    sleep 0.3 # a stray character would ring once more
+    got=$(($(bells) - before))
+    [ "$got" -eq "$want" ] || fail "$key rang the bell $got times instead of $want"
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended after $key"
+done
+
+# A press on the paper starts a box; the close button cancels it like Esc and
+# the program goes on.
+xdotool mousemove $((left + 300 * scale)) $((top + 200 * scale)) click 1
+sleep 0.5
+close_window "$window" || fail "could not send the close message"
+sleep 1.5
+kill -0 "$program_pid" 2>/dev/null || fail "one close during a drawing ended the program"
+
+close_window "$window" || fail "could not send the close message"
+status=""
+for _ in $(seq 100); do
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+        wait "$program_pid"
+        status=$?
+        break
+    fi
+    sleep 0.1
+done
+[ -n "$status" ] || fail "closing the window did not end the program within 10 s"
+program_pid=""
+[ "$status" -eq 0 ] || fail "exit status $status instead of 0"
+
+echo "PASS: keys beep once each, no stray characters, close cancels a drawing, a second close ends with status 0"
