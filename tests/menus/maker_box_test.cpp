@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "dialogs/dialog_box.h"
-#include "kit/kit.h"
 #include "editor/form_objects.h"
+#include "kit/kit.h"
 #include "menus/maker_box.h"
 #include "menus/menu_bar.h"
 #include "services/screen_helpers.h"
