@@ -11,84 +11,18 @@
 # the last screenshot and the program's output are kept in
 # <build-dir>/test-artefacts/.
 set -uo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/session.bash"
 
-binary=$(realpath "$1")
-data=${2:-}
-artefacts="$(dirname "$binary")/test-artefacts"
-name=xvfb_draw_box
-
-for tool in Xvfb xdotool import convert; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (./setup.sh installs it)"; exit 1; }
-done
-
-tmp=$(mktemp -d)
-xvfb_pid=""
-program_pid=""
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    mkdir -p "$artefacts"
-    [ -f "$tmp/shot.png" ] && cp "$tmp/shot.png" "$artefacts/$name-screen.png"
-    [ -f "$tmp/work/out.txt" ] && cp "$tmp/work/out.txt" "$artefacts/$name-stdout.txt"
-    [ -f "$tmp/work/err.txt" ] && cp "$tmp/work/err.txt" "$artefacts/$name-stderr.txt"
-    echo "artefacts in $artefacts"
-    exit 1
-}
-
-Xvfb -displayfd 3 -screen 0 1280x960x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$tmp/display" ] && break
-    sleep 0.1
-done
-[ -s "$tmp/display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-export DISPLAY=":$(head -n1 "$tmp/display")"
-
-mkdir "$tmp/work"
-if [ -n "$data" ] && [ -d "$data" ]; then
-    cp "$data"/VRNPCX.PCX "$data"/*.doc "$tmp/work/" 2>/dev/null
-fi
-cd "$tmp/work" || fail "no working directory"
-"$binary" >out.txt 2>err.txt </dev/null &
-program_pid=$!
-
-window=$(timeout 20 xdotool search --sync --name '^RovavoRoro$' | head -n1)
-[ -n "$window" ] || fail "no window titled RovavoRoro within 20 s"
-eval "$(xdotool getwindowgeometry --shell "$window")" # X Y WIDTH HEIGHT
-scale=$((WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480))
-[ "$scale" -ge 1 ] || fail "window is ${WIDTH}x${HEIGHT}"
-left=$((X + (WIDTH - 640 * scale) / 2))
-top=$((Y + (HEIGHT - 480 * scale) / 2))
-
-# The pointer to program pixel (x, y): the middle of its scaled cell.
-point() {
-    xdotool mousemove $((left + $1 * scale + scale / 2)) $((top + $2 * scale + scale / 2))
-}
-# Program pixel (x, y) as six hex digits of the presented colour.
-pixel() {
-    convert "$tmp/shot.png" -alpha off -depth 8 \
-        -format "%[hex:p{$((left + $1 * scale)),$((top + $2 * scale))}]" info: 2>/dev/null
-}
-shoot() { import -window root "$tmp/shot.png" 2>/dev/null; }
+session_begin xvfb_draw_box "$1" "${2:-}" Xvfb xdotool import convert
+start_xvfb
+copy_data
+start_program
+find_window
 
 point 600 470 # on the status line, away from everything looked at
 xdotool windowfocus "$window" 2>/dev/null
 
-# Wait for the editing screen: the cyan page outline one pixel outside the window.
-ready=0
-for _ in $(seq 40); do # the title picture may show for a while first
-    shoot && [ "$(pixel 69 39)" = "54FFFF" ] && { ready=1; break; }
-    kill -0 "$program_pid" 2>/dev/null || fail "the program ended before showing its screen"
-    sleep 0.5
-done
-[ "$ready" -eq 1 ] || fail "the page frame never appeared"
+await_page_frame 40 # the title picture may show for a while first
 
 # Window pixels (103, 97) and (198, 163), on the page window at (70, 40), snap
 # to the grid points (100, 100) and (200, 160): screen (170, 140) to (270, 200).
@@ -126,17 +60,6 @@ for c in "220 139 above" "220 201 below" "169 170 left of" "271 170 right of"; d
 done
 
 xdotool key Escape
-status=""
-for _ in $(seq 100); do
-    if ! kill -0 "$program_pid" 2>/dev/null; then
-        wait "$program_pid"
-        status=$?
-        break
-    fi
-    sleep 0.1
-done
-[ -n "$status" ] || fail "Esc did not end the program within 10 s"
-program_pid=""
-[ "$status" -eq 0 ] || fail "exit status $status instead of 0"
+await_exit "Esc did not end the program within 10 s"
 
 echo "PASS: box drawn at scale $scale from (170, 140) to (270, 200), outline found, Esc ended with status 0"

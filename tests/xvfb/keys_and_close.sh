@@ -11,34 +11,9 @@
 # (WM_DELETE_WINDOW) is sent the way a window manager sends it. On failure the
 # program's output is kept in <build-dir>/test-artefacts/.
 set -uo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/session.bash"
 
-binary=$(realpath "$1")
-artefacts="$(dirname "$binary")/test-artefacts"
-name=xvfb_keys_and_close
-
-for tool in Xvfb xdotool python3; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (./setup.sh installs it)"; exit 1; }
-done
-
-tmp=$(mktemp -d)
-xvfb_pid=""
-program_pid=""
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    mkdir -p "$artefacts"
-    [ -f "$tmp/work/out.txt" ] && cp "$tmp/work/out.txt" "$artefacts/$name-stdout.txt"
-    [ -f "$tmp/work/err.txt" ] && cp "$tmp/work/err.txt" "$artefacts/$name-stderr.txt"
-    echo "artefacts in $artefacts"
-    exit 1
-}
+session_begin xvfb_keys_and_close "$1" "${2:-}" Xvfb xdotool python3
 
 # What a window manager's close button sends to the window.
 close_window() {
@@ -73,27 +48,11 @@ x.XFlush(d)
 EOF
 }
 
-Xvfb -displayfd 3 -screen 0 1280x960x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$tmp/display" ] && break
-    sleep 0.1
-done
-[ -s "$tmp/display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-export DISPLAY=":$(head -n1 "$tmp/display")"
+start_xvfb
 
 # No title picture: the editing screen comes at once.
-mkdir "$tmp/work"
-cd "$tmp/work" || fail "no working directory"
-"$binary" >out.txt 2>err.txt </dev/null &
-program_pid=$!
-
-window=$(timeout 20 xdotool search --sync --name '^RovavoRoro$' | head -n1)
-[ -n "$window" ] || fail "no window titled RovavoRoro within 20 s"
-eval "$(xdotool getwindowgeometry --shell "$window")" # X Y WIDTH HEIGHT
-scale=$((WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480))
-left=$((X + (WIDTH - 640 * scale) / 2))
-top=$((Y + (HEIGHT - 480 * scale) / 2))
+start_program
+find_window
 xdotool windowfocus "$window" 2>/dev/null
 
 bells() { tr -cd '\a' <out.txt | wc -c; }
@@ -136,17 +95,6 @@ sleep 1.5
 kill -0 "$program_pid" 2>/dev/null || fail "one close during a drawing ended the program"
 
 close_window "$window" || fail "could not send the close message"
-status=""
-for _ in $(seq 100); do
-    if ! kill -0 "$program_pid" 2>/dev/null; then
-        wait "$program_pid"
-        status=$?
-        break
-    fi
-    sleep 0.1
-done
-[ -n "$status" ] || fail "closing the window did not end the program within 10 s"
-program_pid=""
-[ "$status" -eq 0 ] || fail "exit status $status instead of 0"
+await_exit "closing the window did not end the program within 10 s"
 
 echo "PASS: keys beep once each, no stray characters, close cancels a drawing, a second close ends with status 0"

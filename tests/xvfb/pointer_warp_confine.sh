@@ -6,51 +6,13 @@
 #
 # usage: pointer_warp_confine.sh <path-to-rovavororo> <data-dir>
 set -uo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/session.bash"
 
-binary=$(realpath "$1")
-artefacts="$(dirname "$binary")/test-artefacts"
-name=xvfb_pointer_warp_confine
-
-for tool in Xvfb xdotool xwd convert; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (./setup.sh installs it)"; exit 1; }
-done
-
-tmp=$(mktemp -d)
-xvfb_pid=""
-program_pid=""
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    mkdir -p "$artefacts"
-    xwd -root -silent 2>/dev/null | convert xwd:- "$artefacts/$name-screen.png" 2>/dev/null
-    [ -f "$tmp/out.txt" ] && cp "$tmp/out.txt" "$artefacts/$name-stdout.txt"
-    [ -f "$tmp/err.txt" ] && cp "$tmp/err.txt" "$artefacts/$name-stderr.txt"
-    echo "artefacts in $artefacts"
-    exit 1
-}
-
-Xvfb -displayfd 3 -screen 0 1280x960x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$tmp/display" ] && break
-    sleep 0.1
-done
-[ -s "$tmp/display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-export DISPLAY=":$(head -n1 "$tmp/display")"
-
-cd "$tmp" || fail "no working directory"
-"$binary" >out.txt 2>err.txt </dev/null & # no title picture here: no wait
-program_pid=$!
-window=$(timeout 20 xdotool search --sync --name '^RovavoRoro$' | head -n1)
-[ -n "$window" ] || fail "no window titled RovavoRoro within 20 s"
-eval "$(xdotool getwindowgeometry --shell "$window")"
+session_begin xvfb_pointer_warp_confine "$1" "${2:-}" Xvfb xdotool import convert
+on_fail() { shoot; } # the screen as it is at the failure
+start_xvfb
+start_program # no title picture here: no wait
+find_window
 [ "$WIDTH" -eq 1280 ] && [ "$HEIGHT" -eq 960 ] || fail "window is ${WIDTH}x${HEIGHT}, not 1280x960"
 xdotool windowfocus "$window" 2>/dev/null
 
@@ -60,7 +22,6 @@ where() {
     px=$(((X - ${left:-0}) / 2))
     py=$(((Y - ${top:-0}) / 2))
 }
-left=$((X)) top=$((Y))
 
 # Wait for the editing screen: the status line says what the program does.
 sleep 1
@@ -98,16 +59,5 @@ where
 [ "$px" -eq 0 ] && [ "$py" -eq 0 ] || fail "after the cancel the pointer stopped at ($px, $py)"
 xdotool key Escape
 
-status=""
-for _ in $(seq 100); do
-    if ! kill -0 "$program_pid" 2>/dev/null; then
-        wait "$program_pid"
-        status=$?
-        break
-    fi
-    sleep 0.1
-done
-[ -n "$status" ] || fail "Esc did not end the program within 10 s"
-program_pid=""
-[ "$status" -eq 0 ] || fail "exit status $status instead of 0"
+await_exit "Esc did not end the program within 10 s"
 echo "PASS: pointer snapped by the program, held in the page window, free after the cancel"

@@ -4,71 +4,38 @@
 # the program goes on; once the way is clear, File > Page Setup answered 1
 # (typed with real keys) makes the page landscape, and File > Make PRG File
 # writes the landscape program. Esc then ends the program with status 0.
-# Usage: prg_file_trouble.sh <path-to-rovavororo> <data-dir>
+#
+# usage: prg_file_trouble.sh <path-to-rovavororo> <data-dir>
+#
+# The X screen is 1024 x 768, so the window shows the screen at scale 1. On
+# failure the screen and the program's output are kept in
+# <build-dir>/test-artefacts/.
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/session.bash"
 
-binary=$(realpath "$1")
-data=$2
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "prg_file_trouble: $*" >&2
-    if [ -n "${DISPLAY:-}" ]; then
-        mkdir -p test-artefacts
-        import -window root "test-artefacts/xvfb-prg-file-trouble.png" 2>/dev/null || true
-    fi
-    exit 1
-}
-
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$work/display")"
-
-cp "$data"/VRNPCX.PCX "$data"/*.doc "$work"/ 2>/dev/null || true
+session_begin xvfb_prg_file_trouble "$1" "${2:-}" Xvfb xdotool import convert
+on_fail() { shoot; } # the screen as it is at the failure
+start_xvfb 1024x768
+copy_data
 mkdir "$work/test3.prg"
-(cd "$work" && exec "$binary") >"$work/out.log" 2>&1 &
-app_pid=$!
-
-window=$(timeout 20 xdotool search --sync --name '^RovavoRoro$' | head -n1) || true
-[ -n "$window" ] || fail "no window titled RovavoRoro within 20 s"
+start_program
+find_window
 
 # The title picture stays for a moment; then the editing screen is there.
 sleep 3
-alive() { kill -0 "$app_pid" 2>/dev/null; }
-alive || fail "the program ended at start-up: $(cat "$work/out.log")"
+alive() { kill -0 "$program_pid" 2>/dev/null; }
+alive || fail "the program ended at start-up: $(cat out.txt)"
 
-# Screen pixel (x, y) of the 640 x 480 screen: the picture is centred in the
-# window at a whole scale. Input goes through the X test extension to the
-# focused window, as a person's would.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-scale=$((WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480))
-[ "$scale" -ge 1 ] || scale=1
-left=$((X + (WIDTH - 640 * scale) / 2))
-top=$((Y + (HEIGHT - 480 * scale) / 2))
+# Input goes through the X test extension to the focused window, as a
+# person's would.
 xdotool windowfocus "$window" 2>/dev/null || true
-to() { xdotool mousemove $((left + $1 * scale)) $((top + $2 * scale)); sleep 0.3; }
-down() { xdotool mousedown 1; sleep 0.3; }
-up() { xdotool mouseup 1; sleep 0.3; }
 press_key() { xdotool key "$1"; sleep 0.3; }
 # File menu item i (0 = the first): the title at (50, 9), item slots 14 pixels
 # high from y 19.
 file_item() { to 50 9; down; to 100 $((26 + 14 * $1)); up; sleep 0.5; }
 
 file_item 4 # Make PRG File: cannot create
-alive || fail "the program ended when test3.prg could not be created: $(cat "$work/out.log")"
+alive || fail "the program ended when test3.prg could not be created: $(cat out.txt)"
 press_key Return
 sleep 0.5
 alive || fail "the program ended after the message"
@@ -92,20 +59,11 @@ press_key Return
 sleep 0.5
 alive || fail "the program ended after writing test3.prg"
 press_key Escape
-
-status=0
-for _ in $(seq 100); do
-    alive || break
-    sleep 0.1
-done
-alive && fail "the program did not end after Esc"
-wait "$app_pid" || status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/out.log")"
+await_exit "the program did not end after Esc"
 
 [ -f "$work/test3.prg" ] || fail "test3.prg was not written"
 grep -q $'^nErr := hpConfig(\'LETTER\', \'L\', 1, \'II\')\r$' "$work/test3.prg" ||
     fail "the page is not landscape in test3.prg: $(grep hpConfig "$work/test3.prg")"
 grep -Eq $'^\\* Date Started \\.{8}: [A-Z][a-z]{2} [A-Z][a-z]{2} [0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-5][0-9] [0-9]{4}\r$' "$work/test3.prg" ||
     fail "the date line is not in the fixed form: $(grep 'Date Started' "$work/test3.prg")"
-echo "prg_file_trouble: ok"
+echo "PASS: Can't create file survived, landscape test3.prg written, Esc ended with status 0"

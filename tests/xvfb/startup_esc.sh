@@ -9,79 +9,22 @@
 # the last screenshot and the program's output are kept in
 # <build-dir>/test-artefacts/.
 set -uo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/session.bash"
 
-binary=$(realpath "$1")
-data=${2:-}
-artefacts="$(dirname "$binary")/test-artefacts"
-name=xvfb_startup_esc
-
-for tool in Xvfb xdotool xwd convert; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (./setup.sh installs it)"; exit 1; }
-done
-
-tmp=$(mktemp -d)
-xvfb_pid=""
-program_pid=""
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    mkdir -p "$artefacts"
-    [ -f "$tmp/shot.xwd" ] && convert "xwd:$tmp/shot.xwd" "$artefacts/$name-screen.png"
-    [ -f "$tmp/work/out.txt" ] && cp "$tmp/work/out.txt" "$artefacts/$name-stdout.txt"
-    [ -f "$tmp/work/err.txt" ] && cp "$tmp/work/err.txt" "$artefacts/$name-stderr.txt"
-    echo "artefacts in $artefacts"
-    exit 1
-}
-
-# Xvfb picks a free display itself and reports its number.
-Xvfb -displayfd 3 -screen 0 1280x960x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$tmp/display" ] && break
-    sleep 0.1
-done
-[ -s "$tmp/display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-export DISPLAY=":$(head -n1 "$tmp/display")"
-
-mkdir "$tmp/work"
-if [ -n "$data" ] && [ -d "$data" ]; then
-    cp "$data"/VRNPCX.PCX "$data"/*.doc "$tmp/work/" 2>/dev/null
-fi
-cd "$tmp/work" || fail "no working directory"
-"$binary" >out.txt 2>err.txt </dev/null &
-program_pid=$!
-
-window=$(timeout 20 xdotool search --sync --name '^RovavoRoro$' | head -n1)
-[ -n "$window" ] || fail "no window titled RovavoRoro within 20 s"
-eval "$(xdotool getwindowgeometry --shell "$window")" # X Y WIDTH HEIGHT
-scale=$((WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480))
+session_begin xvfb_startup_esc "$1" "${2:-}" Xvfb xdotool xwd convert
+start_xvfb
+copy_data
+start_program
+find_window
 [ "$scale" -eq 2 ] || fail "window is ${WIDTH}x${HEIGHT}, expected the scale 2 of a 1280x960 screen"
-left=$((X + (WIDTH - 640 * scale) / 2))
-top=$((Y + (HEIGHT - 480 * scale) / 2))
 
 # Keep the pointer in the bottom-right corner, away from the pixels looked at.
 xdotool mousemove 1279 959
 xdotool windowfocus "$window" 2>/dev/null
 
 # xwd is quick enough to catch the title picture during its wait.
-shoot() { xwd -root -silent >"$tmp/shot.xwd" 2>/dev/null; }
-
-# Screen pixels (x, y)... as six hex digits each of the presented colour.
-pixels() {
-    local format=""
-    while [ $# -ge 2 ]; do
-        format+="%[hex:p{$((left + $1 * scale)),$((top + $2 * scale))}] "
-        shift 2
-    done
-    convert "xwd:$tmp/shot.xwd" -alpha off -depth 8 -format "$format" info: 2>/dev/null
-}
+shot=$tmp/shot.xwd
+shoot() { xwd -root -silent >"$shot" 2>/dev/null; }
 
 # x y colour what: the fixed lines are colour 8 (black), the empty tool-box area
 # colour 0 (grey), the menu bar colour 9.
@@ -140,18 +83,7 @@ xdotool key x
 sleep 0.5
 xdotool key Escape
 
-status=""
-for _ in $(seq 100); do
-    if ! kill -0 "$program_pid" 2>/dev/null; then
-        wait "$program_pid"
-        status=$?
-        break
-    fi
-    sleep 0.1
-done
-[ -n "$status" ] || fail "Esc did not end the program within 10 s"
-program_pid=""
-[ "$status" -eq 0 ] || fail "exit status $status instead of 0"
+await_exit "Esc did not end the program within 10 s"
 
 first=$(head -n1 out.txt)
 [ "$first" = "ROVAVORORO: Loading - checking devices, please wait ..." ] ||

@@ -1,0 +1,174 @@
+# What every real-window test does around its own checks, sourced by the
+# scripts beside it (not itself a test: CTest runs only the *.sh files).
+#   session_begin NAME BINARY [DATA] [TOOL...]  $binary $data $artefacts $tmp
+#       $work, the tool check and the cleanup trap
+#   fail MESSAGE      prints it, keeps the artefacts and exits 1; a script
+#                     may define on_fail to keep more of its own
+#   start_xvfb [WxH]  a fresh X server (1280x960 by default), exports DISPLAY
+#   copy_data         the title picture and the .doc files into $work
+#   start_program [VAR=value...]  the binary in $work, $program_pid
+#   find_window       $window, then window_place: $scale $left $top
+#   point/to/down/up/click, shoot/pixel/pixels/await, await_page_frame,
+#   await_exit
+# Every function is safe under set -e.
+
+session_begin() { # name binary [data] [tool...]
+    name=$1
+    binary=$(realpath "$2")
+    data=${3:-}
+    shift 3 || shift $#
+    artefacts="$(dirname "$binary")/test-artefacts"
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || {
+            echo "FAIL: $tool is not installed (./setup.sh installs it)"
+            exit 1
+        }
+    done
+    tmp=$(mktemp -d)
+    work=$tmp/work
+    mkdir "$work"
+    shot=$tmp/shot.png # the last screenshot
+    xvfb_pid=""
+    program_pid=""
+    trap session_cleanup EXIT
+}
+
+# The program goes before its display: one that loses its X server on the way
+# out can hang in the toolkit's exit handlers.
+session_cleanup() {
+    if [ -n "$program_pid" ]; then
+        kill "$program_pid" 2>/dev/null || true
+        for _ in $(seq 50); do
+            kill -0 "$program_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -9 "$program_pid" 2>/dev/null || true
+    fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
+    rm -rf "$tmp"
+}
+
+fail() {
+    echo "FAIL: $*"
+    mkdir -p "$artefacts"
+    if declare -F on_fail >/dev/null; then on_fail || true; fi
+    if [ -f "$shot" ]; then
+        case "$shot" in
+        *.png) cp "$shot" "$artefacts/$name-screen.png" ;;
+        *) convert "$shot" "$artefacts/$name-screen.png" 2>/dev/null || true ;;
+        esac
+    fi
+    if [ -f "$work/out.txt" ]; then cp "$work/out.txt" "$artefacts/$name-stdout.txt"; fi
+    if [ -f "$work/err.txt" ]; then cp "$work/err.txt" "$artefacts/$name-stderr.txt"; fi
+    echo "artefacts in $artefacts"
+    exit 1
+}
+
+# Xvfb picks a free display itself and reports its number.
+start_xvfb() { # [width x height]
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x960}x24" -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$tmp/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$tmp/display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
+    DISPLAY=":$(head -n1 "$tmp/display")"
+    export DISPLAY
+}
+
+# The title picture and the saved forms, where the data directory has them.
+copy_data() {
+    if [ -n "$data" ] && [ -d "$data" ]; then
+        cp "$data"/VRNPCX.PCX "$data"/*.doc "$work/" 2>/dev/null || true
+    fi
+}
+
+# The shipped binary in $work (which becomes the current directory), its
+# output in out.txt and err.txt there; VAR=value arguments go to its
+# environment only.
+start_program() {
+    cd "$work" || fail "no working directory"
+    env "$@" "$binary" >out.txt 2>err.txt </dev/null &
+    program_pid=$!
+}
+
+find_window() {
+    window=$(timeout 20 xdotool search --sync --name '^RovavoRoro$' | head -n1) || true
+    [ -n "$window" ] || fail "no window titled RovavoRoro within 20 s"
+    window_place
+}
+
+# The program's 640 x 480 screen is centred in the window at a whole scale.
+window_place() {
+    eval "$(xdotool getwindowgeometry --shell "$window")" # X Y WIDTH HEIGHT
+    scale=$((WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480))
+    [ "$scale" -ge 1 ] || fail "window is ${WIDTH}x${HEIGHT}, smaller than the screen"
+    left=$((X + (WIDTH - 640 * scale) / 2))
+    top=$((Y + (HEIGHT - 480 * scale) / 2))
+}
+
+# The pointer to program pixel (x, y): the middle of its scaled cell.
+point() {
+    xdotool mousemove $((left + $1 * scale + scale / 2)) $((top + $2 * scale + scale / 2))
+}
+# The same and the other button moves, each giving the program a moment to
+# see it.
+to() { point "$1" "$2"; sleep 0.3; }
+down() { xdotool mousedown 1; sleep 0.3; }
+up() { xdotool mouseup 1; sleep 0.3; }
+click() { to "$1" "$2"; down; up; }
+
+shoot() { import -window root "$shot" 2>/dev/null; }
+
+# Program pixels (x, y)... of the screenshot $shot as six hex digits of the
+# presented colour, each followed by a space.
+pixels() {
+    local format=""
+    while [ $# -ge 2 ]; do
+        format+="%[hex:p{$((left + $1 * scale)),$((top + $2 * scale))}] "
+        shift 2
+    done
+    convert "$shot" -alpha off -depth 8 -format "$format" info: 2>/dev/null
+}
+# One program pixel (x, y), without the space.
+pixel() {
+    local got
+    got=$(pixels "$1" "$2") || return 1
+    printf %s "${got% }"
+}
+
+# Waits for program pixel (x, y) to show the colour, half a second a look
+# (20 looks by default); what names it in the failure.
+await() { # x y colour what [looks]
+    local got=""
+    for _ in $(seq "${5:-20}"); do
+        if shoot; then got=$(pixel "$1" "$2") || true; fi
+        [ "${got^^}" = "$3" ] && return 0
+        kill -0 "$program_pid" 2>/dev/null || fail "the program ended while waiting for $4"
+        sleep 0.5
+    done
+    fail "$4 not seen: ($1, $2) is $got instead of $3"
+}
+
+# The editing screen, once the page's cyan outline shows one pixel outside the
+# page window (the title picture may come first).
+await_page_frame() { await 69 39 54FFFF "the page frame" "${1:-20}"; }
+
+# Waits up to 10 s for the program to end, failing with the message if it goes
+# on, and with its status unless that is 0.
+await_exit() { # message
+    local status=""
+    for _ in $(seq 100); do
+        if ! kill -0 "$program_pid" 2>/dev/null; then
+            if wait "$program_pid"; then status=0; else status=$?; fi
+            break
+        fi
+        sleep 0.1
+    done
+    [ -n "$status" ] || fail "$1"
+    program_pid=""
+    [ "$status" -eq 0 ] || fail "exit status $status instead of 0"
+}
