@@ -93,7 +93,7 @@ void clearAll() {
     moveCrosshair(0, 0);
     kitRasterOp(16);
     editorPort::coverRect(pageWindow);
-    editorPort::clearPort();
+    clearPort();
     drawGrid(gridSpacing);
     kitShowCursor();
 }

@@ -106,7 +106,7 @@ void setOrientation(int16 value) {
     kitPenColour(15);
     kitBackColour(0);
     editorPort::coverRect({0, 460, 49, 480});
-    editorPort::clearPort();
+    clearPort();
     const bool portrait = orientation == 2;
     const float w = portrait ? pageSides[0] : pageSides[1];
     const float h = portrait ? pageSides[1] : pageSides[0];

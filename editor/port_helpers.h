@@ -1,9 +1,11 @@
 // Small drawing helpers the editor's components share: making the kit port
-// cover a screen rectangle, clearing it, and remembering the port around a
-// routine that must leave its caller's drawing state alone.
+// cover a screen rectangle and remembering the port around a routine that must
+// leave its caller's drawing state alone. Clearing a port and the point test
+// are the program's shared ones (services/screen_helpers.h).
 #pragma once
 
 #include "kit/kit.h"
+#include "services/screen_helpers.h"
 
 namespace editorPort {
 
@@ -16,26 +18,6 @@ inline void coverRect(const Rect& r) {
 inline void coverScreen() {
     kitMovePort(0, 0);
     kitPortSize(kitScreenWidth, kitScreenHeight);
-}
-
-// Fills the whole current port with colour 0. Always solid and in replace
-// mode: callers reach here in the middle of exclusive-or drawing, where a
-// fill with colour 0 would otherwise change nothing.
-inline void clearPort() {
-    KitPort* p = kitGetPort();
-    const int16 pen = p->penColour, pattern = p->fillPattern, op = p->rasterOp;
-    kitPenColour(0);
-    kitFillPattern(1);
-    kitRasterOp(0);
-    const Rect all = p->portRect;
-    kitPaintRect(&all);
-    kitPenColour(pen);
-    kitFillPattern(pattern);
-    kitRasterOp(op);
-}
-
-inline bool pointInRect(const Rect& r, int16 x, int16 y) {
-    return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
 }
 
 // Remembers the port's position and size and puts them back on scope exit.

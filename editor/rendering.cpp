@@ -243,7 +243,7 @@ void redrawPage(FormObject* from) {
     kitRasterOp(16);
     editorPort::coverRect(pageWindow);
     if (from == objectHead) {
-        editorPort::clearPort();
+        clearPort();
         drawGrid(gridSpacing);
     }
     for (FormObject* o = from; o; o = o->next) {

@@ -27,7 +27,7 @@ int16 cornerAt(const FormObject* object, int16 x, int16 y) {
 }
 
 static bool hits(const FormObject* o, int16 x, int16 y) {
-    return editorPort::pointInRect({o->pixLeft, o->pixTop, o->pixRight, o->pixBottom}, x, y);
+    return pointInRect({o->pixLeft, o->pixTop, o->pixRight, o->pixBottom}, x, y);
 }
 
 static FormObject* firstHitFrom(FormObject* start, int16 x, int16 y) {

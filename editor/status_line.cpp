@@ -45,7 +45,7 @@ struct SavedPen {
 
 void drawCrosshairMarks(Point p) {
     const Rect& w = pageWindow;
-    if (!editorPort::pointInRect(w, p.x, p.y)) return;
+    if (!pointInRect(w, p.x, p.y)) return;
     const int16 xEnd = crossTicks == 1 ? static_cast<int16>(w.left + 7) : w.right;
     const int16 yEnd = crossTicks == 1 ? static_cast<int16>(w.top + 7) : w.bottom;
     kitMoveTo(w.left, p.y);
@@ -76,7 +76,7 @@ void showStatus(const char* text) {
     kitSetFont(nullptr);
     kitTextStyle(0);
     editorPort::coverRect(statusRect);
-    editorPort::clearPort();
+    clearPort();
     kitPenColour(8);
     kitMoveTo(2, 12);
     std::snprintf(state.status, sizeof state.status, "%s", text ? text : "");
@@ -89,9 +89,9 @@ void showCoordinates(float x, float y) {
     state.shownY = y;
     editorPort::SavedPlace place;
     editorPort::coverRect(coordRect);
-    editorPort::clearPort();
+    clearPort();
     state.coordinates[0] = '\0';
-    if (!editorPort::pointInRect(pageWindow, static_cast<int16>(x), static_cast<int16>(y))) return;
+    if (!pointInRect(pageWindow, static_cast<int16>(x), static_cast<int16>(y))) return;
     SavedPen pen;
     kitTextAlign(0, 0);
     float ix = x - pageWindow.left, iy = y - pageWindow.top, unusedX = 0, unusedY = 0;

@@ -266,7 +266,7 @@ void selectTool(int16 tool) {
 void drawStylePalette(int16 style) {
     currentLineStyle = style;
     editorPort::coverRect(paletteRect);
-    editorPort::clearPort();
+    clearPort();
     kitPenDash(0);
     kitPenColour(8);
     kitPenSize(0, 0);
@@ -285,7 +285,7 @@ void pickLineStyle(int16 x, int16 y) {
     x = static_cast<int16>(x - paletteRect.left);
     y = static_cast<int16>(y - paletteRect.top);
     for (const PaletteEntry& e : paletteEntries) {
-        if (!editorPort::pointInRect(e.rect, x, y)) continue;
+        if (!pointInRect(e.rect, x, y)) continue;
         drawStylePalette(e.style);
         selectTool(currentTool);
         return;

@@ -88,12 +88,20 @@ void flushEvents() {
 
 void clearPort() {
     KitPort* port = kitGetPort();
-    const int16 pen = port->penColour;
+    const int16 pen = port->penColour, pattern = port->fillPattern, op = port->rasterOp;
     kitPenColour(0);
+    kitFillPattern(1);
+    kitRasterOp(0);
     Rect r;
     kitScreenRect(&r);
     kitPaintRect(&r);
     kitPenColour(pen);
+    kitFillPattern(pattern);
+    kitRasterOp(op);
+}
+
+bool pointInRect(const Rect& r, int16 x, int16 y) {
+    return r.left <= x && x <= r.right && r.top <= y && y <= r.bottom;
 }
 
 void servicesReset() {

@@ -12,7 +12,11 @@ void drawRaisedFrame(const Rect* r);
 void eraseFrame(const Rect* r);
 void drawBox(const Rect* r);
 void flushEvents();
-// Fills the current port's whole rectangle with colour 0 through the pattern
-// and raster operation in effect; the pen colour is kept.
+// Fills the current port's whole rectangle with colour 0; the pen colour,
+// pattern and raster operation are kept. Always solid and in replace mode:
+// the editor calls it in the middle of exclusive-or drawing, where a colour-0
+// fill would otherwise change nothing.
 void clearPort();
+// True when (x, y) lies in r, all four edges inside.
+bool pointInRect(const Rect& r, int16 x, int16 y);
 void servicesReset();

@@ -10,6 +10,7 @@
 #include "menus/command_dispatch.h"
 #include "menus/menu_bar.h"
 #include "services/event_source.h"
+#include "services/screen_helpers.h"
 #include "shell/startup.h"
 
 int16 eventClass = classNothing;
@@ -42,10 +43,6 @@ void resetDrawingState() {
     kitShowCursor();
 }
 
-bool inRect(const Rect& r, int16 x, int16 y) {
-    return r.left <= x && x <= r.right && r.top <= y && y <= r.bottom;
-}
-
 } // namespace
 
 int16 classifyEvent(const Event* e) {
@@ -64,7 +61,7 @@ int16 pollEvent(uint16 mask) {
     if (got == 0) return 0;
     switch (classifyEvent(&currentEvent)) {
     case kindPress:
-        if ((mask & 0x01) && inRect(menuBarRect, eventX, eventY))
+        if ((mask & 0x01) && pointInRect(menuBarRect, eventX, eventY))
             trackMenus(); // sets the menu class when an item is chosen
         else
             eventClass = classMouse;

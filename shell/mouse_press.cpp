@@ -8,6 +8,7 @@
 #include "editor/selection.h"
 #include "editor/tools.h"
 #include "kit/kit.h"
+#include "services/screen_helpers.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 
@@ -15,16 +16,12 @@ namespace {
 
 constexpr int16 dragMove = 1;
 
-bool inRect(const Rect& r, int16 x, int16 y) {
-    return r.left <= x && x <= r.right && r.top <= y && y <= r.bottom;
-}
-
 bool insideSelection(int16 x, int16 y) {
     if (selectedObject == nullptr) return false;
     const Rect pix = {selectedObject->pixLeft, selectedObject->pixTop, selectedObject->pixRight,
                       selectedObject->pixBottom};
-    return inRect(pix, static_cast<int16>(x - pageWindow.left),
-                  static_cast<int16>(y - pageWindow.top));
+    return pointInRect(pix, static_cast<int16>(x - pageWindow.left),
+                       static_cast<int16>(y - pageWindow.top));
 }
 
 void pressInPage(int16 x, int16 y) {
@@ -49,7 +46,7 @@ void pressInPage(int16 x, int16 y) {
 
 void handleMousePress(int16 x, int16 y, uint16 buttons) {
     if (buttons == 2) {
-        if (inRect(pageWindow, x, y)) {
+        if (pointInRect(pageWindow, x, y)) {
             kitHideCursor();
             selectedObject = selectAt(x, y);
             kitShowCursor();
@@ -59,15 +56,15 @@ void handleMousePress(int16 x, int16 y, uint16 buttons) {
     kitHideCursor();
     bool handled = false;
     for (int16 tool = 1; tool <= 4 && !handled; ++tool) {
-        if (inRect(toolRect[tool], x, y)) {
+        if (pointInRect(toolRect[tool], x, y)) {
             selectTool(tool);
             handled = true;
         }
     }
-    if (!handled && inRect(paletteRect, x, y)) {
+    if (!handled && pointInRect(paletteRect, x, y)) {
         pickLineStyle(x, y);
         handled = true;
     }
-    if (!handled && inRect(pageWindow, x, y)) pressInPage(x, y);
+    if (!handled && pointInRect(pageWindow, x, y)) pressInPage(x, y);
     kitShowCursor();
 }

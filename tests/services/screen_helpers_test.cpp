@@ -118,6 +118,23 @@ TEST_F(ScreenHelpers, ClearPortFillsThePortAndKeepsThePen) {
     EXPECT_EQ(pixelAt(99, 120), background);
 }
 
+TEST_F(ScreenHelpers, ClearPortClearsUnderExclusiveOrAndPutsTheModeBack) {
+    kitMovePort(100, 100);
+    kitPortSize(50, 40);
+    kitPenColour(5);
+    kitFillPattern(3);
+    kitRasterOp(18);
+    const Rect all = {0, 0, 50, 40};
+    kitPaintRect(&all); // something on the port that a colour-0 XOR would keep
+    clearPort();
+    EXPECT_EQ(pixelAt(100, 100), 0);
+    EXPECT_EQ(pixelAt(101, 100), 0);
+    EXPECT_EQ(pixelAt(149, 139), 0);
+    EXPECT_EQ(kitGetPort()->penColour, 5);
+    EXPECT_EQ(kitGetPort()->fillPattern, 3);
+    EXPECT_EQ(kitGetPort()->rasterOp, 18);
+}
+
 TEST(Scaling, TruncatesTowardZeroInSixteenBits) {
     struct Case {
         int32 xPercent, yPercent;
