@@ -100,13 +100,10 @@ void kitFrameOval(const Rect* r) {
             ib = ia - 1;
         }
         if (ia > ib) {
-            for (int x = a; x <= b; ++x)
-                plot.stamp(x, y);
+            plot.sweep(a, y, b, y);
         } else {
-            for (int x = a; x < ia; ++x)
-                plot.stamp(x, y);
-            for (int x = ib + 1; x <= b; ++x)
-                plot.stamp(x, y);
+            if (a < ia) plot.sweep(a, y, ia - 1, y);
+            if (ib < b) plot.sweep(ib + 1, y, b, y);
         }
     }
 }

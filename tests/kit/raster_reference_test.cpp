@@ -63,7 +63,7 @@ struct Model {
         case 7:
             return d & s;
         case 14:
-            return 15 - d;
+            return d ^ 15;
         default:
             return s;
         }
