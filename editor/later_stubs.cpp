@@ -21,10 +21,10 @@ char* editLine(const Rect*, int16, int16) {
 char gridAnswer[80] = "10";
 char fontPattern[256];
 char dataPattern[256];
-void editCommand() {}
-void viewCommand() {}
-void textCommand() {}
-void databaseCommand() {}
+void editCommand(int16) {}
+void viewCommand(int16) {}
+void textCommand(int16) {}
+void databaseCommand(int16) {}
 void zoomIn() {}
 void zoomOut() {}
 void showWholePage() {}

@@ -64,6 +64,13 @@ FormObject* selectAt(int16 x, int16 y) {
     return found;
 }
 
+void markSelection() {
+    kitRasterOp(18);
+    if (selectedObject) drawSelectionMarks(selectedObject, 11);
+    kitRasterOp(16);
+    kitPenColour(8);
+}
+
 void selectLast() {
     kitRasterOp(18);
     if (selectedObject) drawSelectionMarks(selectedObject, 11);
