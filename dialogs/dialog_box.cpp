@@ -24,9 +24,9 @@ Rect savedArea(const Rect& r) {
 void drawCentred(const Rect& r, const Rect& box, const char* text) {
     kitPenColour(colours.textColour);
     kitBackColour(colours.fillColour);
-    kitTextMode(0);
+    kitTextMode(kitTextOpaque);
     kitTextAlign(1, 2);
-    kitTextStyle(0x80);
+    kitTextStyle(kitFaceProportional);
     kitMoveTo(static_cast<int16>((r.left + r.right + 1) / 2),
               static_cast<int16>((r.top + r.bottom + 1) / 2));
     kitProtectRect(&box);

@@ -174,8 +174,10 @@ void drawLineObject(const Rect* port, float x1, float y1, float x2, float y2, in
 void drawTextObject(const Rect* port, const char* text, float left, float top, float right,
                     float bottom, int16 emphasis) {
     if (!text) return;
-    kitTextStyle(emphasis ? 135 : 0);
-    kitRasterOp(16);
+    // Emphasis is every face bit at once (135).
+    kitTextStyle(emphasis ? kitFaceProportional | kitFaceBold | kitFaceItalic | kitFaceUnderline
+                          : kitFacePlain);
+    kitRasterOp(kitOpReplaceTransparent);
     editorPort::coverRect(*port);
     kitSetFont(kitFontRomanTriplex());
     kitPenSize(1, 1);
@@ -202,7 +204,7 @@ void drawGrid(int16 spacing) {
     if (gridHidden || spacing < 3) return;
     moveCrosshair(0, 0);
     kitPenColour(8);
-    kitRasterOp(16);
+    kitRasterOp(kitOpReplaceTransparent);
     editorPort::coverRect(pageWindow);
     kitHideCursor();
     const int16 w = static_cast<int16>(pageWindow.right - pageWindow.left);
@@ -236,7 +238,7 @@ void drawSelectionMarks(const FormObject* object, int16 colour) {
 void redrawPage(FormObject* from) {
     kitHideCursor();
     moveCrosshair(0, 0);
-    kitRasterOp(16);
+    kitRasterOp(kitOpReplaceTransparent);
     editorPort::coverRect(pageWindow);
     if (from == objectHead) {
         clearPort();
@@ -263,10 +265,10 @@ void redrawPage(FormObject* from) {
         }
     }
     if (selectedObject) {
-        kitRasterOp(18);
+        kitRasterOp(kitOpXorTransparent);
         drawSelectionMarks(selectedObject, 11);
     }
-    kitRasterOp(16);
+    kitRasterOp(kitOpReplaceTransparent);
     kitShowCursor();
 }
 
@@ -275,7 +277,7 @@ void clearAll() {
     freeAllObjects();
     kitHideCursor();
     moveCrosshair(0, 0);
-    kitRasterOp(16);
+    kitRasterOp(kitOpReplaceTransparent);
     editorPort::coverRect(pageWindow);
     clearPort();
     drawGrid(gridSpacing);

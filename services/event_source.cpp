@@ -6,7 +6,7 @@
 #include "kit/kit.h"
 
 Event currentEvent;
-int16 normalCursorShape = 0;
+int16 normalCursorShape = kitCursorArrow;
 int16 doubleClickTicks = 10;
 
 int16 nextEvent(int16 wait, Event* e) {
@@ -22,6 +22,6 @@ EventKind classifyEvent(const Event* e) {
 
 void eventSourceReset() {
     currentEvent = Event{};
-    normalCursorShape = 0;
+    normalCursorShape = kitCursorArrow;
     doubleClickTicks = 10;
 }

@@ -43,7 +43,7 @@ void restoreUnder() {
     if (!held.saved) return;
     const Rect a = held.area;
     kitProtectRect(&a);
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     kitWriteImage(&a, saveUnderBuffer, saveUnderSize);
     kitProtectRect(nullptr);
     held.saved = false;

@@ -119,7 +119,7 @@ void startUp() {
     setLayoutScale(portRect);
 
     kitStartEvents(1);
-    normalCursorShape = 0;
+    normalCursorShape = kitCursorArrow;
     doubleClickTicks = 10;
     chooseColourScheme(kitMaxColour());
 
