@@ -1,8 +1,6 @@
 // Placeholders of the editing commands that come later: moving and copying,
-// resizing, the Enter Text box and the Edit/View/Text/Database menu handlers.
-// Remove an entry when its real definition exists.
+// resizing and the Enter Text box. Remove an entry when its real definition exists.
 #include "editor/form_objects.h"
-#include "editor/menu_commands.h"
 #include "editor/move_copy.h"
 #include "editor/resize.h"
 #include "editor/text_entry.h"
@@ -17,11 +15,4 @@ char* enterText(int16, int16) {
 char* editLine(const Rect*, int16, int16) {
     return nullptr;
 }
-char gridAnswer[80] = "10";
-char fontPattern[256];
-char dataPattern[256];
-void editCommand() {}
-void viewCommand() {}
-void textCommand() {}
-void databaseCommand() {}
 void laterEditorReset() {}
