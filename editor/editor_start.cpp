@@ -3,6 +3,7 @@
 #include "editor/editor_start.h"
 
 #include "editor/form_objects.h"
+#include "editor/menu_commands.h"
 #include "editor/page_frame.h"
 #include "editor/page_geometry.h"
 #include "editor/rendering.h"
@@ -50,5 +51,6 @@ void editorReset() {
     viewRect = {0, 0, 8.5f, 11.0f};
     pageRect = {0, 0, 8.5f, 11.0f};
     statusLineReset();
+    menuCommandsReset();
     laterEditorReset();
 }

@@ -12,3 +12,4 @@ void editCommand(int16 item);
 void viewCommand(int16 item);
 void textCommand(int16 item);
 void databaseCommand(int16 item);
+void menuCommandsReset(); // the Grid box's answer back to "10"
