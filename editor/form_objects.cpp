@@ -91,7 +91,7 @@ void clearAll() {
     freeAllObjects();
     kitHideCursor();
     moveCrosshair(0, 0);
-    kitRasterOp(16);
+    kitRasterOp(kitOpReplaceTransparent);
     editorPort::coverRect(pageWindow);
     clearPort();
     drawGrid(gridSpacing);

@@ -53,12 +53,12 @@ void drawToolIcon(int16 tool) {
     case 4:
         kitSetFont(kitFontRomanTriplex());
         kitTextSize(40, 40);
-        kitTextStyle(1);
+        kitTextStyle(kitFaceBold);
         kitPenColour(8);
         kitTextAlign(1, 2);
         kitMoveTo(20, 25);
         kitDrawText("A");
-        kitTextStyle(0);
+        kitTextStyle(kitFacePlain);
         kitSetFont(nullptr);
         break;
     default:
@@ -166,7 +166,7 @@ Point pointerOf(const Event& e) {
 void finishShape(Band& band) {
     moveCrosshair(0, 0);
     band.erase();
-    kitRasterOp(16);
+    kitRasterOp(kitOpReplaceTransparent);
     if (band.tool == 1) {
         const Rect box = ordered(band.a, band.q);
         placeObject(nullptr, kindBox, {box.left, box.top}, {box.right, box.bottom}, nullptr);
@@ -250,7 +250,7 @@ void enterNewText(Point p) {
 } // namespace
 
 void selectTool(int16 tool) {
-    kitRasterOp(16);
+    kitRasterOp(kitOpReplaceTransparent);
     const Rect button = {0, 0, 49, 49};
     for (int16 b = 1; b <= 4; ++b) {
         editorPort::coverRect(toolRect[b]);
@@ -295,14 +295,14 @@ void pickLineStyle(int16 x, int16 y) {
 void trackShape(FormObject* object, int16 x, int16 y) {
     if (object) return; // resizing an existing object comes with the resize command
 
-    kitCursorShape(2);
+    kitCursorShape(kitCursorCross);
     Point p = toWindow(x, y);
     snapToGrid(&p.x, &p.y);
     moveCrosshair(toScreen(p).x, toScreen(p).y);
     kitCursorLimits(&pageWindow);
     showStatus("Drawing...");
 
-    kitRasterOp(18);
+    kitRasterOp(kitOpXorTransparent);
     kitPenDash(0);
     kitPenSize(0, 0);
     kitPenColour(14);
@@ -315,11 +315,11 @@ void trackShape(FormObject* object, int16 x, int16 y) {
     else if (currentTool >= 1 && currentTool <= 3)
         trackRubberBand(currentTool, p);
 
-    kitRasterOp(16);
+    kitRasterOp(kitOpReplaceTransparent);
     kitCursorLimits(&screenRect);
     showStatus("Ready...");
     kitEventMask(10);
-    kitCursorShape(0);
+    kitCursorShape(kitCursorArrow);
 }
 
 FormObject* placeObject(FormObject* object, int16 kind, Point c1, Point c2, char* text) {
