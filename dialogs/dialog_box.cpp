@@ -38,9 +38,9 @@ bool inside(const Rect& r, int16 x, int16 y) {
 void drawCentred(const Rect& r, const Rect& box, const char* text) {
     kitPenColour(colours.textColour);
     kitBackColour(colours.fillColour);
-    kitTextMode(0);
+    kitTextMode(kitTextOpaque);
     kitTextAlign(1, 2);
-    kitTextStyle(0x80);
+    kitTextStyle(kitFaceProportional);
     kitMoveTo(static_cast<int16>((r.left + r.right + 1) / 2),
               static_cast<int16>((r.top + r.bottom + 1) / 2));
     kitProtectRect(&box);
@@ -79,7 +79,7 @@ void closeDialogBox(int16, const DialogLayout*) {
     if (!savedBox.saved) return;
     const Rect a = savedBox.area;
     kitProtectRect(&a);
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     kitWriteImage(&a, saveUnderBuffer, saveUnderSize);
     kitProtectRect(nullptr);
     savedBox.saved = false; // the buffer may serve a pull-down next

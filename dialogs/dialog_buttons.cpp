@@ -35,7 +35,7 @@ void bevelRing(const Rect& r) {
 
 void drawButton(const Rect* rect, const char* label) {
     kitProtectRect(rect);
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     kitBackColour(7);
     kitFillRect(rect, 0);
 
@@ -51,7 +51,7 @@ void drawButton(const Rect* rect, const char* label) {
 
     kitPenColour(colours.textColour);
     kitTextAlign(1, 2);
-    kitTextStyle(0x80);
+    kitTextStyle(kitFaceProportional);
     kitMoveTo(static_cast<int16>((rect->left + rect->right + 1) / 2),
               static_cast<int16>((rect->top + rect->bottom + 1) / 2));
     kitDrawText(label);
@@ -60,7 +60,7 @@ void drawButton(const Rect* rect, const char* label) {
 
 void showButtonPressed(const Rect* rect) {
     kitProtectRect(rect);
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     Rect r = inset(*rect, 1);
     kitPenColour(7);
     kitFrameRect(&r);
@@ -79,7 +79,7 @@ void showButtonPressed(const Rect* rect) {
 
 void showButtonReleased(const Rect* rect) {
     kitProtectRect(rect);
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     Rect face = inset(*rect, 3);
     kitBackColour(7);
     kitScrollRect(&face, -1, -2);

@@ -140,8 +140,8 @@ int16 editField(int16 kind, const DialogLayout* layout, char* buffer) {
     Rect f = layout->fieldRect;
     kitPenColour(8);
     kitBackColour(0);
-    kitRasterOp(0);
-    kitTextMode(0);
+    kitRasterOp(kitOpReplace);
+    kitTextMode(kitTextOpaque);
     kitTextAlign(0, 2);
     kitProtectRect(&f);
     kitEraseRect(&f);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "editor/menu_commands.h"
 #include "editor/page_geometry.h"
 #include "editor/port_helpers.h"
 #include "editor/rendering.h"
@@ -91,7 +92,7 @@ void clearAll() {
     freeAllObjects();
     kitHideCursor();
     moveCrosshair(0, 0);
-    kitRasterOp(16);
+    kitRasterOp(kitOpReplaceTransparent);
     editorPort::coverRect(pageWindow);
     clearPort();
     drawGrid(gridSpacing);
@@ -115,5 +116,6 @@ void editorReset() {
     viewRect = {0, 0, 8.5f, 11.0f};
     pageRect = {0, 0, 8.5f, 11.0f};
     statusLineReset();
+    menuCommandsReset();
     laterEditorReset();
 }

@@ -11,3 +11,4 @@ void editCommand();
 void viewCommand();
 void textCommand();
 void databaseCommand();
+void menuCommandsReset(); // the Grid box's answer back to "10"

@@ -59,10 +59,11 @@ void dropAt(FormObject* o, Rect r) {
 
 int16 dragObject(FormObject* object, int16 mode, int16 x, int16 y) {
     if (!object) return 0;
+    editorPort::KeptPort kept;
     Point p = toWindow(x, y);
     snapToGrid(&p.x, &p.y);
     kitCursorLimits(&pageWindow);
-    kitCursorShape(5);
+    kitCursorShape(kitCursorHand);
     showStatus("");
     moveCrosshair(0, 0);
 
@@ -75,7 +76,7 @@ int16 dragObject(FormObject* object, int16 mode, int16 x, int16 y) {
     kitPenSize(1, 1);
     kitPenDash(0);
     kitPenColour(11);
-    kitRasterOp(18);
+    kitRasterOp(kitOpXorTransparent);
     frameOutline(r);
 
     bool dropped = false;
@@ -128,8 +129,8 @@ int16 dragObject(FormObject* object, int16 mode, int16 x, int16 y) {
         redrawPage(objectHead);
     }
     kitCursorLimits(&editorPort::wholeScreen);
-    kitRasterOp(16);
-    kitCursorShape(0);
+    kitRasterOp(kitOpReplaceTransparent);
+    kitCursorShape(kitCursorArrow);
     return dropped ? 1 : 0;
 }
 
@@ -171,8 +172,8 @@ FormObject* duplicateSelected() {
 void copySelected() {
     FormObject* copy = duplicateSelected();
     if (!copy) return;
+    editorPort::KeptPort kept;
     {
-        editorPort::SavedPlace place;
         editorPort::coverRect(pageWindow);
         kitMoveCursor(
             static_cast<int16>(copy->pixLeft + gridSpacing + (copy->pixRight - copy->pixLeft) / 2),

@@ -117,7 +117,7 @@ void setOrientation(int16 value) {
     orientation = value;
     pageWindow = {70, 40, 634, 450};
     kitSetFont(nullptr);
-    kitTextStyle(0); // a pull-down or dialog leaves proportional spacing on
+    kitTextStyle(kitFacePlain); // a pull-down or dialog leaves proportional spacing on
     kitTextAlign(0, 3);
     kitPenColour(15);
     kitBackColour(0);
@@ -173,7 +173,7 @@ static void drawRuler(bool top, float from, float to, int16 lastIndex) {
 
 void drawPageFrame() {
     const Rect& w = pageWindow;
-    kitRasterOp(16);
+    kitRasterOp(kitOpReplaceTransparent);
     kitPenDash(0);
     editorPort::coverScreen();
     kitHideCursor();
@@ -190,7 +190,7 @@ void drawPageFrame() {
     kitSetFont(kitFontSys5x8());
     // Fixed spacing, whatever a pull-down or dialog left: the labels are
     // placed for it.
-    kitTextStyle(0);
+    kitTextStyle(kitFacePlain);
     kitTextAlign(0, 0);
     const Rect outline = {static_cast<int16>(w.left - 1), static_cast<int16>(w.top - 1),
                           static_cast<int16>(w.right + 1), static_cast<int16>(w.bottom + 1)};

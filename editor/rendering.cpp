@@ -178,8 +178,10 @@ void drawLineObject(const Rect* port, float x1, float y1, float x2, float y2, in
 void drawTextObject(const Rect* port, const char* text, float left, float top, float right,
                     float bottom, int16 emphasis) {
     if (!text) return;
-    kitTextStyle(emphasis ? 135 : 0);
-    kitRasterOp(16);
+    // Emphasis is every face bit at once (135).
+    kitTextStyle(emphasis ? kitFaceProportional | kitFaceBold | kitFaceItalic | kitFaceUnderline
+                          : kitFacePlain);
+    kitRasterOp(kitOpReplaceTransparent);
     editorPort::coverRect(*port);
     kitSetFont(kitFontRomanTriplex());
     kitPenSize(1, 1);
@@ -206,7 +208,7 @@ void drawGrid(int16 spacing) {
     if (gridHidden || spacing < 3) return;
     moveCrosshair(0, 0);
     kitPenColour(8);
-    kitRasterOp(16);
+    kitRasterOp(kitOpReplaceTransparent);
     editorPort::coverRect(pageWindow);
     kitHideCursor();
     const int16 w = static_cast<int16>(pageWindow.right - pageWindow.left);
@@ -240,7 +242,7 @@ void drawSelectionMarks(const FormObject* object, int16 colour) {
 void redrawPage(FormObject* from) {
     kitHideCursor();
     moveCrosshair(0, 0);
-    kitRasterOp(16);
+    kitRasterOp(kitOpReplaceTransparent);
     editorPort::coverRect(pageWindow);
     if (from == objectHead) {
         clearPort();
@@ -267,9 +269,9 @@ void redrawPage(FormObject* from) {
         }
     }
     if (selectedObject) {
-        kitRasterOp(18);
+        kitRasterOp(kitOpXorTransparent);
         drawSelectionMarks(selectedObject, 11);
     }
-    kitRasterOp(16);
+    kitRasterOp(kitOpReplaceTransparent);
     kitShowCursor();
 }

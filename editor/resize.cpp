@@ -7,11 +7,13 @@
 #include <cstring>
 
 #include "editor/page_geometry.h"
+#include "editor/port_helpers.h"
 #include "editor/status_line.h"
 #include "editor/tools.h"
 
 void resizeObject(FormObject* object, int16 corner) {
     if (!object || corner < 1 || corner > 4) return;
+    editorPort::KeptPort kept;
     const FormObject& o = *object;
     const int16 midX = static_cast<int16>(o.pixLeft + (o.pixRight - o.pixLeft) / 2);
     const int16 midY = static_cast<int16>(o.pixTop + (o.pixBottom - o.pixTop) / 2);

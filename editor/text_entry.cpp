@@ -79,8 +79,8 @@ char* editLine(const Rect* field, int16 background, int16 textColour) {
     editorPort::coverScreen();
     kitPenSize(0, 0);
     kitPenDash(0);
-    kitRasterOp(0);
-    kitTextMode(0);
+    kitRasterOp(kitOpReplace);
+    kitTextMode(kitTextOpaque);
     drawField(*field, background);
 
     const int16 fl = static_cast<int16>(field->left + 3), ft = static_cast<int16>(field->top + 3);
@@ -88,7 +88,7 @@ char* editLine(const Rect* field, int16 background, int16 textColour) {
                 fb = static_cast<int16>(field->bottom - 3);
     const Rect writing = {fl, ft, static_cast<int16>(fr + 1), static_cast<int16>(fb + 1)};
     kitSetFont(nullptr);
-    kitTextStyle(0); // fixed cells: the editing below counts in them
+    kitTextStyle(kitFacePlain); // fixed cells: the editing below counts in them
     kitTextSize(0, 0);
     kitTextAlign(0, 2);
     kitBackColour(background);
@@ -164,7 +164,8 @@ char* editLine(const Rect* field, int16 background, int16 textColour) {
 }
 
 char* enterText(int16 x, int16 y) {
-    kitRasterOp(16);
+    editorPort::KeptPort kept;
+    kitRasterOp(kitOpReplaceTransparent);
     moveCrosshair(0, 0);
     editorPort::coverScreen();
     const Rect saved = {x, y, static_cast<int16>(x + 310), static_cast<int16>(y + 90)};
@@ -192,7 +193,7 @@ char* enterText(int16 x, int16 y) {
         kitPaintRect(&r);
 
     kitSetFont(kitFontRomanTriplex());
-    kitTextStyle(0);
+    kitTextStyle(kitFacePlain);
     kitTextSize(20, 20);
     kitTextAlign(0, 3);
     const char* title = "Enter Text";

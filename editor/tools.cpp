@@ -15,7 +15,7 @@
 #include "editor/status_line.h"
 #include "editor/text_entry.h"
 #include "kit/kit.h"
-#include "shell/startup.h" // the tool buttons and the palette
+#include "shell/startup.h"
 
 namespace {
 
@@ -53,12 +53,12 @@ void drawToolIcon(int16 tool) {
     case 4:
         kitSetFont(kitFontRomanTriplex());
         kitTextSize(40, 40);
-        kitTextStyle(1);
+        kitTextStyle(kitFaceBold);
         kitPenColour(8);
         kitTextAlign(1, 2);
         kitMoveTo(20, 25);
         kitDrawText("A");
-        kitTextStyle(0);
+        kitTextStyle(kitFacePlain);
         kitSetFont(nullptr);
         break;
     default:
@@ -160,7 +160,7 @@ Point pointerOf(const Event& e) {
 void finishShape(Band& band, FormObject* object) {
     moveCrosshair(0, 0);
     band.erase();
-    kitRasterOp(16);
+    kitRasterOp(kitOpReplaceTransparent);
     const Rect box = band.tool == 2 ? squareAround(band.a, band.r) : ordered(band.a, band.q);
     const int16 kinds[4] = {0, kindBox, kindCircle, kindLine};
     placeObject(object, kinds[band.tool], {box.left, box.top}, {box.right, box.bottom}, nullptr);
@@ -240,7 +240,7 @@ void enterNewText(Point p) {
 } // namespace
 
 void selectTool(int16 tool) {
-    kitRasterOp(16);
+    kitRasterOp(kitOpReplaceTransparent);
     const Rect button = {0, 0, 49, 49};
     for (int16 b = 1; b <= 4; ++b) {
         editorPort::coverRect(toolRect[b]);
@@ -286,14 +286,14 @@ void trackShape(FormObject* object, int16 x, int16 y) {
     // Resizing starts from the anchor as it is, off the grid if need be, and
     // follows the object's kind.
     const bool resizing = object != nullptr;
-    kitCursorShape(2);
+    kitCursorShape(kitCursorCross);
     Point p = toWindow(x, y);
     if (!resizing) snapToGrid(&p.x, &p.y);
     moveCrosshair(toScreen(p).x, toScreen(p).y);
     kitCursorLimits(&pageWindow);
     showStatus(resizing ? "Resizing..." : "Drawing...");
 
-    kitRasterOp(18);
+    kitRasterOp(kitOpXorTransparent);
     kitPenDash(0);
     kitPenSize(0, 0);
     kitPenColour(14);
@@ -309,11 +309,11 @@ void trackShape(FormObject* object, int16 x, int16 y) {
         trackRubberBand(currentTool, p, object);
     currentTool = tool;
 
-    kitRasterOp(16);
-    kitCursorLimits(&editorPort::wholeScreen);
+    kitRasterOp(kitOpReplaceTransparent);
+    kitCursorLimits(&screenRect);
     showStatus("Ready...");
     kitEventMask(10);
-    kitCursorShape(0);
+    kitCursorShape(kitCursorArrow);
 }
 
 FormObject* placeObject(FormObject* object, int16 kind, Point c1, Point c2, char* text) {

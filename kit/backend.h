@@ -37,6 +37,8 @@ void backendCloseWindow();
 // Shows the frame; a backend may hold it back until the next display frame is
 // due (it keeps the pointer and presents from backendPump then).
 void backendPresent(const BackendFrame* frame);
+// The same at once, whatever the display's pace (for benchmarks).
+void backendPresentNow(const BackendFrame* frame);
 // Delivers pending host input through kitFeed*; waits at most waitMs for some.
 void backendPump(int waitMs);
 uint32 backendMillis();     // monotonic milliseconds (virtual when headless)

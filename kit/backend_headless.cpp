@@ -173,6 +173,10 @@ void backendPresent(const BackendFrame* frame) {
     h.lastCursor = frame->cursorVisible ? frame->cursor : nullptr;
 }
 
+void backendPresentNow(const BackendFrame* frame) {
+    backendPresent(frame);
+}
+
 void backendPump(int waitMs) {
     if (h.script.empty()) {
         idlePoll(waitMs);

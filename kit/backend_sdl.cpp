@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "kit/backend.h"
+#include "kit/frame_convert.h"
 
 namespace {
 
@@ -54,16 +55,6 @@ struct Window {
     bool textExpected = false;
 };
 Window w;
-
-uint8 component(uint16 c) {
-    return static_cast<uint8>(c >> 8);
-}
-
-uint32 colourOf(const uint16 (*palette)[3], int index) {
-    const uint16* rgb = palette[index & 15];
-    return 0xFF000000u | (uint32{component(rgb[0])} << 16) | (uint32{component(rgb[1])} << 8) |
-           component(rgb[2]);
-}
 
 // ---------------------------------------------------------------- window and presenting
 
@@ -120,11 +111,10 @@ void presentNow(const BackendFrame& f) {
     w.lastPresentMs = backendMillis();
     if (w.renderer == nullptr || f.palette == nullptr) return;
     if (f.pixels != nullptr) {
-        for (size_t i = 0; i < w.argb.size(); ++i)
-            w.argb[i] = colourOf(f.palette, f.pixels[i]);
+        frameConvertRows(f.pixels, w.argb.data(), screenW, 0, screenH, f.palette);
         std::memcpy(w.shownPixels.data(), f.pixels, w.shownPixels.size());
     } else {
-        std::fill(w.argb.begin(), w.argb.end(), colourOf(f.palette, 0));
+        std::fill(w.argb.begin(), w.argb.end(), frameColour(f.palette, 0));
     }
     std::memcpy(w.shownPalette, f.palette, sizeof w.shownPalette);
     w.shownGeneration = f.generation;
@@ -136,7 +126,7 @@ void presentNow(const BackendFrame& f) {
     w.everShown = true;
     drawCursor(f);
     SDL_UpdateTexture(w.texture, nullptr, w.argb.data(), screenW * 4);
-    const uint32 border = colourOf(f.palette, f.borderColour);
+    const uint32 border = frameColour(f.palette, f.borderColour);
     SDL_SetRenderDrawColor(w.renderer, static_cast<uint8>(border >> 16),
                            static_cast<uint8>(border >> 8), static_cast<uint8>(border), 255);
     SDL_RenderClear(w.renderer);
@@ -465,6 +455,12 @@ void backendPresent(const BackendFrame* frame) {
         presentNow(*frame);
     else
         w.pending = true;
+}
+
+void backendPresentNow(const BackendFrame* frame) {
+    if (w.window == nullptr) return;
+    w.frame = frame;
+    if (changedSinceShown(*frame)) presentNow(*frame);
 }
 
 void backendPump(int waitMs) {

@@ -99,9 +99,9 @@ void drawMenuBar() {
     drawRaisedFrame(&menuBarRect);
     kitPenColour(colours.textColour);
     kitBackColour(colours.fillColour);
-    kitTextMode(0);
+    kitTextMode(kitTextOpaque);
     kitTextAlign(0, 1);
-    kitTextStyle(0x80);
+    kitTextStyle(kitFaceProportional);
 
     const int16 p = padUnit;
     int16 slotLeft = static_cast<int16>(menuBarRect.left + 2 * p);
@@ -127,13 +127,13 @@ void drawMenuBar() {
     }
 
     kitPenColour(colours.textColour);
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     kitMoveTo(static_cast<int16>(kitTextWidth(menuTable[0].title) / 2 + 8),
               static_cast<int16>(menuBarRect.bottom / 2));
     kitTextAlign(1, 2);
-    kitTextStyle(0x80);
+    kitTextStyle(kitFaceProportional);
     kitDrawChar(aboutSymbol);
-    kitTextStyle(0);
+    kitTextStyle(kitFacePlain);
     kitProtectRect(nullptr);
 }
 
@@ -148,7 +148,7 @@ void drawPullDown(int16 menu) {
 
     const Rect r = m.pullDownRect;
     // Whatever ran before may have left exclusive-or or a pattern behind.
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     kitFillPattern(1);
     kitPenColour(colours.fillColour);
     kitPaintRect(&r);
@@ -156,14 +156,14 @@ void drawPullDown(int16 menu) {
     kitPenColour(colours.textColour);
     kitBackColour(colours.fillColour);
     kitTextAlign(0, 1);
-    kitTextStyle(0x80);
+    kitTextStyle(kitFaceProportional);
 
     const int16 p = padUnit;
     Rect slot = {static_cast<int16>(r.left + 2 * p), static_cast<int16>(r.top + 2 * p),
                  static_cast<int16>(r.right - 2 * p),
                  static_cast<int16>(r.top + 2 * p + itemHeight)};
     for (int16 i = 0; i < m.itemCount; ++i) {
-        kitRasterOp(0);
+        kitRasterOp(kitOpReplace);
         kitMoveTo(static_cast<int16>(slot.left + p + 2 * halfCharWidth),
                   static_cast<int16>(slot.bottom - p - leadUnit));
         kitDrawText(m.items[i]);
@@ -173,7 +173,7 @@ void drawPullDown(int16 menu) {
     }
 
     kitFillPattern(1);
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     kitProtectRect(nullptr);
 }
 
@@ -181,7 +181,7 @@ void restoreUnderPullDown(int16 menu) {
     if (menu < 0 || menu >= menuCount) return;
     const Rect saved = savedArea(menuTable[menu]);
     kitProtectRect(&saved);
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     kitWriteImage(&saved, saveUnderBuffer, saveUnderSize);
     kitProtectRect(nullptr);
 }
@@ -193,10 +193,10 @@ void dimRect(const Rect* r) {
     kitFillPattern(3);
     kitPenColour(0);
     kitBackColour(colours.fillColour);
-    kitRasterOp(1);
+    kitRasterOp(kitOpOr);
     kitPaintRect(r);
     kitPenColour(-1);
-    kitRasterOp(7);
+    kitRasterOp(kitOpAnd);
     kitPaintRect(r);
     kitFillPattern(1);
     kitPenColour(colours.textColour);

@@ -56,7 +56,7 @@ void drawRaisedFrame(const Rect* r) {
     kitFillRect(&band, 1);
     band = makeRect(r->left, r->bottom - p + 1, r->right, r->bottom + 1);
     kitFillRect(&band, 1);
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     kitPenColour(colours.lightEdge);
     bevelLines(r, p);
 }
@@ -64,7 +64,7 @@ void drawRaisedFrame(const Rect* r) {
 void eraseFrame(const Rect* r) {
     const int16 p = padUnit;
     kitPenColour(colours.fillColour);
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     Rect band = makeRect(r->right - p + 1, r->top, r->right + 1, r->bottom);
     kitFillRect(&band, 1);
     // One row taller than the dark band: it also takes the row the light
@@ -75,7 +75,7 @@ void eraseFrame(const Rect* r) {
 }
 
 void drawBox(const Rect* r) {
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     kitPenColour(colours.fillColour);
     kitFillRect(r, 1);
     drawRaisedFrame(r);
@@ -91,7 +91,7 @@ void clearPort() {
     const int16 pen = port->penColour, pattern = port->fillPattern, op = port->rasterOp;
     kitPenColour(0);
     kitFillPattern(1);
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     Rect r;
     kitScreenRect(&r);
     kitPaintRect(&r);

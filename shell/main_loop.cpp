@@ -117,7 +117,7 @@ int programMain() {
         }
     } while (eventClass != classQuit);
 
-    kitCursorShape(7);
+    kitCursorShape(kitCursorHourglass);
     showStatus("Wait..............");
     kitStopInput();
     kitStopEvents();

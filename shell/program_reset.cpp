@@ -22,7 +22,7 @@ void shellReset() {
     scaleXPercent = 66;
     scaleYPercent = 72;
     inputDevice = 0;
-    normalCursorShape = 0;
+    normalCursorShape = kitCursorArrow;
     doubleClickTicks = 10;
     screenPort = nullptr;
     setScreenRegions();

@@ -22,7 +22,7 @@ ColourScheme colours;
 int32 scaleXPercent = 66;
 int32 scaleYPercent = 72;
 int16 inputDevice = 0;
-int16 normalCursorShape = 0;
+int16 normalCursorShape = kitCursorArrow;
 int16 doubleClickTicks = 10;
 KitPort* screenPort = nullptr;
 
@@ -199,7 +199,7 @@ void startUp() {
     scaleYPercent = int32{portRect.bottom} * 100 / 665;
 
     kitStartEvents(1);
-    normalCursorShape = 0;
+    normalCursorShape = kitCursorArrow;
     doubleClickTicks = 10;
     colours = schemeFor(kitMaxColour());
 

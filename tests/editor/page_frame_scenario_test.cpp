@@ -22,7 +22,7 @@ using PageFrame = EditorScenario;
     const ScreenShot actual = captureScreen();
     kitMovePort(0, 0);
     kitPortSize(640, 480);
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     kitPenColour(ground);
     const Rect patch = {area.left, area.top, static_cast<int16>(area.right + 1),
                         static_cast<int16>(area.bottom + 1)};
@@ -31,7 +31,7 @@ using PageFrame = EditorScenario;
     kitTextAlign(0, alignV);
     kitPenColour(colour);
     kitBackColour(ground);
-    kitRasterOp(16);
+    kitRasterOp(kitOpReplaceTransparent);
     kitMoveTo(x, y);
     kitDrawText(text);
     const ScreenShot expected = captureScreen();

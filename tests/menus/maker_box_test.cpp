@@ -103,7 +103,7 @@ TEST_F(Scenario, MakerBoxTakesItsTimeAndDiscardsAClickMadeMeanwhile) {
 // has the new width, and both give the screen back when they close.
 TEST_F(Scenario, MakerBoxWidensANarrowMessageBoxForTheRestOfTheRun) {
     bootProgram();
-    kitTextStyle(0x80);
+    kitTextStyle(kitFaceProportional);
     const int w =
         std::max(kitTextWidth("ROVAVORORO 3.0a/Clipper 5.0"), kitTextWidth("TASSENBY - MERROW"));
     // A prompt 40 pixels too narrow, in a box 16 pixels wider on each side.

@@ -33,7 +33,7 @@ TEST_F(Scenario, MenuBarTakesItsNumbersFromTheBuiltInFont) {
     for (int m = 0; m < menuCount; ++m) {
         SCOPED_TRACE(m);
         const MenuRecord& r = menuTable[m];
-        kitTextStyle(0x80);
+        kitTextStyle(kitFaceProportional);
         EXPECT_EQ(r.titleWidth, kitTextWidth(r.title) + 2 + 8);
         EXPECT_TRUE(
             sameRect(r.titleRect, Rect{left, 2, static_cast<int16>(left + r.titleWidth), 16}));

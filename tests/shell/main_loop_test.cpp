@@ -27,13 +27,13 @@ TEST_F(MainLoop, QuitKeysEndThroughTheShutDown) {
         headless::key(quitKey);
         EXPECT_EQ(runProgram(), 0);
         EXPECT_TRUE(cursorShownWhileRunning);
-        EXPECT_EQ(bellsRung(), 0);             // no key command ran
-        EXPECT_EQ(headless::cursorShape(), 7); // the hourglass of the shut-down
+        EXPECT_EQ(bellsRung(), 0);                              // no key command ran
+        EXPECT_EQ(headless::cursorShape(), kitCursorHourglass); // the hourglass of the shut-down
         EXPECT_STREQ(statusText(), "Wait..............");
         EXPECT_FALSE(headless::windowOpen()); // back in text mode
         // The window closed on that picture, not on one from before it.
         EXPECT_TRUE(headless::lastPresentedPixels() == captureScreen().pixels);
-        EXPECT_TRUE(headless::lastPresentedCursorIs(7));
+        EXPECT_TRUE(headless::lastPresentedCursorIs(kitCursorHourglass));
         EXPECT_TRUE(headless::finished());
         EXPECT_EQ(headless::pollsSinceFinished(), 0u); // ended at the next pass
     }
@@ -84,7 +84,7 @@ TEST_F(MainLoop, SelectionKeysWithoutASelectionOnlyBeep) {
     // A mark on the paper that is no object: a redraw of the page would take it.
     const Point mark = {401, 351};
     headless::call([&] {
-        kitRasterOp(0);
+        kitRasterOp(kitOpReplace);
         kitPenColour(5);
         kitDrawPoint(mark.x, mark.y);
     });
