@@ -50,6 +50,22 @@ void inchesToPixels(float left, float top, float right, float bottom, int16* x1,
     *y2 = roundPixel((bottom - viewRect.top) * fy);
 }
 
+void placeAtPixels(FormObject* object, const Rect& pixels) {
+    float l = pixels.left, t = pixels.top, r = pixels.right, b = pixels.bottom;
+    pixelsToInches(&l, &t, &r, &b);
+    object->left = l, object->top = t, object->right = r, object->bottom = b;
+    inchesToPixels(l, t, r, b, &object->pixLeft, &object->pixTop, &object->pixRight,
+                   &object->pixBottom);
+}
+
+Point toWindow(int16 x, int16 y) {
+    return {static_cast<int16>(x - pageWindow.left), static_cast<int16>(y - pageWindow.top)};
+}
+
+Point toScreen(Point p) {
+    return {static_cast<int16>(p.x + pageWindow.left), static_cast<int16>(p.y + pageWindow.top)};
+}
+
 void applyHitBand(FormObject* object) {
     if (!object || object->kind != kindLine) return;
     const int16 band = object->lineStyle < 4 ? 3 : static_cast<int16>(object->lineStyle - 1);

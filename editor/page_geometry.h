@@ -16,3 +16,9 @@ int16 snapPoint(int16* x, int16* y);
 int16 setOrientation(int16 value);
 void refreshPixelRects();
 void applyHitBand(FormObject* object); // widen a line's pixel rectangle by its band
+// The object's inches from a rectangle of whole window pixels, and its pixel
+// rectangle back from those inches (no hit band).
+void placeAtPixels(FormObject* object, const Rect& pixels);
+// Screen pixels to window pixels of the page window, and back.
+Point toWindow(int16 x, int16 y);
+Point toScreen(Point p);

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int16 dragMove = 1;
-
 bool insideSelection(int16 x, int16 y) {
     if (selectedObject == nullptr) return false;
     const Rect pix = {selectedObject->pixLeft, selectedObject->pixTop, selectedObject->pixRight,
