@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "editor/page_frame.h"
 #include "editor/page_geometry.h"
 #include "editor/port_helpers.h"
 #include "editor/rendering.h"

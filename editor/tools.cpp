@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "editor/page_frame.h"
 #include "editor/page_geometry.h"
 #include "editor/port_helpers.h"
 #include "editor/rendering.h"
@@ -15,7 +16,8 @@
 #include "editor/status_line.h"
 #include "editor/text_entry.h"
 #include "kit/kit.h"
-#include "shell/startup.h"
+#include "services/screen_helpers.h"
+#include "services/screen_regions.h"
 
 namespace {
 
@@ -30,11 +32,6 @@ constexpr PaletteEntry paletteEntries[11] = {
     {{5, 111, 45, 122}, 9}, {{5, 124, 45, 136}, 10}, {{5, 138, 45, 149}, 11},
 };
 
-void line(int16 x1, int16 y1, int16 x2, int16 y2) {
-    kitMoveTo(x1, y1);
-    kitLineTo(x2, y2);
-}
-
 void drawToolIcon(int16 tool) {
     const Rect& button = toolRect[tool];
     switch (tool) {
@@ -48,7 +45,7 @@ void drawToolIcon(int16 tool) {
         kitPenColour(8);
         kitPenDash(0);
         kitPenSize(1, 1);
-        line(8, 40, 40, 8);
+        drawLine(8, 40, 40, 8);
         break;
     case 4:
         kitSetFont(kitFontRomanTriplex());
@@ -73,23 +70,23 @@ void drawSample(const PaletteEntry& e) {
     case 0:
         break;
     case 2:
-        line(x1, static_cast<int16>(top + 4), x2, static_cast<int16>(top + 4));
-        line(x1, static_cast<int16>(top + 6), x2, static_cast<int16>(top + 6));
+        drawLine(x1, static_cast<int16>(top + 4), x2, static_cast<int16>(top + 4));
+        drawLine(x1, static_cast<int16>(top + 6), x2, static_cast<int16>(top + 6));
         break;
     case 3:
         kitPenDash(5);
         kitPenSize(1, 1);
-        line(x1, static_cast<int16>(top + 5), x2, static_cast<int16>(top + 5));
+        drawLine(x1, static_cast<int16>(top + 5), x2, static_cast<int16>(top + 5));
         kitPenDash(0);
         kitPenSize(0, 0);
         break;
     case 1:
-        line(x1, static_cast<int16>(top + 6), x2, static_cast<int16>(top + 6));
+        drawLine(x1, static_cast<int16>(top + 6), x2, static_cast<int16>(top + 6));
         break;
     default: {
         const int16 w = static_cast<int16>(e.style - 3);
         kitPenSize(w, w);
-        line(x1, static_cast<int16>(top + 6), x2, static_cast<int16>(top + 6));
+        drawLine(x1, static_cast<int16>(top + 6), x2, static_cast<int16>(top + 6));
         kitPenSize(0, 0);
         break;
     }
@@ -126,7 +123,7 @@ struct Band {
             const Rect box = squareAround(a, r);
             kitFrameOval(&box);
         } else {
-            line(a.x, a.y, q.x, q.y);
+            drawLine(a.x, a.y, q.x, q.y);
         }
         kitShowCursor();
     }

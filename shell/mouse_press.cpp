@@ -9,8 +9,8 @@
 #include "editor/tools.h"
 #include "kit/kit.h"
 #include "services/screen_helpers.h"
+#include "services/screen_regions.h"
 #include "shell/main_loop.h"
-#include "shell/startup.h"
 
 namespace {
 
