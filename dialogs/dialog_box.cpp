@@ -3,6 +3,7 @@
 // back when it closes.
 #include "dialogs/dialog_box.h"
 
+#include "dialogs/document_viewer.h"
 #include "dialogs/file_selector.h"
 #include "kit/kit.h"
 #include "services/event_source.h"
@@ -137,4 +138,6 @@ void dialogsReset() {
     messageLayout = DialogLayout{};
     fileLayout = DialogLayout{};
     savedBox = SavedBox{};
+    viewerReset();
+    fileSelectorReset();
 }

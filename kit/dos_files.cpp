@@ -305,6 +305,11 @@ int16 kitFindFiles(const char* pattern, FileEntry* entries, int16 max) {
     if (!resolveDosPath(pattern, dir, last) || last.empty()) return 0;
     const std::array<char, 11> wanted = searchForm(last);
     const std::string hostDir = hostString(dir);
+    // A directory we may not read has nothing to list, not even "." and "..".
+    if (DIR* probe = opendir(hostDir.c_str()))
+        closedir(probe);
+    else
+        return 0;
 
     int32 count = 0;
     auto add = [&](const std::string& hostPath, const std::string& dosName) {
