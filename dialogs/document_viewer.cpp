@@ -11,11 +11,10 @@
 #include "dialogs/document_lines.h"
 #include "dialogs/scroll_bar.h"
 #include "kit/kit.h"
-#include "menus/menu_bar.h"
+#include "services/colour_scheme.h"
 #include "services/event_source.h"
+#include "services/layout_metrics.h"
 #include "services/screen_helpers.h"
-#include "shell/main_loop.h"
-#include "shell/startup.h"
 
 char* docText = nullptr;
 ViewerState viewer;
@@ -33,11 +32,6 @@ int16 narrow(int32 v) {
 
 Rect inset(const Rect& r, int16 dx, int16 dy) {
     return {narrow(r.left + dx), narrow(r.top + dy), narrow(r.right - dx), narrow(r.bottom - dy)};
-}
-
-void line(int16 x0, int16 y0, int16 x1, int16 y1) {
-    kitMoveTo(x0, y0);
-    kitLineTo(x1, y1);
 }
 
 int16 lineSpacing() {
@@ -72,13 +66,13 @@ void drawViewerFrame(const Rect& rect, const char* title) {
     kitProtectRect(&rect);
     const int16 tb = narrow(rect.top + scaleY(30));
     kitPenColour(colours.darkEdge);
-    line(rect.left, tb, rect.right, tb);
+    drawLine(rect.left, tb, rect.right, tb);
     kitPenColour(colours.lightEdge);
-    line(rect.left, narrow(tb + 1), rect.right, narrow(tb + 1));
+    drawLine(rect.left, narrow(tb + 1), rect.right, narrow(tb + 1));
 
     kitTextAlign(1, 2);
-    kitTextStyle(0x80);
-    kitTextMode(0);
+    kitTextStyle(kitFaceProportional);
+    kitTextMode(kitTextOpaque);
     kitBackColour(colours.fillColour);
     kitPenColour(colours.textColour);
     kitMoveTo(narrow((rect.left + rect.right) / 2), narrow((rect.top + tb) / 2));
@@ -196,7 +190,10 @@ int16 loadDocument(const char* path, const char* title) {
     // A file that grew since the lookup is shown as far as it was then.
     viewer.docSize = got < n ? got : n;
 
+    KitPort saved;
+    kitSavePort(&saved);
     openViewer(title != nullptr ? title : "");
+    kitRestorePort(&saved);
     viewer.viewerBar.maxValue = narrow(countDocLines(docText, viewer.docSize) - 1);
     return 0;
 }
@@ -238,14 +235,16 @@ void viewerScroll(int16 code) {
     }
     bar.value = narrow(value);
 
+    KitPort saved;
+    kitSavePort(&saved);
     kitProtectRect(&t);
     kitClipRect(&t);
     kitBackColour(0);
     kitPenColour(colours.textColour);
-    kitRasterOp(0);
-    kitTextMode(0);
+    kitRasterOp(kitOpReplace);
+    kitTextMode(kitTextOpaque);
     kitTextAlign(0, 1);
-    kitTextStyle(0x80);
+    kitTextStyle(kitFaceProportional);
     if (code == scrollLineDown) {
         kitScrollRect(&t, 0, narrow(-lh));
         kitMoveTo(x, narrow(y0 + (rows - 1) * lh));
@@ -274,14 +273,16 @@ void viewerScroll(int16 code) {
     kitScreenRect(&port);
     kitClipRect(&port);
     kitProtectRect(nullptr);
+    kitRestorePort(&saved);
 }
 
+// Only the close box and Ctrl+C end it; Esc is a key like any other here.
 void runViewer() {
     viewerScroll(scrollToValue);
     for (;;) {
         nextEvent(1, &currentEvent);
         if ((currentEvent.kind & evKeyPress) && currentEvent.key == ctrlC) return;
-        if (classifyEvent(&currentEvent) != 1) continue;
+        if (classifyEvent(&currentEvent) != EventKind::press) continue;
         const Point p{currentEvent.x, currentEvent.y};
         if (kitPointInRect(&p, &viewer.viewerBar.barRect))
             trackScrollBar(&viewer.viewerBar);

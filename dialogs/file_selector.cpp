@@ -18,11 +18,10 @@
 #include "dialogs/scroll_bar.h"
 #include "kit/dos_services.h"
 #include "kit/kit.h"
-#include "menus/menu_bar.h"
+#include "services/colour_scheme.h"
 #include "services/event_source.h"
+#include "services/layout_metrics.h"
 #include "services/screen_helpers.h"
-#include "shell/main_loop.h"
-#include "shell/startup.h"
 
 ScrollBar fileBar;
 FileSelectorState selector;
@@ -32,7 +31,6 @@ namespace {
 // ---------------------------------------------------------------- [state]
 
 constexpr int32 listingLimit = 65535; // bytes the entries of one listing may take
-constexpr int16 busyCursor = 7;
 constexpr uint16 enter = 13;
 constexpr int32 none = noEntry;
 
@@ -87,15 +85,15 @@ void resetClip() {
 void drawPathLines() {
     const DialogLayout& f = fileLayout;
     kitProtectRect(&f.boxRect);
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     kitPenColour(8);
     kitBackColour(0);
     kitEraseRect(&f.promptRect);
     kitEraseRect(&f.fieldRect);
     kitFrameRect(&f.fieldRect);
-    kitTextMode(0);
+    kitTextMode(kitTextOpaque);
     kitTextAlign(0, 2);
-    kitTextStyle(0x80);
+    kitTextStyle(kitFaceProportional);
     kitPenColour(colours.textColour);
     const Rect& p = f.promptRect;
     kitClipRect(&p);
@@ -158,7 +156,7 @@ void drawFileList(int32 count, int32 first) {
     selector.firstShown = first;
 
     kitProtectRect(&fileLayout.boxRect);
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     const Rect area = listArea();
     const int16 w = charWidth(), lh = lineSpacing(), d = kitFontDescent();
     const int32 rows = listRows();
@@ -172,9 +170,9 @@ void drawFileList(int32 count, int32 first) {
     kitClipRect(&area);
     const int16 y = narrow(area.top + lh);
     kitPenColour(colours.textColour);
-    kitTextMode(0);
+    kitTextMode(kitTextOpaque);
     kitTextAlign(0, 0);
-    kitTextStyle(0x80);
+    kitTextStyle(kitFaceProportional);
     if (message) {
         kitMoveTo(narrow(area.left + w), y);
         kitDrawText(count == -1 ? "No Files!!" : "Too Many Files!!");
@@ -212,7 +210,7 @@ void rowFrame(const Rect& r, int16 dark, int16 light) {
     kitPenColour(dark);
     kitFillRect(&b, 1);
     kitFillRect(&a, 1);
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     kitPenColour(light);
     for (int16 i = 0; i < k; ++i) {
         kitMoveTo(r.left, narrow(r.top + i));
@@ -284,7 +282,7 @@ void sortEntries(FileEntry* entries, int32 n) {
 
 void readListing() {
     const DialogLayout& f = fileLayout;
-    kitCursorShape(busyCursor);
+    kitCursorShape(kitCursorHourglass);
     selector.selection.left = -1;
     drawButton(&f.okRect, "Ok");
     selector.okEnabled = true;
@@ -465,7 +463,10 @@ void fileListScroll(int16 code) {
     }
     b.value = narrow(v);
     selector.visibleCount = narrow(b.maxValue - b.value + 1);
+    KitPort saved;
+    kitSavePort(&saved);
     drawFileList(selector.visibleCount, b.value);
+    kitRestorePort(&saved);
 }
 
 int16 runFileSelector(char* buffer) {
@@ -473,6 +474,8 @@ int16 runFileSelector(char* buffer) {
     char scratch[fileBufferSize] = "";
     selector = FileSelectorState{};
     selector.buffer = buffer != nullptr ? buffer : scratch;
+    KitPort saved;
+    kitSavePort(&saved);
 
     openDialogBox(kindFile, &f);
     drawScrollBar(&fileBar);
@@ -490,10 +493,10 @@ int16 runFileSelector(char* buffer) {
     while (result < 0) {
         if (selector.refresh) readListing();
         nextEvent(1, &currentEvent);
-        const int16 k = classifyEvent(&currentEvent);
-        if (k == 1) {
+        const EventKind k = classifyEvent(&currentEvent);
+        if (k == EventKind::press) {
             result = press(currentEvent.x, currentEvent.y);
-        } else if (k == 3) {
+        } else if (k == EventKind::key) {
             if (currentEvent.key == enter && selector.okEnabled) {
                 acknowledgeOk();
                 result = 1;
@@ -507,6 +510,7 @@ int16 runFileSelector(char* buffer) {
     selector.held = 0;
     selector.buffer = nullptr;
     closeDialogBox(kindFile, &f);
+    kitRestorePort(&saved);
     return result;
 }
 

@@ -55,8 +55,8 @@ void drawArrowButton(const Rect& r, uint8 glyph) {
     kitFillRect(&r, 0);
     kitFrameRect(&r);
     kitTextAlign(1, 2);
-    kitTextStyle(0x80);
-    kitTextMode(16);
+    kitTextStyle(kitFaceProportional);
+    kitTextMode(kitTextTransparent);
     kitMoveTo(narrow((r.left + r.right + 1) / 2), narrow((r.top + r.bottom + 1) / 2));
     kitDrawChar(glyph);
     drawSmallBevel(&r);
@@ -121,9 +121,9 @@ void startDrag(const ScrollBar& bar) {
     const Rect gone = withEdges(bar.thumbRect);
     kitEraseRect(&gone);
     kitPenColour(-1);
-    kitRasterOp(2);
+    kitRasterOp(kitOpXor);
     kitFrameRect(&bar.thumbRect);
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     kitShowCursor();
 }
 
@@ -139,18 +139,18 @@ void dragTo(ScrollBar* bar, const Axis& ax, const Rect& track, int16 len, int16 
     bar->value = dragValue(*bar, start - track.*ax.lo, int32{track.*ax.hi} - track.*ax.lo);
     notify(bar, scrollToValue);
     kitPenColour(-1);
-    kitRasterOp(2);
+    kitRasterOp(kitOpXor);
     kitHideCursor();
     kitFrameRect(&bar->thumbRect);
     kitFrameRect(&moved);
     bar->thumbRect = moved;
     kitShowCursor();
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
 }
 
 void dropThumb(ScrollBar* bar) {
     kitPenColour(0);
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     kitProtectRect(&bar->barRect);
     kitBackColour(7);
     kitFillRect(&bar->thumbRect, 0);
@@ -179,13 +179,15 @@ void drawSmallBevel(const Rect* rect) {
 }
 
 void drawScrollBar(ScrollBar* bar) {
+    KitPort saved;
+    kitSavePort(&saved);
     const Rect b = bar->barRect;
     bar->vertical = (b.bottom - b.top) > (b.right - b.left) ? 1 : 0;
     const Axis ax = axisOf(*bar);
 
     kitPenColour(0);
     kitBackColour(7);
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     kitProtectRect(&b);
     kitEraseRect(&b);
     kitFrameRect(&b);
@@ -197,8 +199,8 @@ void drawScrollBar(ScrollBar* bar) {
     bar->downRect = b;
     bar->downRect.*ax.lo = narrow(b.*ax.hi - a);
     drawArrowButton(bar->downRect, bar->vertical ? glyphDown : glyphRight);
-    kitTextStyle(0);
-    kitTextMode(0);
+    kitTextStyle(kitFacePlain);
+    kitTextMode(kitTextOpaque);
 
     // As long as an arrow button, first placed right below the top one.
     Rect& t = bar->thumbRect;
@@ -209,6 +211,7 @@ void drawScrollBar(ScrollBar* bar) {
     t.*ax.hi = narrow(t.*ax.lo + a);
     placeThumb(bar);
     kitProtectRect(nullptr);
+    kitRestorePort(&saved);
 }
 
 void placeThumb(ScrollBar* bar) {
@@ -219,8 +222,10 @@ void placeThumb(ScrollBar* bar) {
     const int32 span = bar->downRect.*ax.lo - len - start;
     const int32 pos = thumbOffset(*bar, span);
 
+    KitPort saved;
+    kitSavePort(&saved);
     kitProtectRect(&bar->barRect);
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     kitPenColour(0);
     kitBackColour(7);
     const Rect old = withEdges(t);
@@ -231,9 +236,12 @@ void placeThumb(ScrollBar* bar) {
     kitFrameRect(&t);
     drawSmallBevel(&t);
     kitProtectRect(nullptr);
+    kitRestorePort(&saved);
 }
 
 void trackScrollBar(ScrollBar* bar) {
+    KitPort saved;
+    kitSavePort(&saved);
     const Axis ax = axisOf(*bar);
     const int16 len = narrow(bar->thumbRect.*ax.hi - bar->thumbRect.*ax.lo);
     const int16 arrowLen = narrow(bar->upRect.*ax.hi - bar->upRect.*ax.lo);
@@ -274,4 +282,5 @@ void trackScrollBar(ScrollBar* bar) {
     } while (nextEvent(0, &currentEvent) == 0);
 
     if (dragging) dropThumb(bar);
+    kitRestorePort(&saved);
 }

@@ -9,6 +9,7 @@
 #include "editor/port_helpers.h"
 #include "editor/status_line.h"
 #include "kit/kit.h"
+#include "services/screen_helpers.h"
 
 namespace {
 
@@ -69,11 +70,6 @@ Corners toPixels(float x1, float y1, float x2, float y2, int16 inches) {
              static_cast<int16>(y2)};
     }
     return c;
-}
-
-void line(int16 x1, int16 y1, int16 x2, int16 y2) {
-    kitMoveTo(x1, y1);
-    kitLineTo(x2, y2);
 }
 
 } // namespace
@@ -160,26 +156,28 @@ void drawLineObject(const Rect* port, float x1, float y1, float x2, float y2, in
     kitPenDash(0);
     if (style == 2) {
         if (c.x1 == c.x2) {
-            line(static_cast<int16>(c.x1 - o), c.y1, static_cast<int16>(c.x2 - o), c.y2);
-            line(static_cast<int16>(c.x1 + o), c.y1, static_cast<int16>(c.x2 + o), c.y2);
+            drawLine(static_cast<int16>(c.x1 - o), c.y1, static_cast<int16>(c.x2 - o), c.y2);
+            drawLine(static_cast<int16>(c.x1 + o), c.y1, static_cast<int16>(c.x2 + o), c.y2);
         } else {
-            line(c.x1, static_cast<int16>(c.y1 - o), c.x2, static_cast<int16>(c.y2 - o));
-            line(c.x1, static_cast<int16>(c.y1 + o), c.x2, static_cast<int16>(c.y2 + o));
+            drawLine(c.x1, static_cast<int16>(c.y1 - o), c.x2, static_cast<int16>(c.y2 - o));
+            drawLine(c.x1, static_cast<int16>(c.y1 + o), c.x2, static_cast<int16>(c.y2 + o));
         }
     } else if (style == 3) {
         kitPenDash(5);
-        line(c.x1, c.y1, c.x2, c.y2);
+        drawLine(c.x1, c.y1, c.x2, c.y2);
         kitPenDash(0);
     } else {
-        line(c.x1, c.y1, c.x2, c.y2);
+        drawLine(c.x1, c.y1, c.x2, c.y2);
     }
 }
 
 void drawTextObject(const Rect* port, const char* text, float left, float top, float right,
                     float bottom, int16 emphasis) {
     if (!text) return;
-    kitTextStyle(emphasis ? 135 : 0);
-    kitRasterOp(16);
+    // Emphasis is every face bit at once (135).
+    kitTextStyle(emphasis ? kitFaceProportional | kitFaceBold | kitFaceItalic | kitFaceUnderline
+                          : kitFacePlain);
+    kitRasterOp(kitOpReplaceTransparent);
     editorPort::coverRect(*port);
     kitSetFont(kitFontRomanTriplex());
     kitPenSize(1, 1);
@@ -206,7 +204,7 @@ void drawGrid(int16 spacing) {
     if (gridHidden || spacing < 3) return;
     moveCrosshair(0, 0);
     kitPenColour(8);
-    kitRasterOp(16);
+    kitRasterOp(kitOpReplaceTransparent);
     editorPort::coverRect(pageWindow);
     kitHideCursor();
     const int16 w = static_cast<int16>(pageWindow.right - pageWindow.left);
@@ -240,7 +238,7 @@ void drawSelectionMarks(const FormObject* object, int16 colour) {
 void redrawPage(FormObject* from) {
     kitHideCursor();
     moveCrosshair(0, 0);
-    kitRasterOp(16);
+    kitRasterOp(kitOpReplaceTransparent);
     editorPort::coverRect(pageWindow);
     if (from == objectHead) {
         clearPort();
@@ -267,9 +265,21 @@ void redrawPage(FormObject* from) {
         }
     }
     if (selectedObject) {
-        kitRasterOp(18);
+        kitRasterOp(kitOpXorTransparent);
         drawSelectionMarks(selectedObject, 11);
     }
-    kitRasterOp(16);
+    kitRasterOp(kitOpReplaceTransparent);
+    kitShowCursor();
+}
+
+void clearAll() {
+    if (!objectHead) return;
+    freeAllObjects();
+    kitHideCursor();
+    moveCrosshair(0, 0);
+    kitRasterOp(kitOpReplaceTransparent);
+    editorPort::coverRect(pageWindow);
+    clearPort();
+    drawGrid(gridSpacing);
     kitShowCursor();
 }

@@ -43,7 +43,7 @@ FormObject* selectAt(int16 x, int16 y) {
     FormObject* start = objectTail;
     bool secondPass = false;
     if (selectedObject) {
-        kitRasterOp(18);
+        kitRasterOp(kitOpXorTransparent);
         drawSelectionMarks(selectedObject, 11);
         // Start below the present selection so repeated presses step downward.
         start = selectedObject->prev;
@@ -52,7 +52,7 @@ FormObject* selectAt(int16 x, int16 y) {
     FormObject* found = firstHitFrom(start, x, y);
     if (!found && secondPass) found = firstHitFrom(objectTail, x, y);
     if (found) {
-        kitRasterOp(18);
+        kitRasterOp(kitOpXorTransparent);
         drawSelectionMarks(found, 11);
         kitPenColour(8);
         showStatus("Object Selected.");
@@ -60,23 +60,30 @@ FormObject* selectAt(int16 x, int16 y) {
         kitPenColour(8);
         showStatus("Nothing Selected");
     }
-    kitRasterOp(16);
+    kitRasterOp(kitOpReplaceTransparent);
     return found;
 }
 
+void markSelection() {
+    kitRasterOp(kitOpXorTransparent);
+    if (selectedObject) drawSelectionMarks(selectedObject, 11);
+    kitRasterOp(kitOpReplaceTransparent);
+    kitPenColour(8);
+}
+
 void selectLast() {
-    kitRasterOp(18);
+    kitRasterOp(kitOpXorTransparent);
     if (selectedObject) drawSelectionMarks(selectedObject, 11);
     selectedObject = objectTail;
     if (selectedObject) drawSelectionMarks(selectedObject, 11);
-    kitRasterOp(16);
+    kitRasterOp(kitOpReplaceTransparent);
     kitPenColour(8);
 }
 
 void deselect() {
     if (!selectedObject) return;
-    kitRasterOp(18);
+    kitRasterOp(kitOpXorTransparent);
     drawSelectionMarks(selectedObject, 11);
     selectedObject = nullptr;
-    kitRasterOp(16);
+    kitRasterOp(kitOpReplaceTransparent);
 }

@@ -11,7 +11,7 @@
 #include "kit/dos_services.h"
 #include "kit/kit.h"
 #include "services/screen_helpers.h"
-#include "shell/startup.h"
+#include "services/screen_regions.h"
 
 namespace {
 
@@ -70,11 +70,11 @@ const char* coordinateText() {
 void showStatus(const char* text) {
     editorPort::SavedPlace place;
     SavedPen pen;
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     kitPenColour(8);
     kitBackColour(0);
     kitSetFont(nullptr);
-    kitTextStyle(0);
+    kitTextStyle(kitFacePlain);
     editorPort::coverRect(statusRect);
     clearPort();
     kitPenColour(8);
@@ -98,9 +98,9 @@ void showCoordinates(float x, float y) {
     pixelsToInches(&ix, &iy, &unusedX, &unusedY);
     kitPenColour(8);
     kitBackColour(0);
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     kitSetFont(nullptr);
-    kitTextStyle(0);
+    kitTextStyle(kitFacePlain);
     std::snprintf(state.coordinates, sizeof state.coordinates, "x:%3.2f, y:%3.2f", ix, iy);
     kitMoveTo(2, 12);
     kitDrawText(state.coordinates);
@@ -115,7 +115,7 @@ void moveCrosshair(int16 x, int16 y) {
     const Point penSize = port->penSize;
     editorPort::coverScreen();
     kitPenColour(crossTicks == 1 ? 14 : 11);
-    kitRasterOp(18);
+    kitRasterOp(kitOpXorTransparent);
     kitPenSize(0, 0);
     kitPenDash(0);
     kitHideCursor();

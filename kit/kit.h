@@ -63,6 +63,15 @@ struct KitPort {
 // built-in font) and makes it the current port.
 void kitInitPort(KitPort* port);
 KitPort* kitGetPort();            // the current port record (never null)
+// The current port's settings copied out and back in, so that a routine that
+// draws leaves its caller's port exactly as it found it:
+//     KitPort saved;
+//     kitSavePort(&saved);
+//     ... kitMovePort, kitRasterOp, drawing ...
+//     kitRestorePort(&saved);
+void kitSavePort(KitPort* saved);
+void kitRestorePort(const KitPort* saved);
+int16 kitSamePort(const KitPort* a, const KitPort* b); // every setting equal
 void kitSetPort(KitPort* port);   // make a record current; nullptr = the kit's own
 KitBitmap* kitScreenBitmap();
 void kitPortBitmap(KitBitmap* bitmap); // nullptr = the screen bitmap
@@ -80,7 +89,16 @@ int16 kitEqualRects(const Rect* a, const Rect* b);
 // Colours are indices 0..15; -1 means all bits set (15).
 void kitPenColour(int16 c);
 void kitBackColour(int16 c);
-// 0 replace, 1 OR, 2 exclusive-or, 7 AND, 14 invert; +16 makes text transparent.
+// Raster operations for graphics and text. kitOpTransparentText added to any
+// of them draws text without its background.
+constexpr int16 kitOpReplace = 0;
+constexpr int16 kitOpOr = 1;
+constexpr int16 kitOpXor = 2;
+constexpr int16 kitOpAnd = 7;
+constexpr int16 kitOpInvert = 14;
+constexpr int16 kitOpTransparentText = 16;
+constexpr int16 kitOpReplaceTransparent = kitOpReplace + kitOpTransparentText; // 16
+constexpr int16 kitOpXorTransparent = kitOpXor + kitOpTransparentText;         // 18
 void kitRasterOp(int16 op);
 // 8 x 8 patterns aligned to screen coordinates: 0 hollow, 1 solid, 3 checkerboard.
 void kitFillPattern(int16 p);
@@ -111,10 +129,18 @@ void kitScrollRect(const Rect* r, int16 dx, int16 dy); // uncovered strip in bac
 
 // ---------------------------------------------------------------- text
 void kitSetFont(const KitFont* font);  // nullptr = built-in 8 x 8
-// Face bits: 1 bold, 2 italic, 4 underline, 0x80 proportional spacing (bitmap
-// glyphs advance by their inked width + 1, blank ones by the space width).
+// Face bits: bold, italic, underline and proportional spacing (bitmap glyphs
+// advance by their inked width + 1, blank ones by the space width); 0 is plain
+// with fixed spacing.
+constexpr int16 kitFacePlain = 0;
+constexpr int16 kitFaceBold = 1;
+constexpr int16 kitFaceItalic = 2;
+constexpr int16 kitFaceUnderline = 4;
+constexpr int16 kitFaceProportional = 0x80;
 void kitTextStyle(int16 face);
-void kitTextMode(int16 mode);          // 0 opaque, 16 transparent
+constexpr int16 kitTextOpaque = 0;
+constexpr int16 kitTextTransparent = 16;
+void kitTextMode(int16 mode);
 // h 0 start, 1 centre, 2 end at the pen; v 0 base line, 1 bottom row, 2 middle
 // (the row halfway between the top row and the base line), 3 top row.
 void kitTextAlign(int16 h, int16 v);
@@ -159,9 +185,15 @@ int16 kitCloseGraphics();
 int16 kitProbeInput(int16 device);    // 0 or less = present
 void kitSelectInput(int16 device);
 void kitStopInput();
-void kitCursorShape(int16 shape);     // 0 arrow, 2 cross-hair, 5 hand, 7 hourglass
+// Shapes 0 to 7; the program uses these four.
+constexpr int16 kitCursorArrow = 0;
+constexpr int16 kitCursorCross = 2;
+constexpr int16 kitCursorHand = 5;
+constexpr int16 kitCursorHourglass = 7;
+void kitCursorShape(int16 shape);
 void kitShowCursor();
 void kitHideCursor();
+int16 kitCursorLevel(); // 0 shown; each hide not yet shown again takes it one lower
 void kitProtectRect(const Rect* r);   // local; hides the cursor while over it; nullptr ends
 void kitTrackCursor(int16 on);
 void kitMoveCursor(int16 x, int16 y); // port-local

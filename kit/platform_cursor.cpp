@@ -86,14 +86,14 @@ bool overlapsProtect() {
 
 const CursorImage* kitCursorImage(int16 shape) {
     switch (shape) {
-    case 2:
+    case kitCursorCross:
     case 3:
         return &crossImage;
     case 4:
-    case 5:
+    case kitCursorHand:
         return &handImage;
     case 6:
-    case 7:
+    case kitCursorHourglass:
         return &hourglassImage;
     default:
         return &arrowImage;
@@ -126,7 +126,7 @@ void kitStopInput() {
 }
 
 void kitCursorShape(int16 shape) {
-    if (shape >= 0 && shape <= 7) c.shape = shape;
+    if (shape >= kitCursorArrow && shape <= kitCursorHourglass) c.shape = shape;
 }
 
 void kitShowCursor() {
@@ -135,6 +135,10 @@ void kitShowCursor() {
 
 void kitHideCursor() {
     --c.level;
+}
+
+int16 kitCursorLevel() {
+    return c.level;
 }
 
 void kitProtectRect(const Rect* r) {

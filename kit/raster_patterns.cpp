@@ -76,13 +76,13 @@ int rasterColour(int16 c) {
 // 0 replace, 1 OR, 2 exclusive-or, 7 AND, 14 invert the pixel; other codes replace.
 int rasterCombine(int dst, int src, int op) {
     switch (op & 15) {
-    case 1:
+    case kitOpOr:
         return dst | src;
-    case 2:
+    case kitOpXor:
         return dst ^ src;
-    case 7:
+    case kitOpAnd:
         return dst & src;
-    case 14:
+    case kitOpInvert:
         return dst ^ 15;
     default:
         return src;
@@ -91,7 +91,7 @@ int rasterCombine(int dst, int src, int op) {
 
 bool rasterIdempotent(int op) {
     op &= 15;
-    return op != 2 && op != 14;
+    return op != kitOpXor && op != kitOpInvert;
 }
 
 void rasterFillBox(const RasterTarget& t, RasterBox local, int pattern, int pen, int back, int op) {

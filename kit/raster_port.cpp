@@ -75,6 +75,7 @@ void kitRasterReset() {
     initDefaults(&ports.defaultPort);
     ports.current = &ports.defaultPort;
     rasterResetPen();
+    rasterResetLines();
     rasterResetPalette();
     rasterResetError();
 }
@@ -89,6 +90,28 @@ void kitInitPort(KitPort* port) {
 KitPort* kitGetPort() {
     ensureScreen();
     return ports.current;
+}
+
+void kitSavePort(KitPort* saved) {
+    if (saved) *saved = *kitGetPort();
+}
+
+void kitRestorePort(const KitPort* saved) {
+    if (saved) *kitGetPort() = *saved;
+}
+
+int16 kitSamePort(const KitPort* a, const KitPort* b) {
+    if (!a || !b) return 0;
+    auto same = [](Point p, Point q) { return p.x == q.x && p.y == q.y; };
+    return a->bitmap == b->bitmap && kitEqualRects(&a->portRect, &b->portRect) &&
+           same(a->origin, b->origin) && a->clipOn == b->clipOn &&
+           kitEqualRects(&a->clipRect, &b->clipRect) && same(a->pen, b->pen) &&
+           a->penColour == b->penColour && a->backColour == b->backColour &&
+           a->rasterOp == b->rasterOp && a->fillPattern == b->fillPattern &&
+           same(a->penSize, b->penSize) && a->dashStyle == b->dashStyle && a->font == b->font &&
+           a->textAlignH == b->textAlignH && a->textAlignV == b->textAlignV &&
+           a->textFace == b->textFace && a->textMode == b->textMode &&
+           same(a->textSize, b->textSize);
 }
 
 void kitSetPort(KitPort* port) {

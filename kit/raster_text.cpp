@@ -18,7 +18,8 @@
 
 namespace {
 constexpr int maxTextLength = 127;
-constexpr int faceBold = 1, faceItalic = 2, faceUnderline = 4, faceProportional = 0x80;
+constexpr int faceBold = kitFaceBold, faceItalic = kitFaceItalic, faceUnderline = kitFaceUnderline,
+              faceProportional = kitFaceProportional;
 
 struct Metrics {
     const KitFont* font;
@@ -183,7 +184,8 @@ void drawRun(const uint8* text, int n) {
         {bx - margin, by - margin, bx + width + margin, by + m.cellH + margin}, t.clip);
     if (cov.box.empty()) return;
     cov.cells.assign(size_t(cov.box.x1 - cov.box.x0) * (cov.box.y1 - cov.box.y0), 0);
-    const bool transparent = (p->rasterOp & 16) || p->textMode == 16;
+    const bool transparent =
+        (p->rasterOp & kitOpTransparentText) || p->textMode == kitTextTransparent;
     if (!transparent)
         for (int y = by; y < by + m.cellH; ++y)
             for (int x = bx; x < bx + width; ++x)

@@ -7,8 +7,8 @@
 
 #include "dialogs/dialog_box.h"
 #include "kit/kit.h"
+#include "services/colour_scheme.h"
 #include "services/screen_helpers.h"
-#include "shell/startup.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void drawMakerBox() {
     Rect& box = messageLayout.boxRect;
     Rect& prompt = messageLayout.promptRect;
     const int16 lineStep = kitFontLineSpacing();
-    kitTextStyle(0x80); // as the pull-down that chose the item left it
+    kitTextStyle(kitFaceProportional); // as the pull-down that chose the item left it
 
     // Widened in the layout itself: later message boxes of the run keep the width.
     const int16 w =
@@ -49,7 +49,7 @@ void drawMakerBox() {
     kitProtectRect(&box);
     kitBackColour(colours.fillColour);
     kitPenColour(colours.textColour);
-    kitTextMode(0);
+    kitTextMode(kitTextOpaque);
     kitTextAlign(1, 2);
     int16 y = cy;
     for (const char* line : makerLines) {
@@ -66,7 +66,7 @@ void dissolveMakerBox() {
     const Rect& box = messageLayout.boxRect;
     kitBackColour(colours.fillColour);
     kitPenColour(0);
-    kitRasterOp(1);
+    kitRasterOp(kitOpOr);
     kitProtectRect(&box);
     for (int16 pattern = 1; pattern <= 7; ++pattern) {
         kitFillPattern(pattern);

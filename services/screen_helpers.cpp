@@ -5,9 +5,9 @@
 
 #include "kit/dos_services.h"
 #include "kit/kit.h"
-#include "menus/menu_bar.h"
+#include "services/colour_scheme.h"
 #include "services/event_source.h"
-#include "shell/startup.h"
+#include "services/layout_metrics.h"
 
 void waitTicks(int16 n) {
     // Compare low words as an unsigned 16-bit difference so the hourly wrap
@@ -27,6 +27,11 @@ int16 scaleX(int16 v) {
 }
 int16 scaleY(int16 v) {
     return static_cast<int16>(scaleYPercent * v / 100);
+}
+
+void drawLine(int16 x1, int16 y1, int16 x2, int16 y2) {
+    kitMoveTo(x1, y1);
+    kitLineTo(x2, y2);
 }
 
 namespace {
@@ -56,7 +61,7 @@ void drawRaisedFrame(const Rect* r) {
     kitFillRect(&band, 1);
     band = makeRect(r->left, r->bottom - p + 1, r->right, r->bottom + 1);
     kitFillRect(&band, 1);
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     kitPenColour(colours.lightEdge);
     bevelLines(r, p);
 }
@@ -64,7 +69,7 @@ void drawRaisedFrame(const Rect* r) {
 void eraseFrame(const Rect* r) {
     const int16 p = padUnit;
     kitPenColour(colours.fillColour);
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     Rect band = makeRect(r->right - p + 1, r->top, r->right + 1, r->bottom);
     kitFillRect(&band, 1);
     // One row taller than the dark band: it also takes the row the light
@@ -75,7 +80,7 @@ void eraseFrame(const Rect* r) {
 }
 
 void drawBox(const Rect* r) {
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     kitPenColour(colours.fillColour);
     kitFillRect(r, 1);
     drawRaisedFrame(r);
@@ -91,7 +96,7 @@ void clearPort() {
     const int16 pen = port->penColour, pattern = port->fillPattern, op = port->rasterOp;
     kitPenColour(0);
     kitFillPattern(1);
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     Rect r;
     kitScreenRect(&r);
     kitPaintRect(&r);
@@ -101,9 +106,6 @@ void clearPort() {
 }
 
 bool pointInRect(const Rect& r, int16 x, int16 y) {
-    return r.left <= x && x <= r.right && r.top <= y && y <= r.bottom;
-}
-
-void servicesReset() {
-    currentEvent = Event{};
+    const Point p = {x, y};
+    return kitPointInRect(&p, &r) != 0;
 }

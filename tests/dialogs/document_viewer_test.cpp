@@ -14,7 +14,7 @@
 #include "dialogs/document_viewer.h"
 #include "kit/kit.h"
 #include "services/event_source.h"
-#include "shell/startup.h"
+#include "services/colour_scheme.h"
 #include "tests/menus/menu_script.h"
 #include "tests/shell/shell_fixture.h"
 

@@ -4,6 +4,7 @@
 #include "tests/editor/editor_scenario.h"
 
 #include "editor/selection.h"
+#include "kit/kit.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ TEST_F(Drawing, BoxOnTheGridSnapsBothCorners) {
     pressAt(13, 27);
     headless::call([&] {
         EXPECT_EQ(statusText(), std::string("Drawing..."));
-        EXPECT_EQ(headless::cursorShape(), 2);
+        EXPECT_EQ(headless::cursorShape(), kitCursorCross);
         const Rect limits = headless::cursorLimits();
         EXPECT_EQ(limits.left, 70);
         EXPECT_EQ(limits.top, 40);
@@ -46,7 +47,7 @@ TEST_F(Drawing, BoxOnTheGridSnapsBothCorners) {
         EXPECT_EQ(o->lineStyle, 1);
         EXPECT_EQ(selectedObject, o);
         EXPECT_EQ(statusText(), std::string("Ready..."));
-        EXPECT_EQ(headless::cursorShape(), 0);
+        EXPECT_EQ(headless::cursorShape(), kitCursorArrow);
         EXPECT_EQ(headless::cursorLimits().right, 639);
         // Outline in black, filled with colour 1, marks cyan by exclusive-or.
         EXPECT_EQ(pixelAt(sx(30), sy(30)), 8);
@@ -240,6 +241,7 @@ TEST_F(Drawing, ZeroWidthBoxIsCreated) {
 TEST_F(Drawing, TheTextToolWithoutATextCreatesNothing) {
     clickTool(4);
     pressAt(100, 100);
+    headless::key(27); // the Enter Text box closed with Esc
     headless::call([&] {
         EXPECT_EQ(currentTool, 4);
         EXPECT_EQ(objectHead, nullptr);

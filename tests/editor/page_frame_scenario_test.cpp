@@ -4,10 +4,11 @@
 
 #include <cstdio>
 
+#include "editor/page_frame.h"
 #include "editor/page_geometry.h"
 #include "editor/rendering.h"
 #include "kit/kit.h"
-#include "shell/startup.h"
+#include "services/screen_regions.h"
 #include "tests/menus/menu_script.h"
 
 namespace {
@@ -22,7 +23,7 @@ using PageFrame = EditorScenario;
     const ScreenShot actual = captureScreen();
     kitMovePort(0, 0);
     kitPortSize(640, 480);
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     kitPenColour(ground);
     const Rect patch = {area.left, area.top, static_cast<int16>(area.right + 1),
                         static_cast<int16>(area.bottom + 1)};
@@ -31,7 +32,7 @@ using PageFrame = EditorScenario;
     kitTextAlign(0, alignV);
     kitPenColour(colour);
     kitBackColour(ground);
-    kitRasterOp(16);
+    kitRasterOp(kitOpReplaceTransparent);
     kitMoveTo(x, y);
     kitDrawText(text);
     const ScreenShot expected = captureScreen();
@@ -144,7 +145,7 @@ TEST_F(PageFrame, StatusAndCoordinatesLookTheSameAfterAPullDown) {
 
 TEST_F(PageFrame, Landscape) {
     headless::call([&] {
-        setOrientation(1);
+        changeOrientation(1);
         drawPageFrame();
         EXPECT_EQ(pageRect.right, 11.0f);
         EXPECT_EQ(pageRect.bottom, 8.5f);
@@ -164,7 +165,7 @@ TEST_F(PageFrame, OrientationIsRefusedWithObjects) {
     pressAt(50, 50);
     headless::call([&] {
         const int bells = bellsRung();
-        setOrientation(1);
+        changeOrientation(1);
         EXPECT_EQ(bellsRung(), bells + 1);
         EXPECT_EQ(orientation, 2);
         EXPECT_EQ(pageRect.right, 8.5f);

@@ -194,7 +194,7 @@ TEST_F(Selecting, MarksCoverTheirCornersEdgesIncluded) {
             o.pixTop = 100;
             o.pixRight = static_cast<int16>(100 + c.w);
             o.pixBottom = 150;
-            kitRasterOp(18);
+            kitRasterOp(kitOpXorTransparent);
             drawSelectionMarks(&o, 11);
             const int16 r = o.pixRight, m = c.mark;
             for (int16 x = 99; x <= r + 1; ++x) {
@@ -208,7 +208,7 @@ TEST_F(Selecting, MarksCoverTheirCornersEdgesIncluded) {
             EXPECT_EQ(pixelAt(sx(100), sy(141)), 11);
             drawSelectionMarks(&o, 11); // again: gone
             EXPECT_EQ(pixelAt(sx(100), sy(100)), 0);
-            kitRasterOp(16);
+            kitRasterOp(kitOpReplaceTransparent);
         });
     }
     runProgram();

@@ -57,7 +57,7 @@ TEST_F(Raster, WriteImageClipsAndHonoursTheRasterOp) {
     Rect at{634, 10, 0, 0};
     kitWriteImage(&at, line.data(), static_cast<int32>(line.size()));
     EXPECT_EQ(inkBox(), (Rect{634, 10, 639, 10}));
-    kitRasterOp(2);
+    kitRasterOp(kitOpXor);
     kitWriteImage(&at, line.data(), static_cast<int32>(line.size()));
     EXPECT_EQ(nonZero(), 0);
 }

@@ -75,7 +75,7 @@ TEST_F(Raster, DashContinuesOverLineToAndRestartsOnMoveTo) {
 
 TEST_F(Raster, ExclusiveOrThickLineTwiceLeavesNothing) {
     kitPenColour(11);
-    kitRasterOp(18);
+    kitRasterOp(kitOpXorTransparent);
     kitPenSize(3, 3);
     for (int i = 0; i < 2; ++i) {
         kitMoveTo(5, 5);

@@ -56,7 +56,7 @@ TEST_F(Raster, OvalsAreSymmetricAndTheFrameEnclosesTheFill) {
 
 TEST_F(Raster, ExclusiveOrOvalTwiceLeavesNothingAndFillUsesThePattern) {
     kitPenColour(11);
-    kitRasterOp(18);
+    kitRasterOp(kitOpXorTransparent);
     kitPenSize(3, 2);
     Rect r{20, 20, 90, 60};
     kitFrameOval(&r);
@@ -64,7 +64,7 @@ TEST_F(Raster, ExclusiveOrOvalTwiceLeavesNothingAndFillUsesThePattern) {
     kitFrameOval(&r);
     EXPECT_EQ(nonZero(), 0);
     kitPenSize(0, 0);
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     kitPenColour(1);
     kitBackColour(2);
     kitFillOval(&r, 3);

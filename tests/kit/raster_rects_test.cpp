@@ -32,7 +32,7 @@ TEST_F(Raster, EachFillUsesItsColoursAndMode) {
         kitFillRect(&all, 1);
         kitPenColour(6);
         kitBackColour(9);
-        kitRasterOp(1);
+        kitRasterOp(kitOpOr);
         c.draw(&all);
         EXPECT_EQ(px(4, 4), c.expected) << c.name;
         EXPECT_EQ(px(8, 4), 0) << c.name;
@@ -149,7 +149,7 @@ TEST_F(Raster, ExclusiveOrFramesChangeEachPixelOnce) {
     for (int pen : {0, 1, 3, 4}) {
         kitRasterReset();
         kitPenColour(-1);
-        kitRasterOp(2);
+        kitRasterOp(kitOpXor);
         kitPenSize(static_cast<int16>(pen), static_cast<int16>(pen));
         Rect r{50, 50, 70, 60};
         kitFrameRect(&r);
@@ -235,10 +235,10 @@ TEST_F(Raster, DimRectNetEffect) {
     kitFillPattern(3);
     kitPenColour(0);
     kitBackColour(9);
-    kitRasterOp(1);
+    kitRasterOp(kitOpOr);
     kitPaintRect(&r);
     kitPenColour(-1);
-    kitRasterOp(7);
+    kitRasterOp(kitOpAnd);
     kitPaintRect(&r);
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x) {

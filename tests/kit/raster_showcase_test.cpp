@@ -13,12 +13,12 @@ namespace {
 void label(int x, int y, const char* text) {
     kitSetFont(kitFontSys5x8());
     kitTextAlign(0, 3);
-    kitTextMode(16);
+    kitTextMode(kitTextTransparent);
     kitPenColour(15);
     kitMoveTo(static_cast<int16>(x), static_cast<int16>(y));
     kitDrawText(text);
     kitSetFont(nullptr);
-    kitTextMode(0);
+    kitTextMode(kitTextOpaque);
 }
 
 void drawShowcase() {
@@ -66,11 +66,11 @@ void drawShowcase() {
     Rect solid{450, 80, 490, 120};
     kitPaintRect(&solid);
     kitPenColour(-1);
-    kitRasterOp(2);
+    kitRasterOp(kitOpXor);
     Rect x1{460, 70, 500, 110};
     kitFrameRect(&x1);
     kitInvertRect(&x1);
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     // Ovals: framed, filled with a pattern, thick, degenerate.
     kitPenColour(5);
     Rect o1{510, 80, 570, 120};
@@ -105,13 +105,13 @@ void drawShowcase() {
     } faces[] = {{0, "Plain fixed 0"}, {0x80, "Proportional 0x80"}, {1, "Bold 1"},
                  {2, "Italic 2"},      {4, "Underline 4"},          {135, "Face 135 (all)"}};
     kitPenColour(0);
-    kitTextMode(16);
+    kitTextMode(kitTextTransparent);
     for (int i = 0; i < 6; ++i) {
         kitTextStyle(static_cast<int16>(faces[i].face));
         kitMoveTo(300, static_cast<int16>(140 + i * 11));
         kitDrawText(faces[i].text);
     }
-    kitTextStyle(0);
+    kitTextStyle(kitFacePlain);
     // Alignment: each text placed at a red cross.
     auto cross = [](int x, int y) {
         kitPenColour(12);
@@ -145,23 +145,23 @@ void drawShowcase() {
     kitPenColour(8);
     kitTextAlign(0, 1);
     kitTextSize(20, 20);
-    kitTextStyle(0);
+    kitTextStyle(kitFacePlain);
     kitMoveTo(4, 260);
     kitDrawText("Roman Triplex 20x20");
-    kitTextStyle(0x80);
+    kitTextStyle(kitFaceProportional);
     kitMoveTo(4, 290);
     kitDrawText("Proportional, face 0x80: gjpqy");
-    kitTextStyle(135);
+    kitTextStyle(kitFaceProportional | kitFaceBold | kitFaceItalic | kitFaceUnderline);
     kitTextSize(14, 28);
     kitMoveTo(4, 330);
     kitDrawText("Face 135");
     kitTextSize(40, 40);
-    kitTextStyle(1);
+    kitTextStyle(kitFaceBold);
     kitTextAlign(1, 2);
     kitMoveTo(300, 310);
     kitDrawText("A");
     // A text object: 10 characters filling a 100-pixel box edge to edge.
-    kitTextStyle(0);
+    kitTextStyle(kitFacePlain);
     kitTextAlign(0, 1);
     kitTextSize(10, 24);
     kitMoveTo(340, 330);
@@ -170,7 +170,7 @@ void drawShowcase() {
     Rect box{340, 306, 440, 330};
     kitFrameRect(&box);
     kitSetFont(nullptr);
-    kitTextStyle(0);
+    kitTextStyle(kitFacePlain);
     // Images: a copy of the stroke text; scrolling a striped area.
     Rect src{4, 240, 204, 335};
     std::vector<uint8> img(static_cast<size_t>(kitImageSize(&src)));
@@ -190,17 +190,17 @@ void drawShowcase() {
     Rect item{220, 350, 400, 362};
     kitFillRect(&item, 1);
     kitTextAlign(0, 3);
-    kitTextMode(0);
+    kitTextMode(kitTextOpaque);
     kitMoveTo(222, 352);
     kitDrawText("Dimmed menu item");
     kitFillPattern(3);
     kitPenColour(0);
-    kitRasterOp(1);
+    kitRasterOp(kitOpOr);
     kitPaintRect(&item);
     kitPenColour(-1);
-    kitRasterOp(7);
+    kitRasterOp(kitOpAnd);
     kitPaintRect(&item);
-    kitRasterOp(0);
+    kitRasterOp(kitOpReplace);
     kitFillPattern(1);
 }
 } // namespace

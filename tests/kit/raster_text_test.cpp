@@ -78,11 +78,11 @@ TEST_F(Raster, OpaqueTextFillsTheCellTransparentDoesNot) {
 }
 
 TEST_F(Raster, ProportionalWidthsAgreeWithTheDrawnAdvance) {
-    kitTextStyle(0x80);
+    kitTextStyle(kitFaceProportional);
     const char* samples[] = {"i", "W", "Hello, world", " ", "0123456789", "File  Edit"};
     for (const char* s : samples) {
         kitRasterReset();
-        kitTextStyle(0x80);
+        kitTextStyle(kitFaceProportional);
         kitMoveTo(10, 10);
         const int16 w = kitTextWidth(s);
         int16 sum = 0;
@@ -94,7 +94,7 @@ TEST_F(Raster, ProportionalWidthsAgreeWithTheDrawnAdvance) {
         EXPECT_EQ(pen.x - 10, w) << s;
         EXPECT_EQ(sum, w) << s;
     }
-    kitTextStyle(0x80);
+    kitTextStyle(kitFaceProportional);
     EXPECT_LT(kitCharWidth('i'), kitCharWidth('W'));
     EXPECT_EQ(kitCharWidth(' '), 4);
 }
@@ -145,7 +145,7 @@ TEST_F(Raster, FaceBitsBoldItalicUnderline) {
         kitRasterReset();
         kitTextStyle(static_cast<int16>(face));
         kitTextAlign(0, 3);
-        kitTextMode(16);
+        kitTextMode(kitTextTransparent);
         kitPenColour(1);
         kitMoveTo(100, 100);
         kitDrawText("Il");
@@ -199,7 +199,7 @@ TEST_F(Raster, StrokeFontFillsItsCells) {
         kitSetFont(kitFontRomanTriplex());
         kitTextSize(static_cast<int16>(c.w), static_cast<int16>(c.h));
         kitTextAlign(0, 1);
-        kitTextMode(16);
+        kitTextMode(kitTextTransparent);
         kitPenColour(8);
         const int n = static_cast<int>(std::strlen(c.text));
         EXPECT_EQ(kitTextWidth(c.text), n * c.w) << c.text;
@@ -221,7 +221,7 @@ TEST_F(Raster, StrokeFontFillsItsCells) {
 TEST_F(Raster, StrokeFontProportionalAndExtremeSizes) {
     kitSetFont(kitFontRomanTriplex());
     kitTextSize(20, 20);
-    kitTextStyle(0x80);
+    kitTextStyle(kitFaceProportional);
     EXPECT_LT(kitCharWidth('i'), kitCharWidth('M'));
     kitMoveTo(5, 100);
     const char* s = "Proportional";
@@ -245,9 +245,9 @@ TEST_F(Raster, StrokeFontProportionalAndExtremeSizes) {
 TEST_F(Raster, CentredStrokeCapitalSitsOnThePen) {
     kitSetFont(kitFontRomanTriplex());
     kitTextSize(40, 40);
-    kitTextStyle(1);
+    kitTextStyle(kitFaceBold);
     kitTextAlign(1, 2);
-    kitTextMode(16);
+    kitTextMode(kitTextTransparent);
     kitPenColour(8);
     kitMoveTo(20, 25);
     kitDrawText("A");

@@ -89,9 +89,9 @@ TEST_F(Cursor, LimitsConfineThePointerInScreenCoordinates) {
 
 TEST_F(Cursor, ShapesAndProbe) {
     kitCursorShape(7);
-    EXPECT_EQ(headless::cursorShape(), 7);
+    EXPECT_EQ(headless::cursorShape(), kitCursorHourglass);
     kitCursorShape(42); // not a shape: ignored
-    EXPECT_EQ(headless::cursorShape(), 7);
+    EXPECT_EQ(headless::cursorShape(), kitCursorHourglass);
     EXPECT_LE(kitProbeInput(0x01), 0);
     for (int16 serial : {0x31, 0x41, 0x11, 0x21})
         EXPECT_GT(kitProbeInput(serial), 0);

@@ -9,8 +9,8 @@
 #include "kit/kit.h"
 #include "menus/maker_box.h"
 #include "menus/menu_bar.h"
+#include "services/colour_scheme.h"
 #include "services/screen_helpers.h"
-#include "shell/startup.h"
 #include "tests/menus/menu_script.h"
 
 using namespace menuscript;
@@ -103,7 +103,7 @@ TEST_F(Scenario, MakerBoxTakesItsTimeAndDiscardsAClickMadeMeanwhile) {
 // has the new width, and both give the screen back when they close.
 TEST_F(Scenario, MakerBoxWidensANarrowMessageBoxForTheRestOfTheRun) {
     bootProgram();
-    kitTextStyle(0x80);
+    kitTextStyle(kitFaceProportional);
     const int w =
         std::max(kitTextWidth("ROVAVORORO 3.0a/Clipper 5.0"), kitTextWidth("TASSENBY - MERROW"));
     // A prompt 40 pixels too narrow, in a box 16 pixels wider on each side.

@@ -6,7 +6,8 @@
 
 #include "kit/kit.h"
 #include "menus/menu_bar.h"
-#include "shell/startup.h"
+#include "services/colour_scheme.h"
+#include "services/save_under.h"
 #include "tests/menus/menu_script.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST_F(Scenario, MenuBarTakesItsNumbersFromTheBuiltInFont) {
     for (int m = 0; m < menuCount; ++m) {
         SCOPED_TRACE(m);
         const MenuRecord& r = menuTable[m];
-        kitTextStyle(0x80);
+        kitTextStyle(kitFaceProportional);
         EXPECT_EQ(r.titleWidth, kitTextWidth(r.title) + 2 + 8);
         EXPECT_TRUE(
             sameRect(r.titleRect, Rect{left, 2, static_cast<int16>(left + r.titleWidth), 16}));

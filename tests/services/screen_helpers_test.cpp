@@ -9,10 +9,11 @@
 #include "kit/kit.h"
 #include "kit/platform_internal.h"
 #include "menus/menu_bar.h"
+#include "services/colour_scheme.h"
 #include "services/event_source.h"
+#include "services/layout_metrics.h"
 #include "services/screen_helpers.h"
 #include "shell/main_loop.h"
-#include "shell/startup.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -56,7 +57,7 @@ TEST_F(ScreenHelpers, RaisedFrameGeometryForEachThickness) {
         SCOPED_TRACE(p);
         paint(background);
         padUnit = p;
-        kitRasterOp(2); // the frame draws in replace mode whatever was set
+        kitRasterOp(kitOpXor); // the frame draws in replace mode whatever was set
         drawRaisedFrame(&r);
         for (int y = r.top - 2; y <= r.bottom + 2; ++y) {
             for (int x = r.left - 2; x <= r.right + 2; ++x) {
@@ -102,7 +103,7 @@ TEST_F(ScreenHelpers, BoxIsFilledAndFramed) {
     EXPECT_EQ(pixelAt(320, 230), colours.darkEdge);
     EXPECT_EQ(pixelAt(340, 230), background);
     EXPECT_EQ(pixelAt(341, 215), background);
-    EXPECT_EQ(kitGetPort()->rasterOp, 0);
+    EXPECT_EQ(kitGetPort()->rasterOp, kitOpReplace);
 }
 
 TEST_F(ScreenHelpers, ClearPortFillsThePortAndKeepsThePen) {
@@ -123,7 +124,7 @@ TEST_F(ScreenHelpers, ClearPortClearsUnderExclusiveOrAndPutsTheModeBack) {
     kitPortSize(50, 40);
     kitPenColour(5);
     kitFillPattern(3);
-    kitRasterOp(18);
+    kitRasterOp(kitOpXorTransparent);
     const Rect all = {0, 0, 50, 40};
     kitPaintRect(&all); // something on the port that a colour-0 XOR would keep
     clearPort();
@@ -132,7 +133,7 @@ TEST_F(ScreenHelpers, ClearPortClearsUnderExclusiveOrAndPutsTheModeBack) {
     EXPECT_EQ(pixelAt(149, 139), 0);
     EXPECT_EQ(kitGetPort()->penColour, 5);
     EXPECT_EQ(kitGetPort()->fillPattern, 3);
-    EXPECT_EQ(kitGetPort()->rasterOp, 18);
+    EXPECT_EQ(kitGetPort()->rasterOp, kitOpXorTransparent);
 }
 
 TEST(Scaling, TruncatesTowardZeroInSixteenBits) {

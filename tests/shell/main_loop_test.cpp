@@ -2,12 +2,11 @@
 // bell of every other key, and what a press or a release alone does.
 #include <algorithm>
 
+#include "editor/form_objects.h"
 #include "editor/status_line.h"
 #include "kit/kit.h"
 #include "services/event_source.h"
 #include "shell/main_loop.h"
-#include "editor/form_objects.h"
-#include "shell/startup.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -27,13 +26,13 @@ TEST_F(MainLoop, QuitKeysEndThroughTheShutDown) {
         headless::key(quitKey);
         EXPECT_EQ(runProgram(), 0);
         EXPECT_TRUE(cursorShownWhileRunning);
-        EXPECT_EQ(bellsRung(), 0);             // no key command ran
-        EXPECT_EQ(headless::cursorShape(), 7); // the hourglass of the shut-down
+        EXPECT_EQ(bellsRung(), 0);                              // no key command ran
+        EXPECT_EQ(headless::cursorShape(), kitCursorHourglass); // the hourglass of the shut-down
         EXPECT_STREQ(statusText(), "Wait..............");
         EXPECT_FALSE(headless::windowOpen()); // back in text mode
         // The window closed on that picture, not on one from before it.
         EXPECT_TRUE(headless::lastPresentedPixels() == captureScreen().pixels);
-        EXPECT_TRUE(headless::lastPresentedCursorIs(7));
+        EXPECT_TRUE(headless::lastPresentedCursorIs(kitCursorHourglass));
         EXPECT_TRUE(headless::finished());
         EXPECT_EQ(headless::pollsSinceFinished(), 0u); // ended at the next pass
     }
@@ -84,7 +83,7 @@ TEST_F(MainLoop, SelectionKeysWithoutASelectionOnlyBeep) {
     // A mark on the paper that is no object: a redraw of the page would take it.
     const Point mark = {401, 351};
     headless::call([&] {
-        kitRasterOp(0);
+        kitRasterOp(kitOpReplace);
         kitPenColour(5);
         kitDrawPoint(mark.x, mark.y);
     });
@@ -185,18 +184,19 @@ TEST(ClassifyEvent, ByKindBitsThenKey) {
     struct Case {
         uint8 kind;
         uint16 key;
-        int16 expected;
+        EventKind expected;
     };
+    using enum EventKind;
     const Case cases[] = {
-        {evMousePress, 0, 1},
-        {evMousePress | evMouseRelease, 27, 1}, // press wins
-        {evMouseRelease, 3, 2},
-        {evKeyPress, 27, 5},
-        {evKeyPress, 3, 5},
-        {evKeyPress, 'c', 3},
-        {evKeyPress, 0x0103, 3}, // only the whole code 3 is Ctrl+C
-        {0, 0, 3},               // a null record counts as a key
-        {0, 27, 5},
+        {evMousePress, 0, press},
+        {evMousePress | evMouseRelease, 27, press}, // press wins
+        {evMouseRelease, 3, release},
+        {evKeyPress, 27, quitKey},
+        {evKeyPress, 3, quitKey},
+        {evKeyPress, 'c', key},
+        {evKeyPress, 0x0103, key}, // only the whole code 3 is Ctrl+C
+        {0, 0, key},               // a null record counts as a key
+        {0, 27, quitKey},
     };
     for (const Case& c : cases) {
         Event e;
