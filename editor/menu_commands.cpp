@@ -60,6 +60,8 @@ void menuCommandsReset() {
 }
 
 void editCommand() {
+    KitPort saved;
+    kitSavePort(&saved);
     switch (itemChoice) {
     case 0:
         deleteSelected();
@@ -82,9 +84,13 @@ void editCommand() {
     default: // Shade is dimmed
         break;
     }
+    kitRestorePort(&saved);
 }
 
 void viewCommand() {
+    if (itemChoice < 0 || itemChoice > 4) return; // not an item: no redraw either
+    KitPort saved;
+    kitSavePort(&saved);
     switch (itemChoice) {
     case 0:
         zoomIn();
@@ -101,9 +107,10 @@ void viewCommand() {
         showWholePage();
         break;
     default:
-        return;
+        break;
     }
     redrawPage(objectHead);
+    kitRestorePort(&saved);
 }
 
 void textCommand() {

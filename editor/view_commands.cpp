@@ -23,9 +23,12 @@ int16 windowHeight() {
 }
 
 void showNewView() {
+    KitPort saved;
+    kitSavePort(&saved);
     drawPageFrame();
     refreshPixelRects();
     redrawPage(objectHead);
+    kitRestorePort(&saved);
 }
 
 // The pointer onto the middle of the page window, where the view's centre is.
@@ -80,7 +83,7 @@ Point pointerInWindow(int16 got, const Event& e) {
 void zoomOnto(ZoomBand& band) {
     moveCrosshair(0, 0);
     band.erase();
-    kitRasterOp(16);
+    kitRasterOp(kitOpReplaceTransparent);
     const Point a = band.a, b = band.b;
     if (a.x == b.x || a.y == b.y) return;
     float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
@@ -98,6 +101,8 @@ void zoomOnto(ZoomBand& band) {
 } // namespace
 
 void zoomIn() {
+    KitPort saved;
+    kitSavePort(&saved);
     const InchRect next = {viewRect.left + 1, viewRect.top + 1, viewRect.right - 1,
                            viewRect.bottom - 1};
     const bool wideEnough =
@@ -110,6 +115,7 @@ void zoomIn() {
     }
     refreshPixelRects();
     redrawPage(objectHead);
+    kitRestorePort(&saved);
 }
 
 void zoomOut() {
@@ -123,6 +129,8 @@ void showWholePage() {
 }
 
 void centreViewAt(int16 x, int16 y) {
+    KitPort saved;
+    kitSavePort(&saved);
     cursorToWindowCentre();
     // Only the difference of the two points counts, so screen pixels serve.
     float px = x, py = y;
@@ -132,17 +140,20 @@ void centreViewAt(int16 x, int16 y) {
     const float dx = px - cx, dy = py - cy;
     viewRect = {viewRect.left + dx, viewRect.top + dy, viewRect.right + dx, viewRect.bottom + dy};
     showNewView();
+    kitRestorePort(&saved);
 }
 
 void zoomToRect(int16 x, int16 y) {
     const Point a = {static_cast<int16>(x - pageWindow.left),
                      static_cast<int16>(y - pageWindow.top)};
     ZoomBand band{a, a};
+    KitPort saved;
+    kitSavePort(&saved);
     kitCursorLimits(&pageWindow);
-    kitRasterOp(18);
+    kitRasterOp(kitOpXorTransparent);
     kitPenDash(0);
     kitPenSize(1, 1);
-    kitEventMask(10);
+    kitEventMask(evMousePress | evKeyPress); // moves are read from the pointer
     editorPort::coverRect(pageWindow);
     for (;;) {
         Event e;
@@ -165,9 +176,9 @@ void zoomToRect(int16 x, int16 y) {
             break;
         }
     }
-    kitRasterOp(16);
     kitTrackCursor(1);
     kitCursorLimits(&screenRect);
+    kitRestorePort(&saved);
 }
 
 void centreObject(FormObject* object) {
