@@ -1,4 +1,4 @@
-// The Edit, View, Text and Database menus: each handler reads the chosen item
+// The Edit, View, Text and Database menus: each handler takes the chosen item
 // and runs the editor operation that its key in the main loop also runs.
 // Dimmed items can never be chosen; the handlers ignore them all the same.
 #include "editor/menu_commands.h"
@@ -8,11 +8,11 @@
 #include "dialogs/dialog_box.h"
 #include "editor/form_objects.h"
 #include "editor/move_copy.h"
+#include "editor/port_helpers.h"
 #include "editor/rendering.h"
 #include "editor/selection.h"
 #include "editor/view_commands.h"
 #include "kit/kit.h"
-#include "shell/main_loop.h"
 
 // Kept from one use to the next, so the box shows the previous answer.
 char gridAnswer[80] = "10";
@@ -59,12 +59,11 @@ void menuCommandsReset() {
     std::memset(dataPattern, 0, sizeof dataPattern);
 }
 
-void editCommand() {
-    KitPort saved;
-    kitSavePort(&saved);
-    switch (itemChoice) {
+void editCommand(int16 item) {
+    editorPort::KeptPort kept;
+    switch (item) {
     case 0:
-        deleteSelected();
+        if (deleteSelected()) markSelection();
         redrawPage(objectHead);
         break;
     case 1:
@@ -84,14 +83,12 @@ void editCommand() {
     default: // Shade is dimmed
         break;
     }
-    kitRestorePort(&saved);
 }
 
-void viewCommand() {
-    if (itemChoice < 0 || itemChoice > 4) return; // not an item: no redraw either
-    KitPort saved;
-    kitSavePort(&saved);
-    switch (itemChoice) {
+void viewCommand(int16 item) {
+    if (item < 0 || item > 4) return; // not an item: no redraw either
+    editorPort::KeptPort kept;
+    switch (item) {
     case 0:
         zoomIn();
         break;
@@ -110,15 +107,14 @@ void viewCommand() {
         break;
     }
     redrawPage(objectHead);
-    kitRestorePort(&saved);
 }
 
-void textCommand() {
+void textCommand(int16 item) {
     // The chosen file is not used: new texts keep the first font.
-    if (itemChoice == 0) chooseFile(fontPattern, sizeof fontPattern, "*.fnt", "Font (.FNT) files");
+    if (item == 0) chooseFile(fontPattern, sizeof fontPattern, "*.fnt", "Font (.FNT) files");
     // Bold, Underline and Italic are dimmed.
 }
 
-void databaseCommand() {
-    if (itemChoice == 0) chooseFile(dataPattern, sizeof dataPattern, "*.dbf", "Font (.DBF) files");
+void databaseCommand(int16 item) {
+    if (item == 0) chooseFile(dataPattern, sizeof dataPattern, "*.dbf", "Font (.DBF) files");
 }

@@ -15,6 +15,8 @@ inline void coverRect(const Rect& r) {
     kitPortSize(static_cast<int16>(r.right - r.left + 1), static_cast<int16>(r.bottom - r.top + 1));
 }
 
+constexpr Rect wholeScreen = {0, 0, kitScreenWidth - 1, kitScreenHeight - 1};
+
 inline void coverScreen() {
     kitMovePort(0, 0);
     kitPortSize(kitScreenWidth, kitScreenHeight);
@@ -31,6 +33,16 @@ struct SavedPlace {
     }
     SavedPlace(const SavedPlace&) = delete;
     SavedPlace& operator=(const SavedPlace&) = delete;
+};
+
+// The whole port record kept and put back on scope exit: an interactive
+// command leaves its caller's port as it found it.
+struct KeptPort {
+    KitPort saved;
+    KeptPort() { kitSavePort(&saved); }
+    ~KeptPort() { kitRestorePort(&saved); }
+    KeptPort(const KeptPort&) = delete;
+    KeptPort& operator=(const KeptPort&) = delete;
 };
 
 } // namespace editorPort

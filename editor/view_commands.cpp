@@ -6,12 +6,13 @@
 
 #include <algorithm>
 
+#include "editor/page_frame.h"
 #include "editor/page_geometry.h"
 #include "editor/port_helpers.h"
 #include "editor/rendering.h"
 #include "editor/status_line.h"
 #include "kit/kit.h"
-#include "shell/startup.h"
+#include "services/screen_regions.h"
 
 namespace {
 
@@ -23,12 +24,10 @@ int16 windowHeight() {
 }
 
 void showNewView() {
-    KitPort saved;
-    kitSavePort(&saved);
+    editorPort::KeptPort kept;
     drawPageFrame();
     refreshPixelRects();
     redrawPage(objectHead);
-    kitRestorePort(&saved);
 }
 
 // The pointer onto the middle of the page window, where the view's centre is.
@@ -101,8 +100,7 @@ void zoomOnto(ZoomBand& band) {
 } // namespace
 
 void zoomIn() {
-    KitPort saved;
-    kitSavePort(&saved);
+    editorPort::KeptPort kept;
     const InchRect next = {viewRect.left + 1, viewRect.top + 1, viewRect.right - 1,
                            viewRect.bottom - 1};
     const bool wideEnough =
@@ -115,7 +113,6 @@ void zoomIn() {
     }
     refreshPixelRects();
     redrawPage(objectHead);
-    kitRestorePort(&saved);
 }
 
 void zoomOut() {
@@ -129,8 +126,7 @@ void showWholePage() {
 }
 
 void centreViewAt(int16 x, int16 y) {
-    KitPort saved;
-    kitSavePort(&saved);
+    editorPort::KeptPort kept;
     cursorToWindowCentre();
     // Only the difference of the two points counts, so screen pixels serve.
     float px = x, py = y;
@@ -140,15 +136,13 @@ void centreViewAt(int16 x, int16 y) {
     const float dx = px - cx, dy = py - cy;
     viewRect = {viewRect.left + dx, viewRect.top + dy, viewRect.right + dx, viewRect.bottom + dy};
     showNewView();
-    kitRestorePort(&saved);
 }
 
 void zoomToRect(int16 x, int16 y) {
     const Point a = {static_cast<int16>(x - pageWindow.left),
                      static_cast<int16>(y - pageWindow.top)};
     ZoomBand band{a, a};
-    KitPort saved;
-    kitSavePort(&saved);
+    editorPort::KeptPort kept;
     kitCursorLimits(&pageWindow);
     kitRasterOp(kitOpXorTransparent);
     kitPenDash(0);
@@ -178,7 +172,6 @@ void zoomToRect(int16 x, int16 y) {
     }
     kitTrackCursor(1);
     kitCursorLimits(&screenRect);
-    kitRestorePort(&saved);
 }
 
 void centreObject(FormObject* object) {

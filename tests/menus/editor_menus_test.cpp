@@ -11,7 +11,6 @@
 #include "editor/page_geometry.h"
 #include "editor/rendering.h"
 #include "kit/kit.h"
-#include "shell/main_loop.h"
 #include "tests/menus/menu_script.h"
 
 using namespace menuscript;
@@ -88,6 +87,7 @@ TEST_F(Scenario, EditAndViewItemsDoWhatTheirKeysDo) {
         int menu, item;
         void (*setUp)();
         void (*check)();
+        bool drops = false; // the item drags a copy: dragged away and dropped
     } cases[] = {
         {"Delete", editMenu, 0, twoBoxes,
          [] {
@@ -105,6 +105,18 @@ TEST_F(Scenario, EditAndViewItemsDoWhatTheirKeysDo) {
              EXPECT_EQ(objectCount(), 2);
              EXPECT_TRUE(redrawn());
          }},
+        {"Copy", editMenu, 1, twoBoxes,
+         [] {
+             EXPECT_EQ(objectCount(), 3);
+             EXPECT_EQ(selectedObject, objectTail);
+             EXPECT_NEAR(objectTail->right - objectTail->left, 2, 0.02);
+             EXPECT_NEAR(objectTail->bottom - objectTail->top, 2, 0.03);
+             EXPECT_TRUE(marked(objectTail));
+             EXPECT_GT(objectTail->pixLeft, objectHead->next->pixLeft)
+                 << "dropped where it was dragged";
+             EXPECT_FALSE(marked(objectHead->next)) << "the original is no longer selected";
+         },
+         true},
         {"Copy with nothing selected", editMenu, 1,
          [] {
              twoBoxes();
@@ -183,6 +195,11 @@ TEST_F(Scenario, EditAndViewItemsDoWhatTheirKeysDo) {
         moveTo(offEverything);
         headless::call(c.setUp);
         choose(c.menu, c.item);
+        if (c.drops) {
+            headless::move(500, 380);
+            headless::press();
+            headless::release();
+        }
         moveTo(offEverything);
         headless::call(c.check);
         EXPECT_EQ(runProgram(), 0);
@@ -194,7 +211,7 @@ TEST_F(Scenario, EditAndViewItemsDoWhatTheirKeysDo) {
 // exist; a handler given one changes nothing and draws nothing.
 TEST_F(Scenario, DimmedAndUnknownItemsDoNothing) {
     const struct {
-        void (*handler)();
+        void (*handler)(int16);
         int16 item;
     } cases[] = {
         {editCommand, 5}, {editCommand, 9}, {viewCommand, 5},     {viewCommand, -1},
@@ -204,8 +221,7 @@ TEST_F(Scenario, DimmedAndUnknownItemsDoNothing) {
         twoBoxes();
         const ScreenShot before = captureScreen();
         for (const auto& c : cases) {
-            itemChoice = c.item;
-            c.handler();
+            c.handler(c.item);
             EXPECT_EQ(objectCount(), 2) << c.item;
             EXPECT_EQ(selectedObject, objectTail) << c.item;
             expectView({0, 0, 8.5f, 11});
