@@ -396,8 +396,13 @@ void convert_kit(benchmark::State& st) {
     setPalette();
     std::vector<uint8> pixels(size_t(W) * H, 3);
     std::vector<uint32> argb(size_t(W) * H);
+    uint32 colours[16];
+    for (int i = 0; i < 16; ++i)
+        colours[i] = frameColour(palette, i);
+    FrameColours table;
+    frameColourTable(colours, &table);
     for (auto _ : st) {
-        frameConvertRows(pixels.data(), argb.data(), W, 0, H, palette);
+        frameConvertRows(pixels.data(), argb.data(), W, 0, H, table);
         benchmark::ClobberMemory();
     }
 }
