@@ -175,12 +175,13 @@ void copySelected() {
     FormObject* copy = duplicateSelected();
     if (!copy) return;
     editorPort::KeptPort kept;
-    {
-        editorPort::coverRect(pageWindow);
-        kitMoveCursor(
-            static_cast<int16>(copy->pixLeft + gridSpacing + (copy->pixRight - copy->pixLeft) / 2),
-            static_cast<int16>(copy->pixTop + gridSpacing + (copy->pixBottom - copy->pixTop) / 2));
-    }
+    // The drag ends with the cursor hidden for its caller to show; a key or
+    // menu command has no such caller, so the cursor comes back here.
+    const int16 cursorLevel = kitCursorLevel();
+    editorPort::coverRect(pageWindow);
+    kitMoveCursor(
+        static_cast<int16>(copy->pixLeft + gridSpacing + (copy->pixRight - copy->pixLeft) / 2),
+        static_cast<int16>(copy->pixTop + gridSpacing + (copy->pixBottom - copy->pixTop) / 2));
     kitTrackCursor(1);
     int16 x = 0, y = 0, buttons = 0;
     kitReadCursor(&x, &y, &buttons);
@@ -189,4 +190,6 @@ void copySelected() {
     if (dragObject(copy, dragCopy, static_cast<int16>(x - gridSpacing),
                    static_cast<int16>(y - gridSpacing)))
         redrawPage(objectTail);
+    while (kitCursorLevel() < cursorLevel)
+        kitShowCursor();
 }
