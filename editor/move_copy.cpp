@@ -42,7 +42,7 @@ void frameOutline(const Rect& r) {
 // rectangle before the inches are taken, and goes back on after.
 void dropAt(FormObject* o, Rect r) {
     if (o->kind == kindLine) {
-        const int16 band = o->lineStyle < 4 ? 3 : static_cast<int16>(o->lineStyle - 1);
+        const int16 band = hitBand(o->lineStyle);
         if (o->right == o->left) {
             r.left = static_cast<int16>(r.left + band);
             r.right = static_cast<int16>(r.right - band);
@@ -146,23 +146,9 @@ FormObject* duplicateSelected() {
         if (!text) return nullptr; // no copy rather than a text without its characters
         std::memcpy(text, source->text, length + 1);
     }
-    FormObject* copy = new FormObject;
-    copy->left = source->left;
-    copy->top = source->top;
-    copy->right = source->right;
-    copy->bottom = source->bottom;
-    copy->pixLeft = source->pixLeft;
-    copy->pixTop = source->pixTop;
-    copy->pixRight = source->pixRight;
-    copy->pixBottom = source->pixBottom;
-    copy->lineStyle = source->lineStyle;
-    copy->fillKind = source->fillKind;
-    copy->kind = source->kind;
+    // Everything but the text and the links, which the copy gets its own of.
+    FormObject* copy = new FormObject(*source);
     copy->text = text;
-    copy->fontIndex = source->fontIndex;
-    copy->charsPerInch = source->charsPerInch;
-    copy->pointSize = source->pointSize;
-    copy->emphasis = source->emphasis;
     appendObject(copy);
     kitHideCursor();
     deselect();
