@@ -1,7 +1,6 @@
 // The renderers by their pixels: box outlines inset for thick pens, fills
 // without outlines, double lines, text cells, a long text drawn to its end,
-// the frame of an empty text and
-// clipping at the page window's edges.
+// the frame of an empty text and clipping at the page window's edges.
 #include "tests/editor/editor_scenario.h"
 
 #include <cstdlib>
