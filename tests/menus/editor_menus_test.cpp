@@ -11,6 +11,7 @@
 #include "editor/page_geometry.h"
 #include "editor/rendering.h"
 #include "kit/kit.h"
+#include "services/colour_scheme.h"
 #include "tests/menus/menu_script.h"
 
 using namespace menuscript;
@@ -320,20 +321,20 @@ TEST_F(Scenario, GridCancelChangesNothing) {
     }
 }
 
-// Where the file selector's Cancel button lies (learnt from a booted program).
-Point fileCancel() {
-    static const Point p = [] {
+// The file selector's box and buttons (learnt from a booted program).
+const DialogLayout& fileBox() {
+    static const DialogLayout l = [] {
         headless::reset();
         bootProgram();
-        const Point c = centre(fileLayout.cancelRect);
+        const DialogLayout f = fileLayout;
         headless::reset();
-        return c;
+        return f;
     }();
-    return p;
+    return l;
 }
 
-// Fonts and Open hand their pattern to the file selector; whatever happens in
-// it, the form stays as it was.
+// Fonts and Open hand their pattern to the file selector; cancelled, the
+// screen and the form are as they were.
 TEST_F(Scenario, FontsAndOpenShowTheFileSelectorAndChangeNothing) {
     const struct {
         int menu;
@@ -342,20 +343,35 @@ TEST_F(Scenario, FontsAndOpenShowTheFileSelectorAndChangeNothing) {
     } cases[] = {{textMenu, "*.fnt", fontPattern}, {databaseMenu, "*.dbf", dataPattern}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
-        const Point cancel = fileCancel();
+        const DialogLayout box = fileBox();
         headless::reset();
         layout();
+        ScreenShot before;
         headless::call([] { twoBoxes(); });
+        moveTo(offEverything);
+        headless::call([&] { before = captureScreen(); });
         choose(c.menu, 0);
-        clickAt(cancel);
+        // Taken while the selector waits: its box is up, and the buffer it
+        // was given ends with the pattern (it may put the directory first).
+        headless::call([&] {
+            const Point inBox = {static_cast<int16>(box.boxRect.left + 10),
+                                 static_cast<int16>(box.boxRect.top + 7)};
+            EXPECT_EQ(pixelAt(inBox.x, inBox.y), colours.fillColour);
+            const std::string buffer = c.buffer;
+            ASSERT_GE(buffer.size(), std::strlen(c.pattern));
+            EXPECT_EQ(buffer.substr(buffer.size() - std::strlen(c.pattern)), c.pattern);
+        });
+        clickAt(centre(box.cancelRect));
+        moveTo(offEverything);
+        headless::call([&] {
+            EXPECT_TRUE(screenMatches("file-selector-cancelled", before));
+            EXPECT_EQ(objectCount(), 2);
+            EXPECT_EQ(currentFont, 0);
+            expectView({0, 0, 8.5f, 11});
+            EXPECT_EQ(gridSpacing, 10);
+        });
         EXPECT_EQ(runProgram(), 0);
-        const std::string buffer = c.buffer;
-        ASSERT_GE(buffer.size(), std::strlen(c.pattern));
-        EXPECT_EQ(buffer.substr(buffer.size() - std::strlen(c.pattern)), c.pattern);
-        EXPECT_EQ(objectCount(), 2);
-        EXPECT_EQ(currentFont, 0);
-        expectView({0, 0, 8.5f, 11});
-        EXPECT_EQ(gridSpacing, 10);
+        EXPECT_TRUE(headless::finished());
     }
 }
 
