@@ -178,17 +178,26 @@ void drawGlyph(Painter& pt, uint8 c, int x, int adv) {
         const bool prop = (m.face & faceProportional) != 0;
         const double left = f->leftBearing[g], right = f->rightBearing[g];
         const double ox = prop ? x - left * m.sx : x + m.cellW / 2.0 - (left + right) / 2 * m.sx;
-        auto px = [&](int u) { return floorInt(ox + u * m.sx + 0.5); };
-        auto py = [&](int v) { return pt.top + floorInt((v - f->unitsTop) * m.sy + 0.5); };
+        // All the glyph's points scaled first, in one loop the compiler can vectorise
+        // (pen lifts are scaled too, and skipped below).
+        const int first = f->strokeOffsets[g], count = f->strokeOffsets[g + 1] - first;
+        static std::vector<int> scaled;
+        if (scaled.size() < size_t(2) * count) scaled.resize(size_t(2) * count);
+        const int8* pts = f->points + 2 * first;
+        const double sx = m.sx, sy = m.sy;
+        const int top = f->unitsTop;
+        for (int i = 0; i < count; ++i) {
+            scaled[2 * i] = floorInt(ox + pts[2 * i] * sx + 0.5);
+            scaled[2 * i + 1] = floorInt((pts[2 * i + 1] - top) * sy + 0.5);
+        }
         bool down = false;
         int lx = 0, ly = 0;
-        for (int i = f->strokeOffsets[g]; i < f->strokeOffsets[g + 1]; ++i) {
-            const int u = f->points[2 * i], v = f->points[2 * i + 1];
-            if (u == penUp) {
+        for (int i = 0; i < count; ++i) {
+            if (pts[2 * i] == penUp) {
                 down = false;
                 continue;
             }
-            const int nx = px(u), ny = py(v);
+            const int nx = scaled[2 * i], ny = pt.top + scaled[2 * i + 1];
             if (down) pt.line(lx, ly, nx, ny);
             lx = nx, ly = ny, down = true;
         }
