@@ -36,6 +36,7 @@ bool inside(const Rect& r, int16 x, int16 y) {
 
 // Text centred both ways in r, in the box's colours.
 void drawCentred(const Rect& r, const Rect& box, const char* text) {
+    kitRasterOp(kitOpReplace);
     kitPenColour(colours.textColour);
     kitBackColour(colours.fillColour);
     kitTextMode(kitTextOpaque);
@@ -64,7 +65,6 @@ void saveAndDrawBox(const Rect* rect) {
 void openDialogBox(int16 kind, const DialogLayout* layout) {
     saveAndDrawBox(&layout->boxRect);
     kitProtectRect(&layout->boxRect);
-    kitPenColour(8);
     if (kind != kindFrameOnly) {
         drawButton(&layout->okRect, "Ok");
         if (kind != kindMessage) drawButton(&layout->cancelRect, "Cancel");
@@ -78,10 +78,13 @@ void closeDialogBox(int16, const DialogLayout*) {
     // Too large to save: the box stays until something repaints that part.
     if (!savedBox.saved) return;
     const Rect a = savedBox.area;
+    KitPort saved;
+    kitSavePort(&saved);
     kitProtectRect(&a);
     kitRasterOp(kitOpReplace);
     kitWriteImage(&a, saveUnderBuffer, saveUnderSize);
     kitProtectRect(nullptr);
+    kitRestorePort(&saved);
     savedBox.saved = false; // the buffer may serve a pull-down next
 }
 
@@ -89,9 +92,14 @@ int16 runDialog(int16 kind, const char* prompt, char* buffer) {
     if (kind == kindFile) return runFileSelector(buffer);
 
     const DialogLayout& m = messageLayout;
+    KitPort saved;
+    kitSavePort(&saved);
     openDialogBox(kind, &m);
     drawCentred(m.promptRect, m.boxRect, prompt ? prompt : "");
-    if (kind == kindFrameOnly) return 1; // the caller closes it
+    if (kind == kindFrameOnly) {
+        kitRestorePort(&saved);
+        return 1; // the caller closes it
+    }
 
     bool showsText = kind == kindConfirm || kind == kindMessage;
     char scratch[80] = ""; // an input box called without a buffer still has one to edit
@@ -130,6 +138,7 @@ int16 runDialog(int16 kind, const char* prompt, char* buffer) {
         showButtonReleased(button);
     }
     closeDialogBox(kind, &m);
+    kitRestorePort(&saved);
     return result;
 }
 

@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "editor/page_geometry.h"
-#include "editor/port_helpers.h"
 #include "editor/rendering.h"
 #include "editor/selection.h"
 #include "editor/status_line.h"
 #include "kit/kit.h"
+#include "services/screen_helpers.h"
 
 FontMetric fontMetrics[3] = {{"a", 0.0f, -1.0f}, {"b", 8.1f, 12.0f}, {"c", 0.0f, 0.0f}};
 
@@ -91,10 +91,13 @@ void clearAll() {
     freeAllObjects();
     kitHideCursor();
     moveCrosshair(0, 0);
+    KitPort saved;
+    kitSavePort(&saved);
     kitRasterOp(kitOpReplaceTransparent);
-    editorPort::coverRect(pageWindow);
+    coverRect(pageWindow);
     clearPort();
     drawGrid(gridSpacing);
+    kitRestorePort(&saved);
     kitShowCursor();
 }
 

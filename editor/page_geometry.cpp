@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "editor/port_helpers.h"
 #include "kit/dos_services.h"
 #include "kit/kit.h"
+#include "services/screen_helpers.h"
 
 namespace {
 
@@ -88,9 +88,11 @@ void snapToGrid(int16* x, int16* y) {
     *y = snapOne(*y, gridSpacing);
     if (*x > windowWidth()) *x = static_cast<int16>(*x - gridSpacing);
     if (*y > windowHeight()) *y = static_cast<int16>(*y - gridSpacing);
-    editorPort::SavedPlace place;
-    editorPort::coverRect(pageWindow);
+    KitPort saved;
+    kitSavePort(&saved);
+    coverRect(pageWindow);
     kitMoveCursor(*x, *y);
+    kitRestorePort(&saved);
 }
 
 void setOrientation(int16 value) {
@@ -100,12 +102,15 @@ void setOrientation(int16 value) {
     }
     orientation = value;
     pageWindow = {70, 40, 634, 450};
+    KitPort saved;
+    kitSavePort(&saved);
+    kitRasterOp(kitOpReplace);
     kitSetFont(nullptr);
-    kitTextStyle(kitFacePlain); // a pull-down or dialog leaves proportional spacing on
+    kitTextStyle(kitFacePlain);
     kitTextAlign(0, 3);
     kitPenColour(15);
     kitBackColour(0);
-    editorPort::coverRect({0, 460, 49, 480});
+    coverRect({0, 460, 49, 480});
     clearPort();
     const bool portrait = orientation == 2;
     const float w = portrait ? pageSides[0] : pageSides[1];
@@ -113,6 +118,7 @@ void setOrientation(int16 value) {
     viewRect = pageRect = {0, 0, w, h};
     kitMoveTo(1, 6);
     kitDrawText(portrait ? "MODE:P" : "MODE:L");
+    kitRestorePort(&saved);
 }
 
 // One ruler: ticks every half inch inside the window, labels at whole inches.
@@ -157,9 +163,11 @@ static void drawRuler(bool top, float from, float to, int16 lastIndex) {
 
 void drawPageFrame() {
     const Rect& w = pageWindow;
+    KitPort saved;
+    kitSavePort(&saved);
     kitRasterOp(kitOpReplaceTransparent);
     kitPenDash(0);
-    editorPort::coverScreen();
+    coverScreen();
     kitHideCursor();
 
     kitPenColour(0);
@@ -172,9 +180,7 @@ void drawPageFrame() {
 
     kitPenColour(11);
     kitSetFont(kitFontSys5x8());
-    // Fixed spacing, whatever a pull-down or dialog left: the labels are
-    // placed for it.
-    kitTextStyle(kitFacePlain);
+    kitTextStyle(kitFacePlain); // the labels are placed for fixed spacing
     kitTextAlign(0, 0);
     const Rect outline = {static_cast<int16>(w.left - 1), static_cast<int16>(w.top - 1),
                           static_cast<int16>(w.right + 1), static_cast<int16>(w.bottom + 1)};
@@ -184,4 +190,5 @@ void drawPageFrame() {
     drawRuler(true, viewRect.left, viewRect.right, portrait ? 17 : 22);
     drawRuler(false, viewRect.top, viewRect.bottom, portrait ? 22 : 17);
     kitShowCursor();
+    kitRestorePort(&saved);
 }

@@ -9,12 +9,12 @@
 #include <cstring>
 
 #include "editor/page_geometry.h"
-#include "editor/port_helpers.h"
 #include "editor/rendering.h"
 #include "editor/selection.h"
 #include "editor/status_line.h"
 #include "editor/text_entry.h"
 #include "kit/kit.h"
+#include "services/screen_helpers.h"
 #include "shell/startup.h"
 
 namespace {
@@ -58,8 +58,6 @@ void drawToolIcon(int16 tool) {
         kitTextAlign(1, 2);
         kitMoveTo(20, 25);
         kitDrawText("A");
-        kitTextStyle(kitFacePlain);
-        kitSetFont(nullptr);
         break;
     default:
         break;
@@ -250,22 +248,28 @@ void enterNewText(Point p) {
 } // namespace
 
 void selectTool(int16 tool) {
+    KitPort saved;
+    kitSavePort(&saved);
     kitRasterOp(kitOpReplaceTransparent);
     const Rect button = {0, 0, 49, 49};
     for (int16 b = 1; b <= 4; ++b) {
-        editorPort::coverRect(toolRect[b]);
+        coverRect(toolRect[b]);
         kitFillPattern(1);
         if (b == tool) currentTool = tool;
         kitPenColour(b == tool ? 14 : 0);
         kitPaintRect(&button);
         drawToolIcon(b);
     }
+    kitRestorePort(&saved);
     deselect();
 }
 
 void drawStylePalette(int16 style) {
     currentLineStyle = style;
-    editorPort::coverRect(paletteRect);
+    KitPort saved;
+    kitSavePort(&saved);
+    kitRasterOp(kitOpReplaceTransparent);
+    coverRect(paletteRect);
     clearPort();
     kitPenDash(0);
     kitPenColour(8);
@@ -279,6 +283,7 @@ void drawStylePalette(int16 style) {
         kitFrameRect(&e.rect);
         drawSample(e);
     }
+    kitRestorePort(&saved);
 }
 
 void pickLineStyle(int16 x, int16 y) {
@@ -295,6 +300,8 @@ void pickLineStyle(int16 x, int16 y) {
 void trackShape(FormObject* object, int16 x, int16 y) {
     if (object) return; // resizing an existing object comes with the resize command
 
+    KitPort saved;
+    kitSavePort(&saved);
     kitCursorShape(kitCursorCross);
     Point p = toWindow(x, y);
     snapToGrid(&p.x, &p.y);
@@ -306,7 +313,7 @@ void trackShape(FormObject* object, int16 x, int16 y) {
     kitPenDash(0);
     kitPenSize(0, 0);
     kitPenColour(14);
-    editorPort::coverRect(pageWindow);
+    coverRect(pageWindow);
     kitShowCursor();
     kitEventMask(10);
 
@@ -315,7 +322,8 @@ void trackShape(FormObject* object, int16 x, int16 y) {
     else if (currentTool >= 1 && currentTool <= 3)
         trackRubberBand(currentTool, p);
 
-    kitRasterOp(kitOpReplaceTransparent);
+    kitHideCursor(); // shown for the tracking above; hidden again as the caller had it
+    kitRestorePort(&saved);
     kitCursorLimits(&screenRect);
     showStatus("Ready...");
     kitEventMask(10);

@@ -24,7 +24,6 @@ void shellReset() {
     inputDevice = 0;
     normalCursorShape = kitCursorArrow;
     doubleClickTicks = 10;
-    screenPort = nullptr;
     setScreenRegions();
     // Freed here only: within one run the buffer lives to the end.
     std::free(saveUnderBuffer);

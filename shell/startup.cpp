@@ -24,7 +24,6 @@ int32 scaleYPercent = 72;
 int16 inputDevice = 0;
 int16 normalCursorShape = kitCursorArrow;
 int16 doubleClickTicks = 10;
-KitPort* screenPort = nullptr;
 
 // Set again by start-up; the values are fixed, so they stand from the start.
 Rect screenRect = {0, 0, 639, 479};
@@ -225,7 +224,6 @@ void startUp() {
     kitScreenRect(&r);
     kitEraseRect(&r);
 
-    screenPort = kitGetPort();
     kitSelectInput(inputDevice);
     kitCursorShape(normalCursorShape);
     kitTrackCursor(1);
@@ -236,8 +234,7 @@ void startUp() {
         kitWritePalette(0, reg.index, reg.index, reg.rgb);
     dosSetBorder(8);
 
-    kitMovePort(0, 0);
-    kitPortSize(640, 480);
+    coverScreen();
     clearPort();
     drawFixedLines();
     kitSetFont(nullptr);

@@ -17,7 +17,6 @@ extern int32 scaleYPercent;
 extern int16 inputDevice;
 extern int16 normalCursorShape;
 extern int16 doubleClickTicks;
-extern KitPort* screenPort;
 
 extern Rect screenRect;
 extern Rect drawingArea;
