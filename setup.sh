@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing on a Debian 12 machine, builds, and then either starts
 # the designer (run) or runs every test (test; test-sanitize builds with
-# AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/).
+# AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/; bench
+# builds with optimisation in build-bench/ and runs the benchmarks under a
+# private X server).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev
-  hershey-fonts-data console-setup-linux xfonts-base xvfb xdotool x11-apps imagemagick python3)
+  hershey-fonts-data console-setup-linux xfonts-base xvfb xdotool x11-apps imagemagick python3
+  libbenchmark-dev libsdl2-gfx-dev)
 
 install_missing() {
   local missing=()
@@ -44,8 +47,15 @@ case "${1:-run}" in
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" -E '^xvfb_'
     ;;
+  bench)
+    install_missing
+    # -O2 as the shipped program has (GCC 12 warns falsely at -O3).
+    build build-bench -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
+    shift
+    exec bench/run.sh build-bench "$@"
+    ;;
   *)
-    echo "usage: $0 run | test | test-sanitize" >&2
+    echo "usage: $0 run | test | test-sanitize | bench" >&2
     exit 2
     ;;
 esac

@@ -66,6 +66,14 @@ FormObject* selectAt(int16 x, int16 y) {
     return found;
 }
 
+void markSelection() {
+    KitPort saved;
+    kitSavePort(&saved);
+    kitRasterOp(kitOpXorTransparent);
+    if (selectedObject) drawSelectionMarks(selectedObject, 11);
+    kitRestorePort(&saved);
+}
+
 void selectLast() {
     KitPort saved;
     kitSavePort(&saved);

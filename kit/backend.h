@@ -37,6 +37,8 @@ void backendCloseWindow();
 // Shows the frame; a backend may hold it back until the next display frame is
 // due (it keeps the pointer and presents from backendPump then).
 void backendPresent(const BackendFrame* frame);
+// The same at once, whatever the display's pace (for benchmarks).
+void backendPresentNow(const BackendFrame* frame);
 // Delivers pending host input through kitFeed*; waits at most waitMs for some.
 void backendPump(int waitMs);
 uint32 backendMillis();     // monotonic milliseconds (virtual when headless)
@@ -51,6 +53,10 @@ void backendConsoleEcho(bool toErr, const char* text, int length); // copy of wh
 // Feed side, implemented by the kit (kit/input_feed.cpp).
 void kitFeedMouse(int16 x, int16 y, uint16 buttons); // absolute screen position
 void kitFeedKey(uint16 key, uint16 scan);            // a key press (repeats too)
+// Typed text as UTF-8: each character becomes a key of its code page 437 byte,
+// the first with the scan code of the key that typed it. A character the code
+// page lacks is refused: with the bell while the console has the keyboard.
+void kitFeedText(const char* utf8, uint16 scan);
 void kitFeedShiftRelease();
 void kitFeedShiftFlags(uint16 flags); // BIOS keyboard flag bytes
 void kitFeedQuit();                   // window closed: queues key 27

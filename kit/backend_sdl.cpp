@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "kit/backend.h"
+#include "kit/frame_convert.h"
 
 namespace {
 
@@ -54,16 +55,6 @@ struct Window {
     bool textExpected = false;
 };
 Window w;
-
-uint8 component(uint16 c) {
-    return static_cast<uint8>(c >> 8);
-}
-
-uint32 colourOf(const uint16 (*palette)[3], int index) {
-    const uint16* rgb = palette[index & 15];
-    return 0xFF000000u | (uint32{component(rgb[0])} << 16) | (uint32{component(rgb[1])} << 8) |
-           component(rgb[2]);
-}
 
 // ---------------------------------------------------------------- window and presenting
 
@@ -120,11 +111,10 @@ void presentNow(const BackendFrame& f) {
     w.lastPresentMs = backendMillis();
     if (w.renderer == nullptr || f.palette == nullptr) return;
     if (f.pixels != nullptr) {
-        for (size_t i = 0; i < w.argb.size(); ++i)
-            w.argb[i] = colourOf(f.palette, f.pixels[i]);
+        frameConvertRows(f.pixels, w.argb.data(), screenW, 0, screenH, f.palette);
         std::memcpy(w.shownPixels.data(), f.pixels, w.shownPixels.size());
     } else {
-        std::fill(w.argb.begin(), w.argb.end(), colourOf(f.palette, 0));
+        std::fill(w.argb.begin(), w.argb.end(), frameColour(f.palette, 0));
     }
     std::memcpy(w.shownPalette, f.palette, sizeof w.shownPalette);
     w.shownGeneration = f.generation;
@@ -136,7 +126,7 @@ void presentNow(const BackendFrame& f) {
     w.everShown = true;
     drawCursor(f);
     SDL_UpdateTexture(w.texture, nullptr, w.argb.data(), screenW * 4);
-    const uint32 border = colourOf(f.palette, f.borderColour);
+    const uint32 border = frameColour(f.palette, f.borderColour);
     SDL_SetRenderDrawColor(w.renderer, static_cast<uint8>(border >> 16),
                            static_cast<uint8>(border >> 8), static_cast<uint8>(border), 255);
     SDL_RenderClear(w.renderer);
@@ -247,26 +237,11 @@ void keyUp(const SDL_KeyboardEvent& k) {
     if (kitTranslateKey(host).route == KeyRoute::Shift) kitFeedShiftRelease();
 }
 
-// Typed text arrives as UTF-8; each character the code page has becomes a key.
+// Typed text arrives as UTF-8; the kit turns it into code page bytes.
 void textInput(const char* utf8) {
     if (!w.textExpected) return;
-    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
-    while (*p != 0) {
-        uint32 cp = *p;
-        int more = 0;
-        if (cp >= 0xF0)
-            cp &= 0x07, more = 3;
-        else if (cp >= 0xE0)
-            cp &= 0x0F, more = 2;
-        else if (cp >= 0xC0)
-            cp &= 0x1F, more = 1;
-        ++p;
-        for (; more > 0 && (*p & 0xC0) == 0x80; --more, ++p)
-            cp = (cp << 6) | (*p & 0x3F);
-        const int16 c = kitCp437FromUnicode(cp);
-        if (c > 0) kitFeedKey(static_cast<uint16>(c), w.pendingScan);
-        w.pendingScan = 0;
-    }
+    kitFeedText(utf8, w.pendingScan);
+    w.pendingScan = 0;
 }
 
 void handle(const SDL_Event& e) {
@@ -480,6 +455,12 @@ void backendPresent(const BackendFrame* frame) {
         presentNow(*frame);
     else
         w.pending = true;
+}
+
+void backendPresentNow(const BackendFrame* frame) {
+    if (w.window == nullptr) return;
+    w.frame = frame;
+    if (changedSinceShown(*frame)) presentNow(*frame);
 }
 
 void backendPump(int waitMs) {

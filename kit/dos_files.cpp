@@ -3,8 +3,8 @@
 // shown in capitals in 8.3 form, and host names that do not fit 8.3 get a
 // short alias (LONGNA~1.TXT) that resolves back to them.
 //
-// Sections: [names] 8.3 names and aliases, [paths] resolving DOS paths,
-// [entries] FileEntry records, then the three services.
+// Sections: [listings] host directories with their DOS names, [paths]
+// resolving DOS paths, [entries] FileEntry records, then the three services.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,122 +12,60 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
+#include "kit/dos_names.h"
 #include "kit/dos_services.h"
 #include "kit/kit.h"
 
 namespace {
 
-// ---------------------------------------------------------------- [names]
+// ---------------------------------------------------------------- [listings]
 
-char upper(char c) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-
-std::string toUpper(std::string s) {
-    for (char& c : s)
-        c = upper(c);
-    return s;
-}
-
-// Characters DOS accepts in a file name besides letters and digits.
-bool dosNameChar(char c) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (u >= 0x80 || u <= 0x20) return false;
-    if (std::isalnum(u)) return true;
-    return std::strchr("!#$%&'()-@^_`{}~", c) != nullptr;
-}
-
-bool validShortName(const std::string& name) {
-    const size_t dot = name.find('.');
-    const std::string base = name.substr(0, dot);
-    const std::string ext = dot == std::string::npos ? "" : name.substr(dot + 1);
-    if (base.empty() || base.size() > 8 || ext.size() > 3) return false;
-    if (dot != std::string::npos && ext.empty()) return false; // "NAME." is not a DOS name
-    for (char c : base)
-        if (!dosNameChar(c)) return false;
-    for (char c : ext)
-        if (!dosNameChar(c)) return false;
-    return true;
-}
-
-// The characters of a host name part that DOS can hold: capitals, blanks and
-// dots dropped, anything else as '_' (a multi-byte character as one '_').
-std::string cleanPart(const std::string& part, size_t limit) {
-    std::string out;
-    for (char c : part) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (out.size() >= limit) break;
-        if (c == ' ' || c == '.') continue;
-        if (u >= 0x80 && u < 0xC0) continue; // continuation byte of a UTF-8 character
-        out += dosNameChar(c) ? upper(c) : '_';
-    }
-    return out;
-}
-
-struct HostEntry {
-    std::string hostName;
-    std::string dosName;
+// Every name of a host directory except "." and "..", with its DOS name, in
+// host-name order.
+struct Listing {
+    bool readable = false; // the directory could be opened
+    std::vector<HostEntry> entries;
 };
 
-// Aliases are handed out in host-name order, so they stay the same while the
-// directory does not change.
-void assignDosNames(std::vector<HostEntry>& entries) {
-    std::unordered_set<std::string> taken;
-    auto isTaken = [&](const std::string& n) { return taken.count(n) != 0; };
-    for (HostEntry& e : entries) {
-        if (!validShortName(e.hostName)) continue;
-        const std::string name = toUpper(e.hostName);
-        if (isTaken(name)) continue; // a second spelling of the same capitals
-        e.dosName = name;
-        taken.insert(name);
+// One call of a service reads and aliases each directory once, however many
+// parts of its path pass through it.
+class Listings {
+  public:
+    const Listing& of(const std::string& hostDir) {
+        auto found = byDir_.find(hostDir);
+        if (found == byDir_.end()) found = byDir_.emplace(hostDir, read(hostDir)).first;
+        return found->second;
     }
-    for (HostEntry& e : entries) {
-        if (!e.dosName.empty()) continue;
-        std::string stem = e.hostName;
-        while (!stem.empty() && stem.front() == '.')
-            stem.erase(0, 1);
-        const size_t dot = stem.rfind('.');
-        std::string base = cleanPart(stem.substr(0, dot), 8);
-        const std::string ext = dot == std::string::npos ? "" : cleanPart(stem.substr(dot + 1), 3);
-        if (base.empty()) base = "_";
-        for (int n = 1;; ++n) {
-            const std::string tail = "~" + std::to_string(n);
-            std::string name = base.substr(0, 8 - tail.size()) + tail;
-            if (!ext.empty()) name += "." + ext;
-            if (!isTaken(name)) {
-                e.dosName = name;
-                taken.insert(name);
-                break;
-            }
-        }
-    }
-}
 
-// Every name of a host directory except "." and "..", with its DOS name.
-// An unreadable directory lists nothing.
-std::vector<HostEntry> listHostDirectory(const std::string& hostDir) {
-    std::vector<HostEntry> entries;
-    DIR* dir = opendir(hostDir.c_str());
-    if (dir == nullptr) return entries;
-    while (const dirent* d = readdir(dir)) {
-        if (std::strcmp(d->d_name, ".") == 0 || std::strcmp(d->d_name, "..") == 0) continue;
-        entries.push_back({d->d_name, ""});
+  private:
+    static Listing read(const std::string& hostDir) {
+        Listing listing;
+        DIR* dir = opendir(hostDir.c_str());
+        if (dir == nullptr) return listing;
+        listing.readable = true;
+        std::vector<HostEntry>& entries = listing.entries;
+        while (const dirent* d = readdir(dir)) {
+            if (std::strcmp(d->d_name, ".") == 0 || std::strcmp(d->d_name, "..") == 0) continue;
+            entries.push_back({d->d_name, ""});
+        }
+        closedir(dir);
+        std::sort(entries.begin(), entries.end(),
+                  [](const HostEntry& a, const HostEntry& b) { return a.hostName < b.hostName; });
+        assignDosNames(entries);
+        std::erase_if(entries, [](const HostEntry& e) { return e.dosName.empty(); });
+        return listing;
     }
-    closedir(dir);
-    std::sort(entries.begin(), entries.end(),
-              [](const HostEntry& a, const HostEntry& b) { return a.hostName < b.hostName; });
-    assignDosNames(entries);
-    return entries;
-}
+
+    std::map<std::string, Listing> byDir_;
+};
 
 // ---------------------------------------------------------------- [paths]
 
@@ -179,22 +117,22 @@ bool hasWildcard(const std::string& s) {
 
 // The host name of a DOS name in a directory: the DOS name (8.3 or alias)
 // without regard to case, else the host's own spelling.
-const HostEntry* findEntry(const std::vector<HostEntry>& entries, const std::string& dosName) {
-    const std::string wanted = toUpper(dosName);
-    for (const HostEntry& e : entries)
+const HostEntry* findEntry(const Listing& listing, const std::string& dosName) {
+    const std::string wanted = upperDos(dosName);
+    for (const HostEntry& e : listing.entries)
         if (e.dosName == wanted) return &e;
-    for (const HostEntry& e : entries)
+    for (const HostEntry& e : listing.entries)
         if (e.hostName == dosName) return &e;
     return nullptr;
 }
 
 // Splits a DOS path into the host directory it names and its last part (a
 // name or a pattern). Fails for another drive or a directory that is not there.
-bool resolveDosPath(const char* path, HostPath& dir, std::string& last) {
+bool resolveDosPath(Listings& listings, const char* path, HostPath& dir, std::string& last) {
     if (path == nullptr) return false;
     std::string p = path;
     if (p.size() >= 2 && p[1] == ':') {
-        if (upper(p[0]) != 'C') return false; // the one drive
+        if (upperDos(p[0]) != 'C') return false; // the one drive
         p.erase(0, 2);
     }
     const bool absolute = !p.empty() && (p[0] == '\\' || p[0] == '/');
@@ -220,8 +158,7 @@ bool resolveDosPath(const char* path, HostPath& dir, std::string& last) {
             continue;
         }
         if (hasWildcard(part)) return false;
-        const std::vector<HostEntry> entries = listHostDirectory(hostString(dir));
-        const HostEntry* e = findEntry(entries, part);
+        const HostEntry* e = findEntry(listings.of(hostString(dir)), part);
         if (e == nullptr || !isDirectory(joinHost(dir, e->hostName))) return false;
         dir.push_back(e->hostName);
     }
@@ -250,7 +187,7 @@ std::array<char, 11> searchForm(const std::string& name) {
                     out[from + k] = '?';
                 return;
             }
-            out[from + i] = upper(part[i]);
+            out[from + i] = upperDos(part[i]);
         }
     };
     fill(base, 0, 8);
@@ -300,9 +237,10 @@ bool describe(const std::string& hostPath, const std::string& dosName, FileEntry
 } // namespace
 
 int16 kitFindFiles(const char* pattern, FileEntry* entries, int16 max) {
+    Listings listings;
     HostPath dir;
     std::string last;
-    if (!resolveDosPath(pattern, dir, last) || last.empty()) return 0;
+    if (!resolveDosPath(listings, pattern, dir, last) || last.empty()) return 0;
     const std::array<char, 11> wanted = searchForm(last);
     const std::string hostDir = hostString(dir);
 
@@ -314,6 +252,9 @@ int16 kitFindFiles(const char* pattern, FileEntry* entries, int16 max) {
         if (entries != nullptr && count < max) entries[count] = e;
         ++count;
     };
+    // A directory we may not read has no entries at all, not even "." and "..".
+    const Listing& listing = listings.of(hostDir);
+    if (!listing.readable) return 0;
     // As in DOS, the root directory has no "." and ".." entries.
     if (!dir.empty()) {
         add(hostDir, ".");
@@ -321,7 +262,7 @@ int16 kitFindFiles(const char* pattern, FileEntry* entries, int16 max) {
         parent.pop_back();
         add(hostString(parent), "..");
     }
-    for (const HostEntry& e : listHostDirectory(hostDir)) {
+    for (const HostEntry& e : listing.entries) {
         if (e.hostName[0] == '.') continue; // hidden, as DOS keeps hidden files out of a search
         add(joinHost(dir, e.hostName), e.dosName);
     }
@@ -330,14 +271,13 @@ int16 kitFindFiles(const char* pattern, FileEntry* entries, int16 max) {
 
 int32 kitLoadFile(const char* path, char* buffer, int32 max) {
     if (buffer == nullptr || max <= 0) return -1;
+    Listings listings;
     HostPath dir;
     std::string last;
-    if (!resolveDosPath(path, dir, last) || last.empty() || last == "." || last == ".." ||
+    if (!resolveDosPath(listings, path, dir, last) || last.empty() || last == "." || last == ".." ||
         hasWildcard(last))
         return -1;
-    const HostEntry* e = nullptr;
-    const std::vector<HostEntry> listing = listHostDirectory(hostString(dir));
-    e = findEntry(listing, last);
+    const HostEntry* e = findEntry(listings.of(hostString(dir)), last);
     if (e == nullptr) return -1;
     const std::string hostPath = joinHost(dir, e->hostName);
     // Only plain files: opening a pipe or a device could block or never end.
@@ -369,11 +309,11 @@ int16 dosGetCwd(char* buffer, int16 size) {
     HostPath cwd;
     if (!hostCwd(cwd)) return -1;
     std::string text = "C:\\";
+    Listings listings;
     HostPath walked;
     for (size_t i = 0; i < cwd.size(); ++i) {
-        const std::vector<HostEntry> entries = listHostDirectory(hostString(walked));
         std::string dosName;
-        for (const HostEntry& e : entries)
+        for (const HostEntry& e : listings.of(hostString(walked)).entries)
             if (e.hostName == cwd[i]) dosName = e.dosName;
         if (dosName.empty()) { // a parent we may not read: name the part as best we can
             std::vector<HostEntry> alone = {{cwd[i], ""}};

@@ -78,5 +78,6 @@ RasterDash rasterDashStart(); // for the current dash style
 
 // Module resets called by kitRasterReset.
 void rasterResetPen();
+void rasterResetLines();
 void rasterResetPalette();
 void rasterResetError();

@@ -15,6 +15,10 @@ struct LineState {
 LineState lines;
 } // namespace
 
+void rasterResetLines() {
+    lines = LineState{};
+}
+
 void kitMoveTo(int16 x, int16 y) {
     kitGetPort()->pen = {x, y};
     lines.dashLive = false;

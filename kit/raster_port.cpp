@@ -75,6 +75,7 @@ void kitRasterReset() {
     initDefaults(&ports.defaultPort);
     ports.current = &ports.defaultPort;
     rasterResetPen();
+    rasterResetLines();
     rasterResetPalette();
     rasterResetError();
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "kit/kit.h"
@@ -16,10 +17,11 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-// Opened for update, so a read-only picture is refused like a missing one.
+// Only read, so a picture on a read-only medium or without write permission
+// is shown like any other.
 File openPcx(const char* fileName) {
     if (fileName == nullptr) return File{};
-    return File{std::fopen(fileName, "r+b")};
+    return File{std::fopen(fileName, "rb")};
 }
 
 uint16 word(const uint8* bytes) {
@@ -108,26 +110,36 @@ int16 showPcxFile(const char* fileName, const Rect* destRect) {
     kitScreenRect(&whole);
     kitClipRect(&whole);
 
-    for (int32 n = 0; n < lines; ++n) {
+    // Past the end of the file EOF reads as 0xFF, a run of 63 bytes of 0xFF: a
+    // truncated picture still shows the lines it holds, and every line that
+    // starts after the end is all 0xFF, so it is filled once instead of decoded.
+    bool ended = false;
+    bool lineIsEnd = false; // the line image holds only bytes from past the end
+    auto next = [&f, &ended] {
+        const int c = std::fgetc(f.get());
+        ended |= c == EOF;
+        return static_cast<uint8>(c);
+    };
+    // Nothing of a picture without width ever shows.
+    for (int32 n = 0; n < lines && width > 0; ++n) {
         uint8* out = line + 12;
-        int32 filled = 0;
-        while (filled < lineLength) {
-            // Past the end of the file EOF reads as 0xFF, a run of 63 bytes of
-            // 0xFF: a truncated picture still shows the lines it holds.
-            const int c = std::fgetc(f.get());
-            const uint8 b = static_cast<uint8>(c);
+        if (ended) {
+            if (!lineIsEnd) std::memset(out, 0xFF, static_cast<size_t>(lineLength));
+            lineIsEnd = true;
+        }
+        for (int32 filled = lineIsEnd ? lineLength : 0; filled < lineLength;) {
+            const uint8 b = next();
             if ((b & 0xC0) == 0xC0) {
-                const int32 count = b & 0x3F;
-                const uint8 value = static_cast<uint8>(std::fgetc(f.get()));
-                for (int32 k = 0; k < count && filled < lineLength; ++k)
-                    out[filled++] = value;
+                const int32 count = std::min<int32>(b & 0x3F, lineLength - filled);
+                std::memset(out + filled, next(), static_cast<size_t>(count));
+                filled += count;
             } else {
                 out[filled++] = b;
             }
         }
         const int32 top = int32{topLeft.y} + n;
         if (top >= screen->height) break; // the rest would be clipped away
-        if (width <= 0 || top < 0) continue;
+        if (top < 0) continue;
         const int32 right = std::min<int32>(int32{topLeft.x} + width, 32767);
         Rect row = {topLeft.x, static_cast<int16>(top), static_cast<int16>(right),
                     static_cast<int16>(top + 1)};

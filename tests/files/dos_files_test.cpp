@@ -294,9 +294,50 @@ TEST_F(DosFiles, HostOdditiesAreListedAsDosNamesOrSkipped) {
     EXPECT_EQ(buffer[0], 'h');
     EXPECT_EQ(kitLoadFile("NA_VE~1.TXT", buffer, sizeof buffer), 1);
     EXPECT_EQ(buffer[0], '1');
-    // An unreadable directory lists nothing (root reads it anyway).
+    // An unreadable directory lists nothing, not even "." and "..". Root reads
+    // every directory, so as root the search runs as nobody in a child.
+    auto lockedCount = [] { return kitFindFiles("LOCKED\\*.*", nullptr, 0); };
     if (geteuid() != 0) {
-        EXPECT_EQ(kitFindFiles("LOCKED\\*.*", nullptr, 0), 0);
+        EXPECT_EQ(lockedCount(), 0);
+    } else {
+        fs::permissions(scratch.path(), fs::perms::others_read | fs::perms::others_exec,
+                        fs::perm_options::add);
+        const ChildResult r = runInChild([&] {
+            if (setgid(65534) != 0 || setuid(65534) != 0) std::_Exit(100);
+            std::_Exit(lockedCount());
+        });
+        EXPECT_EQ(r.status, 0) << r.err;
+    }
+}
+
+TEST_F(DosFiles, TwentyThousandCollidingNamesGetUniqueShortNamesThatResolveBack) {
+    fs::create_directory("many");
+    const int count = 20000;
+    for (int i = 0; i < count; ++i)
+        scratch.write("many/Colliding name " + std::to_string(i) + ".txt", std::to_string(i));
+    const std::vector<FileEntry> entries = find("MANY\\*.TXT");
+    ASSERT_EQ(entries.size(), static_cast<size_t>(count));
+    std::set<std::string> seen;
+    for (const FileEntry& e : entries) {
+        EXPECT_TRUE(shortName(e.fileName)) << e.fileName;
+        EXPECT_TRUE(seen.insert(e.fileName).second) << "twice: " << e.fileName;
+    }
+    // Alias number n belongs to the n-th host name in host order; a few of
+    // them, each read back from its own file.
+    std::vector<std::string> hostOrder;
+    for (int i = 0; i < count; ++i)
+        hostOrder.push_back("Colliding name " + std::to_string(i) + ".txt");
+    std::sort(hostOrder.begin(), hostOrder.end());
+    for (size_t i = 0; i < entries.size(); i += 4999) {
+        const std::string alias = entries[i].fileName;
+        SCOPED_TRACE(alias);
+        const size_t n = std::stoul(alias.substr(alias.find('~') + 1));
+        ASSERT_GE(n, 1u);
+        ASSERT_LE(n, hostOrder.size());
+        const std::string& host = hostOrder[n - 1];
+        char buffer[8] = {};
+        ASSERT_GT(kitLoadFile(("many\\" + alias).c_str(), buffer, sizeof buffer - 1), 0);
+        EXPECT_EQ(host, "Colliding name " + std::string(buffer) + ".txt");
     }
 }
 

@@ -1,6 +1,8 @@
 // The PCX reader on small files made here: header checks, both palettes, the
 // run-length decoding with its cut at the line end, placement and clipping.
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "shell/main_loop.h"
 #include "shell/pcx_picture.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/read_only_place.h"
 
 namespace {
 
@@ -185,7 +188,7 @@ TEST_F(PcxPicture, HeaderChecksOfEachRoutine) {
     }
 }
 
-TEST_F(PcxPicture, MissingShortAndReadOnlyFilesAreRefused) {
+TEST_F(PcxPicture, MissingAndShortFilesAreRefused) {
     PcxPalette palette;
     uint8 h[128];
     EXPECT_EQ(readPcxPalette("absent.pcx", h, &palette), 0);
@@ -194,12 +197,25 @@ TEST_F(PcxPicture, MissingShortAndReadOnlyFilesAreRefused) {
     EXPECT_EQ(readPcxPalette("short.pcx", h, &palette), 0);
     EXPECT_EQ(showPcxFile("short.pcx", nullptr), 0);
     EXPECT_EQ(readPcxPalette(nullptr, h, &palette), 0);
+}
 
-    if (geteuid() == 0) GTEST_SKIP() << "root may open a read-only file for update";
-    scratch.write("ro.pcx", planarPcx(letterF()));
-    std::filesystem::permissions(scratch.path() / "ro.pcx", std::filesystem::perms::owner_read);
-    EXPECT_EQ(readPcxPalette("ro.pcx", h, &palette), 0);
-    EXPECT_EQ(showPcxFile("ro.pcx", nullptr), 0);
+TEST_F(PcxPicture, AReadOnlyPictureIsShownWithItsPalette) {
+    SmallFileSystem place(1 << 16);
+    const std::string path = (place.path() / "ro.pcx").string();
+    std::ofstream(path, std::ios::binary) << planarPcx(letterF());
+    if (!place.makeReadOnly()) GTEST_SKIP() << "no read-only place can be made here";
+    std::FILE* writable = std::fopen(path.c_str(), "r+b");
+    const bool stillWritable = writable != nullptr;
+    if (stillWritable) std::fclose(writable);
+    ASSERT_FALSE(stillWritable);
+
+    PcxPalette palette;
+    uint8 h[128];
+    EXPECT_EQ(readPcxPalette(path.c_str(), h, &palette), 1);
+    EXPECT_EQ(palette.rgb[15][2], (47 * 5 + 1) << 8);
+    const Rect dest = {100, 50, 200, 100};
+    EXPECT_EQ(showPcxFile(path.c_str(), &dest), 1);
+    expectPicture(letterF(), 100, 50);
 }
 
 TEST_F(PcxPicture, RunPastTheLineEndIsCutAndTheNextLineStartsAfresh) {

@@ -1,0 +1,187 @@
+// Changing which part of the page the window shows: zooming in and out by an
+// inch, the whole page, centring on the pointer and zooming to a dragged
+// rectangle; and centring the selected object across the page. The objects'
+// inches never change with the view; only their pixel rectangles follow it.
+#include "editor/view_commands.h"
+
+#include <algorithm>
+
+#include "editor/page_frame.h"
+#include "editor/page_geometry.h"
+#include "editor/rendering.h"
+#include "editor/status_line.h"
+#include "kit/kit.h"
+#include "services/screen_helpers.h"
+#include "services/screen_regions.h"
+
+namespace {
+
+int16 windowWidth() {
+    return static_cast<int16>(pageWindow.right - pageWindow.left);
+}
+int16 windowHeight() {
+    return static_cast<int16>(pageWindow.bottom - pageWindow.top);
+}
+
+void showNewView() {
+    drawPageFrame();
+    refreshPixelRects();
+    redrawPage(objectHead);
+}
+
+// The pointer onto the middle of the page window, where the view's centre is.
+void cursorToWindowCentre() {
+    KitPort saved;
+    kitSavePort(&saved);
+    coverRect(pageWindow);
+    kitMoveCursor(static_cast<int16>(windowWidth() / 2), static_cast<int16>(windowHeight() / 2));
+    kitTrackCursor(1);
+    kitRestorePort(&saved);
+}
+
+// The zoom rectangle's rubber band, from the first corner a to b in window
+// pixels, drawn by exclusive-or in the page window's port. It remembers
+// whether it is on the screen, so that erasing never leaves a stray pixel.
+struct ZoomBand {
+    Point a;
+    Point b;
+    bool shown = false;
+
+    void toggle() {
+        const Rect r = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                        std::max(a.y, b.y)};
+        kitHideCursor();
+        kitPenColour(14);
+        kitFrameRect(&r);
+        kitShowCursor();
+        shown = !shown;
+    }
+    void erase() {
+        if (shown) toggle();
+    }
+    void moveTo(Point next) {
+        erase();
+        b = next;
+        toggle();
+    }
+};
+
+// Where the pointer is, in window pixels: the event's position when one was
+// taken, else the pointer's.
+Point pointerInWindow(int16 got, const Event& e) {
+    Point p = {e.x, e.y};
+    if (got) {
+        kitPointToGlobal(&p);
+    } else {
+        int16 buttons = 0;
+        kitReadCursor(&p.x, &p.y, &buttons);
+    }
+    return {static_cast<int16>(p.x - pageWindow.left), static_cast<int16>(p.y - pageWindow.top)};
+}
+
+// The dragged rectangle becomes the view. A rectangle without width or height
+// would leave the conversions dividing by zero, so it changes nothing.
+void zoomOnto(ZoomBand& band) {
+    moveCrosshair(0, 0);
+    band.erase();
+    kitRasterOp(kitOpReplaceTransparent);
+    const Point a = band.a, b = band.b;
+    if (a.x == b.x || a.y == b.y) return;
+    float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    float right = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+    pixelsToInches(&left, &top, &right, &bottom);
+    viewRect = {left, top, right, bottom};
+    coverRect(drawingArea);
+    clearPort();
+    drawPageFrame();
+    refreshPixelRects();
+    cursorToWindowCentre();
+    redrawPage(objectHead);
+}
+
+} // namespace
+
+void zoomIn() {
+    const InchRect next = {viewRect.left + 1, viewRect.top + 1, viewRect.right - 1,
+                           viewRect.bottom - 1};
+    const bool wideEnough =
+        viewRect.right - viewRect.left > 1 && viewRect.bottom - viewRect.top > 1;
+    // A view of no width or height cannot be mapped onto the window.
+    const bool stillAView = next.right - next.left > 0 && next.bottom - next.top > 0;
+    if (wideEnough && stillAView) {
+        viewRect = next;
+        drawPageFrame();
+    }
+    refreshPixelRects();
+    redrawPage(objectHead);
+}
+
+void zoomOut() {
+    viewRect = {viewRect.left - 1, viewRect.top - 1, viewRect.right + 1, viewRect.bottom + 1};
+    showNewView();
+}
+
+void showWholePage() {
+    viewRect = pageRect;
+    showNewView();
+}
+
+void centreViewAt(int16 x, int16 y) {
+    cursorToWindowCentre();
+    // Only the difference of the two points counts, so screen pixels serve.
+    float px = x, py = y;
+    float cx = static_cast<float>(pageWindow.left + windowWidth() / 2);
+    float cy = static_cast<float>(pageWindow.top + windowHeight() / 2);
+    pixelsToInches(&px, &py, &cx, &cy);
+    const float dx = px - cx, dy = py - cy;
+    viewRect = {viewRect.left + dx, viewRect.top + dy, viewRect.right + dx, viewRect.bottom + dy};
+    showNewView();
+}
+
+void zoomToRect(int16 x, int16 y) {
+    const Point a = {static_cast<int16>(x - pageWindow.left),
+                     static_cast<int16>(y - pageWindow.top)};
+    ZoomBand band{a, a};
+    kitCursorLimits(&pageWindow);
+    KitPort saved;
+    kitSavePort(&saved);
+    kitRasterOp(kitOpXorTransparent);
+    kitPenDash(0);
+    kitPenSize(1, 1);
+    kitEventMask(10);
+    coverRect(pageWindow);
+    for (;;) {
+        Event e;
+        const int16 got = kitGetEvent(0, &e);
+        const Point b = pointerInWindow(got, e);
+        if (!got && b.x == band.b.x && b.y == band.b.y) continue;
+        band.moveTo(b);
+        const int16 screenX = static_cast<int16>(b.x + pageWindow.left);
+        const int16 screenY = static_cast<int16>(b.y + pageWindow.top);
+        moveCrosshair(screenX, screenY);
+        showCoordinates(screenX, screenY);
+
+        const bool press = got && (e.kind & evMousePress);
+        if ((press && e.buttons == 2) || (got && (e.kind & evKeyPress) && e.key == 27)) {
+            band.erase();
+            break;
+        }
+        if (press && e.buttons == 1) {
+            zoomOnto(band);
+            break;
+        }
+    }
+    kitRestorePort(&saved);
+    kitTrackCursor(1);
+    kitCursorLimits(&screenRect);
+}
+
+void centreObject(FormObject* object) {
+    if (!object) return;
+    const float w = object->right - object->left;
+    object->left = static_cast<float>(pageRect.left + ((pageRect.right - pageRect.left) - w) / 2.0);
+    object->right = object->left + w;
+    inchesToPixels(object->left, object->top, object->right, object->bottom, &object->pixLeft,
+                   &object->pixTop, &object->pixRight, &object->pixBottom);
+    applyHitBand(object);
+}

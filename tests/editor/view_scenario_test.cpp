@@ -1,0 +1,305 @@
+// Changing the view as a person does it with the keys I, O, F, K and Z, and
+// centring the selection with M: the view in inches, the rulers, the objects'
+// pixel rectangles, the pointer, and what the zoom rectangle leaves behind.
+#include "tests/editor/editor_scenario.h"
+
+#include "editor/page_geometry.h"
+#include "editor/rendering.h"
+#include "kit/kit.h"
+
+namespace {
+
+using Viewing = EditorScenario;
+
+FormObject* addObject(int16 kind, InchRect r) {
+    auto* o = new FormObject;
+    o->kind = kind;
+    o->left = r.left, o->top = r.top, o->right = r.right, o->bottom = r.bottom;
+    o->lineStyle = 1;
+    o->fillKind = 1;
+    appendObject(o);
+    refreshPixelRects();
+    selectedObject = o;
+    redrawPage(objectHead);
+    return o;
+}
+
+void expectView(InchRect want) {
+    EXPECT_FLOAT_EQ(viewRect.left, want.left);
+    EXPECT_FLOAT_EQ(viewRect.top, want.top);
+    EXPECT_FLOAT_EQ(viewRect.right, want.right);
+    EXPECT_FLOAT_EQ(viewRect.bottom, want.bottom);
+}
+
+// The pixel rectangle is the inches through the present view.
+void expectPixelsFollowTheView(const FormObject* o) {
+    int16 l = 0, t = 0, r = 0, b = 0;
+    inchesToPixels(o->left, o->top, o->right, o->bottom, &l, &t, &r, &b);
+    EXPECT_EQ(o->pixLeft, l);
+    EXPECT_EQ(o->pixTop, t);
+    EXPECT_EQ(o->pixRight, r);
+    EXPECT_EQ(o->pixBottom, b);
+}
+
+// A stray pixel in the page window that only a full redraw removes.
+constexpr Point stray = {303, 303};
+void markStray() {
+    kitScreenBitmap()->pixels[stray.y * 640 + stray.x] = 5;
+}
+
+bool pointerAtWindowCentre() {
+    return headless::pointer().x == 352 && headless::pointer().y == 245;
+}
+
+bool cursorFree() {
+    const Rect l = headless::cursorLimits();
+    return l.left == 0 && l.top == 0 && l.right == 639 && l.bottom == 479;
+}
+
+TEST_F(Viewing, ZoomOutThenTheWholePageAgain) {
+    FormObject* box = nullptr;
+    headless::call([&] { box = addObject(kindBox, {1, 1, 3, 2}); });
+    headless::key('o');
+    headless::call([&] {
+        expectView({-1, -1, 9.5f, 12});
+        // The rulers are those of the new view: 0 inches at x 123, nothing left of it.
+        EXPECT_EQ(pixelAt(123, 34), 11);
+        EXPECT_EQ(pixelAt(96, 38), 0);
+        EXPECT_EQ(pixelAt(64, 71), 11);
+        EXPECT_FLOAT_EQ(box->left, 1); // inches stay
+        EXPECT_FLOAT_EQ(box->right, 3);
+        EXPECT_EQ(box->pixLeft, 107); // 2 of 10.5 inches across 564 pixels
+        expectPixelsFollowTheView(box);
+        EXPECT_EQ(pixelAt(sx(107), sy(80)), 8); // drawn where it now is
+    });
+    headless::key('f');
+    headless::call([&] {
+        expectView({0, 0, 8.5f, 11});
+        EXPECT_EQ(box->pixLeft, 66);
+        expectPixelsFollowTheView(box);
+        EXPECT_EQ(pixelAt(123, 34), 0);
+        EXPECT_EQ(pixelAt(70, 34), 11);
+    });
+    EXPECT_EQ(runProgram(), 0);
+}
+
+TEST_F(Viewing, FourZoomInsFromThePortraitPageAndTheFifthRefused) {
+    const float widths[] = {6.5f, 4.5f, 2.5f, 0.5f};
+    for (float w : widths) {
+        headless::key('i');
+        headless::call([w] {
+            EXPECT_FLOAT_EQ(viewRect.right - viewRect.left, w);
+            EXPECT_FLOAT_EQ(viewRect.bottom - viewRect.top, w + 2.5f);
+        });
+    }
+    headless::call([] { markStray(); });
+    headless::key('i');
+    headless::call([] {
+        expectView({4, 4, 4.5f, 7});
+        EXPECT_EQ(pixelAt(stray.x, stray.y), 0) << "the page is redrawn all the same";
+    });
+    EXPECT_EQ(runProgram(), 0);
+}
+
+// Views a zoom rectangle can leave: one inch off each side must leave some
+// width and height, or nothing changes.
+TEST_F(Viewing, ZoomInNeverLeavesAViewWithoutWidthOrHeight) {
+    const struct {
+        InchRect from;
+        bool zooms;
+    } cases[] = {
+        {{0, 0, 1, 6}, false},     {{0, 0, 1.5f, 6}, false}, {{0, 0, 2, 6}, false},
+        {{0, 0, 6, 2}, false},     {{0, 0, 6, 1.2f}, false}, {{0, 0, 2.5f, 6}, true},
+        {{-3, 0, 6, 2.25f}, true},
+    };
+    for (const auto& c : cases) {
+        headless::call([&] {
+            viewRect = c.from;
+            refreshPixelRects();
+        });
+        headless::key('i');
+        headless::call([&] {
+            SCOPED_TRACE(testing::Message()
+                         << c.from.right - c.from.left << " x " << c.from.bottom - c.from.top);
+            if (c.zooms)
+                expectView({c.from.left + 1, c.from.top + 1, c.from.right - 1, c.from.bottom - 1});
+            else
+                expectView(c.from);
+        });
+    }
+    EXPECT_EQ(runProgram(), 0);
+}
+
+TEST_F(Viewing, CentringAnObjectIsHorizontalOnly) {
+    const struct {
+        int16 kind;
+        InchRect at;
+        float left, right;
+    } cases[] = {
+        {kindBox, {0.5f, 1, 2.5f, 2}, 3.25f, 5.25f},
+        {kindBox, {6, 9, 8, 10.5f}, 3.25f, 5.25f},
+        {kindLine, {1, 4, 2, 4}, 3.75f, 4.75f},
+    };
+    for (const auto& c : cases) {
+        headless::call([&c] { addObject(c.kind, c.at); });
+        headless::key('m');
+        headless::call([&c] {
+            const FormObject* o = objectTail;
+            EXPECT_FLOAT_EQ(o->left, c.left);
+            EXPECT_FLOAT_EQ(o->right, c.right);
+            EXPECT_FLOAT_EQ(o->top, c.at.top);
+            EXPECT_FLOAT_EQ(o->bottom, c.at.bottom);
+            int16 l = 0, t = 0, r = 0, b = 0;
+            inchesToPixels(o->left, o->top, o->right, o->bottom, &l, &t, &r, &b);
+            EXPECT_EQ(o->pixLeft, l);
+            EXPECT_EQ(o->pixRight, r);
+            const int16 band = c.kind == kindLine ? 3 : 0; // a line keeps its hit band
+            EXPECT_EQ(o->pixTop, t - band);
+            EXPECT_EQ(o->pixBottom, b + band);
+            const int16 middle = static_cast<int16>((t + b) / 2);
+            EXPECT_EQ(pixelAt(sx(l), sy(middle)), 8) << "drawn where it now is";
+            clearAll();
+        });
+    }
+    // Without a selection M only rings.
+    headless::call([] {
+        FormObject* o = addObject(kindBox, {1, 1, 2, 2});
+        selectedObject = nullptr;
+        redrawPage(objectHead);
+        markStray();
+        EXPECT_EQ(o->left, 1);
+    });
+    headless::key('m');
+    headless::call([] {
+        EXPECT_FLOAT_EQ(objectHead->left, 1);
+        EXPECT_EQ(pixelAt(stray.x, stray.y), 5);
+    });
+    EXPECT_EQ(runProgram(), 0);
+}
+
+TEST_F(Viewing, KCentresTheViewOnThePointer) {
+    // Page point (2, 3) of the whole portrait page: window pixel (133, 112).
+    float x = 133, y = 112, unusedX = 0, unusedY = 0;
+    FormObject* box = nullptr;
+    headless::call([&] {
+        pixelsToInches(&x, &y, &unusedX, &unusedY);
+        box = addObject(kindBox, {1, 1, 3, 2});
+    });
+    moveTo(133, 112);
+    headless::key('k');
+    headless::call([&] {
+        EXPECT_NEAR(x, 2, 0.01);
+        EXPECT_NEAR(y, 3, 0.01);
+        // The same width and height, with the pointed-at spot in the middle.
+        EXPECT_NEAR(viewRect.right - viewRect.left, 8.5, 1e-5);
+        EXPECT_NEAR(viewRect.bottom - viewRect.top, 11, 1e-5);
+        EXPECT_NEAR((viewRect.left + viewRect.right) / 2, x, 1e-5);
+        EXPECT_NEAR((viewRect.top + viewRect.bottom) / 2, y, 1e-5);
+        EXPECT_TRUE(pointerAtWindowCentre());
+        int16 px = 0, py = 0, unused1 = 0, unused2 = 0;
+        inchesToPixels(2, 3, 2, 3, &px, &py, &unused1, &unused2);
+        EXPECT_NEAR(px, 282, 1);
+        EXPECT_NEAR(py, 205, 1);
+        EXPECT_FLOAT_EQ(box->left, 1);
+        expectPixelsFollowTheView(box);
+        // The top ruler's 2 inches now at the window's middle (281.7 pixels in).
+        EXPECT_EQ(pixelAt(351, 34), 11);
+        EXPECT_EQ(pixelAt(351, 33), 0);
+    });
+    EXPECT_EQ(runProgram(), 0);
+}
+
+TEST_F(Viewing, ZDragsARectangleThatBecomesTheView) {
+    const struct {
+        Point first, second;
+    } cases[] = {
+        {{100, 100}, {300, 200}},
+        {{300, 200}, {100, 100}}, // dragged up and to the left
+        {{300, 100}, {100, 200}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.first.x << "," << c.first.y);
+        headless::reset();
+        FormObject* box = nullptr;
+        headless::call([&] { box = addObject(kindBox, {1, 1, 3, 2}); });
+        moveTo(c.first.x, c.first.y);
+        headless::key('z');
+        moveTo(c.second.x, c.second.y);
+        headless::call([&] {
+            EXPECT_EQ(headless::cursorLimits().left, 70);
+            EXPECT_EQ(headless::cursorLimits().bottom, 450);
+            // The band in yellow by exclusive-or, on the paper and over a grid dot.
+            EXPECT_EQ(pixelAt(sx(155), sy(100)), 14);
+            EXPECT_EQ(pixelAt(sx(150), sy(200)), 8 ^ 14);
+            EXPECT_EQ(pixelAt(sx(300), sy(155)), 14);
+            expectView({0, 0, 8.5f, 11});
+        });
+        pressAt(c.second.x, c.second.y);
+        headless::call([&] {
+            // Window pixels 100..300 across and 100..200 down of the whole page.
+            expectView(
+                {100 * (8.5f / 564), 100 * (11.0f / 410), 300 * (8.5f / 564), 200 * (11.0f / 410)});
+            EXPECT_TRUE(pointerAtWindowCentre());
+            EXPECT_TRUE(cursorFree());
+            EXPECT_FLOAT_EQ(box->left, 1);
+            expectPixelsFollowTheView(box);
+            EXPECT_EQ(box->pixLeft, -94); // 187 pixels an inch, from 1.51 inches
+            EXPECT_EQ(pixelAt(69, 39), 11);
+            EXPECT_EQ(pixelAt(sx(155), sy(100)), 0) << "the band is gone";
+        });
+        headless::key('f');
+        headless::call([&] {
+            expectView({0, 0, 8.5f, 11});
+            EXPECT_EQ(box->pixLeft, 66);
+        });
+        EXPECT_EQ(runProgram(), 0);
+        EXPECT_TRUE(headless::finished());
+    }
+}
+
+// Ways to leave the zoom rectangle that change nothing: the screen afterwards
+// is the screen before, with no trace of the band.
+constexpr Point a = {200, 150}; // the first corner
+
+TEST_F(Viewing, ZoomRectanglesThatChangeNothing) {
+    const struct {
+        const char* name;
+        void (*steps)();
+    } cases[] = {
+        {"second press on the first corner", [] { pressAt(a.x, a.y); }},
+        {"away and back to the first corner",
+         [] {
+             moveTo(350, 300);
+             moveTo(a.x, a.y);
+             pressAt(a.x, a.y);
+         }},
+        {"corners on one row", [] { pressAt(400, a.y); }},
+        {"corners in one column", [] { pressAt(a.x, 20); }},
+        {"right press", [] { pressAt(350, 300, 2); }},
+        {"Esc",
+         [] {
+             moveTo(350, 300);
+             headless::key(27);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        headless::reset();
+        ScreenShot before;
+        headless::call([&] { addObject(kindBox, {1, 1, 3, 2}); });
+        moveTo(a.x, a.y);
+        headless::call([&] { before = captureScreen(); });
+        headless::key('z');
+        c.steps();
+        moveTo(a.x, a.y);
+        headless::call([&] {
+            expectView({0, 0, 8.5f, 11});
+            EXPECT_TRUE(cursorFree());
+            EXPECT_TRUE(screenMatches("zoom-rect-nothing", before));
+        });
+        EXPECT_EQ(runProgram(), 0);
+        EXPECT_TRUE(headless::finished());
+    }
+}
+
+} // namespace
