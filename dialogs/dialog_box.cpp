@@ -3,6 +3,7 @@
 // back when it closes.
 #include "dialogs/dialog_box.h"
 
+#include "dialogs/document_viewer.h"
 #include "dialogs/file_selector.h"
 #include "kit/kit.h"
 #include "services/colour_scheme.h"
@@ -118,4 +119,6 @@ int16 runDialog(int16 kind, const char* prompt, char* buffer) {
 void dialogsReset() {
     messageLayout = DialogLayout{};
     fileLayout = DialogLayout{};
+    viewerReset();
+    fileSelectorReset();
 }
