@@ -8,10 +8,10 @@
 
 #include "editor/page_frame.h"
 #include "editor/page_geometry.h"
+#include "editor/port_helpers.h"
 #include "editor/rendering.h"
 #include "editor/status_line.h"
 #include "kit/kit.h"
-#include "services/screen_helpers.h"
 #include "services/screen_regions.h"
 
 namespace {
@@ -24,6 +24,7 @@ int16 windowHeight() {
 }
 
 void showNewView() {
+    editorPort::KeptPort kept;
     drawPageFrame();
     refreshPixelRects();
     redrawPage(objectHead);
@@ -31,12 +32,9 @@ void showNewView() {
 
 // The pointer onto the middle of the page window, where the view's centre is.
 void cursorToWindowCentre() {
-    KitPort saved;
-    kitSavePort(&saved);
     coverRect(pageWindow);
     kitMoveCursor(static_cast<int16>(windowWidth() / 2), static_cast<int16>(windowHeight() / 2));
     kitTrackCursor(1);
-    kitRestorePort(&saved);
 }
 
 // The zoom rectangle's rubber band, from the first corner a to b in window
@@ -102,6 +100,7 @@ void zoomOnto(ZoomBand& band) {
 } // namespace
 
 void zoomIn() {
+    editorPort::KeptPort kept;
     const InchRect next = {viewRect.left + 1, viewRect.top + 1, viewRect.right - 1,
                            viewRect.bottom - 1};
     const bool wideEnough =
@@ -127,6 +126,7 @@ void showWholePage() {
 }
 
 void centreViewAt(int16 x, int16 y) {
+    editorPort::KeptPort kept;
     cursorToWindowCentre();
     // Only the difference of the two points counts, so screen pixels serve.
     float px = x, py = y;
@@ -142,13 +142,12 @@ void zoomToRect(int16 x, int16 y) {
     const Point a = {static_cast<int16>(x - pageWindow.left),
                      static_cast<int16>(y - pageWindow.top)};
     ZoomBand band{a, a};
+    editorPort::KeptPort kept;
     kitCursorLimits(&pageWindow);
-    KitPort saved;
-    kitSavePort(&saved);
     kitRasterOp(kitOpXorTransparent);
     kitPenDash(0);
     kitPenSize(1, 1);
-    kitEventMask(10);
+    kitEventMask(evMousePress | evKeyPress); // moves are read from the pointer
     coverRect(pageWindow);
     for (;;) {
         Event e;
@@ -171,7 +170,6 @@ void zoomToRect(int16 x, int16 y) {
             break;
         }
     }
-    kitRestorePort(&saved);
     kitTrackCursor(1);
     kitCursorLimits(&screenRect);
 }
