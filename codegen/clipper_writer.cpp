@@ -6,12 +6,7 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "dialogs/dialog_box.h"
-#include "editor/form_objects.h"
-
 namespace {
-
-constexpr const char* programFileName = "test3.prg";
 
 const char* const weekdayNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 const char* const monthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -52,7 +47,7 @@ void appendHeader(std::string& text, const std::tm* created) {
             "*/\n";
 }
 
-void appendPrologue(std::string& text) {
+void appendPrologue(std::string& text, int16 pageOrientation) {
     text += " \n \n"
             "FUNCTION MAIN()\n"
             "LOCAL nErr\n"
@@ -64,8 +59,8 @@ void appendPrologue(std::string& text) {
             "\n"
             "? 'Printing, please wait ...'\n"
             "hpPrintOn()\n";
-    text += orientation == 2 ? "nErr := hpConfig('LETTER', 'P', 1, 'II')\n"
-                             : "nErr := hpConfig('LETTER', 'L', 1, 'II')\n";
+    text += pageOrientation == 2 ? "nErr := hpConfig('LETTER', 'P', 1, 'II')\n"
+                                 : "nErr := hpConfig('LETTER', 'L', 1, 'II')\n";
     text += "IF nErr < 0\n"
             "   ? 'ERROR: hpConfig() call - aborting.'\n"
             "   QUIT\n"
@@ -180,11 +175,12 @@ std::string clipperStringLiteral(const char* text) {
     return out;
 }
 
-int writeClipperText(std::FILE* out, const std::tm* created) {
+int writeClipperText(std::FILE* out, const FormObject* objects, int16 pageOrientation,
+                     const std::tm* created) {
     std::string text;
     appendHeader(text, created);
-    appendPrologue(text);
-    for (const FormObject* o = objectHead; o; o = o->next)
+    appendPrologue(text, pageOrientation);
+    for (const FormObject* o = objects; o; o = o->next)
         appendObject(text, o);
     appendEpilogue(text);
     int failed = writeCrLf(out, text);
@@ -193,24 +189,13 @@ int writeClipperText(std::FILE* out, const std::tm* created) {
     return failed;
 }
 
-void writeClipperProgram() {
+ProgramWrite writeClipperProgram(const FormObject* objects, int16 pageOrientation,
+                                 const char* fileName) {
     std::tm created{};
     creationTimeSource(&created);
-    // runDialog shows the buffer as the box's second line; it wants a 79-byte buffer.
-    char name[79];
-    std::snprintf(name, sizeof name, "%s", programFileName);
-
-    // A file that cannot be created, or a failed write, is reported and the
-    // user is back at the form: the form lives only in memory.
-    std::FILE* out = std::fopen(programFileName, "wb");
-    if (!out) {
-        runDialog(kindMessage, "Can't create file:", name);
-        return;
-    }
-    int failed = writeClipperText(out, &created);
+    std::FILE* out = std::fopen(fileName, "wb");
+    if (!out) return ProgramWrite::cannotCreate;
+    int failed = writeClipperText(out, objects, pageOrientation, &created);
     if (std::fclose(out) != 0) failed = 1;
-    if (failed)
-        runDialog(kindMessage, "Can't write file:", name);
-    else
-        runDialog(kindMessage, "TEST3.PRG written (DEMO).", nullptr);
+    return failed ? ProgramWrite::cannotWrite : ProgramWrite::written;
 }

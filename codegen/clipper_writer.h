@@ -1,15 +1,33 @@
-// Writes the form as the Clipper program "test3.prg".
+// Writes the form as a Clipper program that prints the same page. The writer
+// reports how it went; showing that to the user is the File command's.
 #pragma once
 
 #include <cstdio>
 #include <ctime>
 #include <string>
 
+#include "editor/form_objects.h"
+
+// The file File > Make PRG File writes, in the current directory.
+constexpr const char* programFileName = "test3.prg";
+
+// How writing the program went.
+enum class ProgramWrite : int16 {
+    written,
+    cannotCreate, // the file could not be opened for writing
+    cannotWrite,  // a write, the flush or the close failed
+};
+
 // The 24-character creation time with a two-digit day and its line feed.
 void formatCreationTime(const std::tm* t, char out[26]);
-// Writes the program for the current form to an open stream; 0 = every write succeeded.
-int writeClipperText(std::FILE* out, const std::tm* created);
-void writeClipperProgram();
+// Writes the program for the form (its object list from objects, and its page
+// orientation) to an open stream; 0 = every write succeeded.
+int writeClipperText(std::FILE* out, const FormObject* objects, int16 pageOrientation,
+                     const std::tm* created);
+// Writes the program for the form to fileName, created at the time
+// creationTimeSource gives.
+ProgramWrite writeClipperProgram(const FormObject* objects, int16 pageOrientation,
+                                 const char* fileName);
 
 // A Clipper 5 string expression whose value is exactly text: one literal in the
 // first delimiter the text does not hold, or literals joined by " + ".

@@ -3,23 +3,15 @@
 // back when it closes.
 #include "dialogs/dialog_box.h"
 
+#include "dialogs/document_viewer.h"
 #include "dialogs/file_selector.h"
 #include "kit/kit.h"
+#include "services/colour_scheme.h"
 #include "services/event_source.h"
+#include "services/save_under.h"
 #include "services/screen_helpers.h"
-#include "shell/main_loop.h"
-#include "shell/startup.h"
 
 namespace {
-
-// Whether the save-under buffer holds the pixels under the open box, and
-// where they came from. A flag of our own rather than a marker byte in the
-// buffer, which pull-down menus share and whose header may start with 0.
-struct SavedBox {
-    bool saved = false;
-    Rect area;
-};
-SavedBox savedBox;
 
 // A box saves a margin right and below it with it.
 Rect savedArea(const Rect& r) {
@@ -27,11 +19,6 @@ Rect savedArea(const Rect& r) {
     a.right = static_cast<int16>(a.right + scaleX(10));
     a.bottom = static_cast<int16>(a.bottom + scaleY(10));
     return a;
-}
-
-bool inside(const Rect& r, int16 x, int16 y) {
-    Point p{x, y};
-    return kitPointInRect(&p, &r) != 0;
 }
 
 // Text centred both ways in r, in the box's colours.
@@ -52,11 +39,8 @@ void drawCentred(const Rect& r, const Rect& box, const char* text) {
 
 void saveAndDrawBox(const Rect* rect) {
     Rect a = savedArea(*rect);
-    int32 n = kitImageSize(&a);
     kitProtectRect(&a);
-    savedBox.saved = saveUnderBuffer && n <= saveUnderSize;
-    savedBox.area = a;
-    if (savedBox.saved) kitReadImage(&a, saveUnderBuffer, saveUnderSize);
+    saveUnder(a); // too large to save: the box stays until something repaints that part
     drawBox(rect);
     kitProtectRect(nullptr);
 }
@@ -72,17 +56,10 @@ void openDialogBox(int16 kind, const DialogLayout* layout) {
     kitProtectRect(nullptr);
 }
 
-// The pixels go back where they were taken: the layout's saved area, unless
-// the layout changed while the box was open.
+// The pixels go back where they were taken, even if the layout changed while
+// the box was open.
 void closeDialogBox(int16, const DialogLayout*) {
-    // Too large to save: the box stays until something repaints that part.
-    if (!savedBox.saved) return;
-    const Rect a = savedBox.area;
-    kitProtectRect(&a);
-    kitRasterOp(kitOpReplace);
-    kitWriteImage(&a, saveUnderBuffer, saveUnderSize);
-    kitProtectRect(nullptr);
-    savedBox.saved = false; // the buffer may serve a pull-down next
+    restoreUnder();
 }
 
 int16 runDialog(int16 kind, const char* prompt, char* buffer) {
@@ -106,16 +83,16 @@ int16 runDialog(int16 kind, const char* prompt, char* buffer) {
             editField(kind, &m, buffer);
         }
         // Quit keys and releases fall through: only Enter, Ok or Cancel answer.
-        int16 k = classifyEvent(&currentEvent);
-        if (k == 3 && currentEvent.key == 13) {
+        const EventKind k = classifyEvent(&currentEvent);
+        if (k == EventKind::key && currentEvent.key == 13) {
             result = 1;
             button = &m.okRect;
-        } else if (k == 1) {
+        } else if (k == EventKind::press) {
             int16 x = currentEvent.x, y = currentEvent.y;
-            if (kind != kindMessage && inside(m.cancelRect, x, y)) {
+            if (kind != kindMessage && pointInRect(m.cancelRect, x, y)) {
                 result = 0;
                 button = &m.cancelRect;
-            } else if (inside(m.okRect, x, y)) {
+            } else if (pointInRect(m.okRect, x, y)) {
                 result = 1;
                 button = &m.okRect;
             }
@@ -136,5 +113,6 @@ int16 runDialog(int16 kind, const char* prompt, char* buffer) {
 void dialogsReset() {
     messageLayout = DialogLayout{};
     fileLayout = DialogLayout{};
-    savedBox = SavedBox{};
+    viewerReset();
+    fileSelectorReset();
 }

@@ -2,20 +2,15 @@
 // shown pressed by moving the face one pixel right and two down.
 #include "dialogs/dialog_box.h"
 #include "kit/kit.h"
+#include "services/colour_scheme.h"
 #include "services/event_source.h"
-#include "shell/main_loop.h"
-#include "shell/startup.h"
+#include "services/screen_helpers.h"
 
 namespace {
 
 Rect inset(const Rect& r, int16 by) {
     return {static_cast<int16>(r.left + by), static_cast<int16>(r.top + by),
             static_cast<int16>(r.right - by), static_cast<int16>(r.bottom - by)};
-}
-
-void line(int16 x0, int16 y0, int16 x1, int16 y1) {
-    kitMoveTo(x0, y0);
-    kitLineTo(x1, y1);
 }
 
 // Lit from the top left: white along the top and left, black along the
@@ -42,10 +37,10 @@ void drawButton(const Rect* rect, const char* label) {
     // The black outline leaves the four corner pixels out: rounded corners.
     Rect r = inset(*rect, 1);
     kitPenColour(8);
-    line(r.left, static_cast<int16>(r.top - 1), r.right, static_cast<int16>(r.top - 1));
-    line(r.left, static_cast<int16>(r.bottom + 1), r.right, static_cast<int16>(r.bottom + 1));
-    line(static_cast<int16>(r.left - 1), r.top, static_cast<int16>(r.left - 1), r.bottom);
-    line(static_cast<int16>(r.right + 1), r.top, static_cast<int16>(r.right + 1), r.bottom);
+    drawLine(r.left, static_cast<int16>(r.top - 1), r.right, static_cast<int16>(r.top - 1));
+    drawLine(r.left, static_cast<int16>(r.bottom + 1), r.right, static_cast<int16>(r.bottom + 1));
+    drawLine(static_cast<int16>(r.left - 1), r.top, static_cast<int16>(r.left - 1), r.bottom);
+    drawLine(static_cast<int16>(r.right + 1), r.top, static_cast<int16>(r.right + 1), r.bottom);
     bevelRing(r);
     bevelRing(inset(r, 1));
 
@@ -92,6 +87,6 @@ void trackButton(const Rect* rect) {
     showButtonPressed(rect);
     do {
         nextEvent(1, &currentEvent);
-    } while (classifyEvent(&currentEvent) != 2);
+    } while (classifyEvent(&currentEvent) != EventKind::release);
     showButtonReleased(rect);
 }

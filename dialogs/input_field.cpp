@@ -7,11 +7,10 @@
 #include "dialogs/dialog_box.h"
 #include "kit/dos_services.h"
 #include "kit/kit.h"
-#include "menus/menu_bar.h"
+#include "services/colour_scheme.h"
 #include "services/event_source.h"
+#include "services/layout_metrics.h"
 #include "services/screen_helpers.h"
-#include "shell/main_loop.h"
-#include "shell/startup.h"
 
 namespace {
 
@@ -173,16 +172,15 @@ int16 editField(int16 kind, const DialogLayout* layout, char* buffer) {
             }
         }
 
-        int16 k = classifyEvent(&currentEvent);
-        if (k == 1) {
-            Point p{currentEvent.x, currentEvent.y};
-            if (kitPointInRect(&p, &layout->cancelRect))
+        const EventKind k = classifyEvent(&currentEvent);
+        if (k == EventKind::press) {
+            if (pointInRect(layout->cancelRect, currentEvent.x, currentEvent.y))
                 result = 0;
-            else if (kitPointInRect(&p, &layout->okRect))
+            else if (pointInRect(layout->okRect, currentEvent.x, currentEvent.y))
                 result = 1;
             continue;
         }
-        if (k != 3) continue;
+        if (k != EventKind::key) continue;
 
         uint16 key = currentEvent.key;
         if (key == 13) {

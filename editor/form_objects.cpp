@@ -1,16 +1,8 @@
 // The form's object list and the editor's global state: appending, deleting,
-// reordering and clearing objects, and the reset scenarios start from.
+// reordering and freeing objects. Nothing here draws.
 #include "editor/form_objects.h"
 
 #include <cstdlib>
-
-#include "editor/menu_commands.h"
-#include "editor/page_geometry.h"
-#include "editor/port_helpers.h"
-#include "editor/rendering.h"
-#include "editor/selection.h"
-#include "editor/status_line.h"
-#include "kit/kit.h"
 
 FontMetric fontMetrics[3] = {{"a", 0.0f, -1.0f}, {"b", 8.1f, 12.0f}, {"c", 0.0f, 0.0f}};
 
@@ -60,14 +52,14 @@ static void freeObject(FormObject* object) {
     delete object;
 }
 
-void deleteSelected() {
+int16 deleteSelected() {
     FormObject* victim = selectedObject;
-    if (!victim) return;
+    if (!victim) return 0;
     unlink(victim);
-    selectedObject = nullptr;
     freeObject(victim);
     // The last object, not a neighbour, becomes the selection.
-    selectLast();
+    selectedObject = objectTail;
+    return 1;
 }
 
 void bringToFront() {
@@ -85,37 +77,4 @@ void freeAllObjects() {
         object = following;
     }
     objectHead = objectTail = selectedObject = nullptr;
-}
-
-void clearAll() {
-    if (!objectHead) return;
-    freeAllObjects();
-    kitHideCursor();
-    moveCrosshair(0, 0);
-    kitRasterOp(kitOpReplaceTransparent);
-    editorPort::coverRect(pageWindow);
-    clearPort();
-    drawGrid(gridSpacing);
-    kitShowCursor();
-}
-
-void editorReset() {
-    freeAllObjects();
-    currentTool = 1;
-    currentLineStyle = 1;
-    currentFill = 1;
-    currentFont = 0;
-    defaultCharsPerInch = 3.0f;
-    defaultPointSize = 20.0f;
-    currentEmphasis = 0;
-    gridSpacing = 10;
-    gridHidden = 0;
-    crossTicks = 1;
-    orientation = 2;
-    pageWindow = {70, 40, 634, 450};
-    viewRect = {0, 0, 8.5f, 11.0f};
-    pageRect = {0, 0, 8.5f, 11.0f};
-    statusLineReset();
-    menuCommandsReset();
-    laterEditorReset();
 }

@@ -56,9 +56,9 @@ extern InchRect viewRect;
 extern InchRect pageRect;
 
 void appendObject(FormObject* object);
-void deleteSelected();
+// Drops the selected object; the last object, if any, becomes the selection.
+// 0 when nothing was selected. Its marks are the caller's (markSelection).
+int16 deleteSelected();
 void bringToFront();
 void freeAllObjects();
-void clearAll();
-void editorReset();      // start values, empty list (objects freed)
-void laterEditorReset(); // state of the editing commands still to come
+void editorReset(); // start values, empty list (objects freed)

@@ -1,4 +1,4 @@
-// The Edit, View, Text and Database menus: each handler reads the chosen item
+// The Edit, View, Text and Database menus: each handler takes the chosen item
 // and runs the editor operation that its key in the main loop also runs.
 // Dimmed items can never be chosen; the handlers ignore them all the same.
 #include "editor/menu_commands.h"
@@ -12,7 +12,6 @@
 #include "editor/selection.h"
 #include "editor/view_commands.h"
 #include "kit/kit.h"
-#include "shell/main_loop.h"
 
 // Kept from one use to the next, so the box shows the previous answer.
 char gridAnswer[80] = "10";
@@ -59,10 +58,10 @@ void menuCommandsReset() {
     std::memset(dataPattern, 0, sizeof dataPattern);
 }
 
-void editCommand() {
-    switch (itemChoice) {
+void editCommand(int16 item) {
+    switch (item) {
     case 0:
-        deleteSelected();
+        if (deleteSelected()) markSelection();
         redrawPage(objectHead);
         break;
     case 1:
@@ -84,8 +83,8 @@ void editCommand() {
     }
 }
 
-void viewCommand() {
-    switch (itemChoice) {
+void viewCommand(int16 item) {
+    switch (item) {
     case 0:
         zoomIn();
         break;
@@ -106,12 +105,12 @@ void viewCommand() {
     redrawPage(objectHead);
 }
 
-void textCommand() {
+void textCommand(int16 item) {
     // The chosen file is not used: new texts keep the first font.
-    if (itemChoice == 0) chooseFile(fontPattern, sizeof fontPattern, "*.fnt", "Font (.FNT) files");
+    if (item == 0) chooseFile(fontPattern, sizeof fontPattern, "*.fnt", "Font (.FNT) files");
     // Bold, Underline and Italic are dimmed.
 }
 
-void databaseCommand() {
-    if (itemChoice == 0) chooseFile(dataPattern, sizeof dataPattern, "*.dbf", "Font (.DBF) files");
+void databaseCommand(int16 item) {
+    if (item == 0) chooseFile(dataPattern, sizeof dataPattern, "*.dbf", "Font (.DBF) files");
 }

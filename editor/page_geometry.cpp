@@ -1,14 +1,10 @@
 // Page inches and window pixels: the conversions and their rounding, the
-// orientation and its cell, the page frame with the rulers, the objects'
-// pixel rectangles for the current view and snapping to the pixel grid.
+// orientation and the page's size, the objects' pixel rectangles for the
+// current view and the arithmetic of snapping to the pixel grid. Nothing here
+// draws; the page frame and the mode cell are page_frame.cpp's.
 #include "editor/page_geometry.h"
 
 #include <cmath>
-#include <cstdio>
-
-#include "editor/port_helpers.h"
-#include "kit/dos_services.h"
-#include "kit/kit.h"
 
 namespace {
 
@@ -54,6 +50,22 @@ void inchesToPixels(float left, float top, float right, float bottom, int16* x1,
     *y2 = roundPixel((bottom - viewRect.top) * fy);
 }
 
+void placeAtPixels(FormObject* object, const Rect& pixels) {
+    float l = pixels.left, t = pixels.top, r = pixels.right, b = pixels.bottom;
+    pixelsToInches(&l, &t, &r, &b);
+    object->left = l, object->top = t, object->right = r, object->bottom = b;
+    inchesToPixels(l, t, r, b, &object->pixLeft, &object->pixTop, &object->pixRight,
+                   &object->pixBottom);
+}
+
+Point toWindow(int16 x, int16 y) {
+    return {static_cast<int16>(x - pageWindow.left), static_cast<int16>(y - pageWindow.top)};
+}
+
+Point toScreen(Point p) {
+    return {static_cast<int16>(p.x + pageWindow.left), static_cast<int16>(p.y + pageWindow.top)};
+}
+
 void applyHitBand(FormObject* object) {
     if (!object || object->kind != kindLine) return;
     const int16 band = object->lineStyle < 4 ? 3 : static_cast<int16>(object->lineStyle - 1);
@@ -81,107 +93,23 @@ static int16 snapOne(int16 v, int16 spacing) {
     return static_cast<int16>(v + (spacing - r));
 }
 
-void snapToGrid(int16* x, int16* y) {
+int16 snapPoint(int16* x, int16* y) {
     // A spacing of 0 or less has no grid points to snap to.
-    if (gridHidden || gridSpacing <= 0) return;
+    if (gridHidden || gridSpacing <= 0) return 0;
     *x = snapOne(*x, gridSpacing);
     *y = snapOne(*y, gridSpacing);
     if (*x > windowWidth()) *x = static_cast<int16>(*x - gridSpacing);
     if (*y > windowHeight()) *y = static_cast<int16>(*y - gridSpacing);
-    editorPort::SavedPlace place;
-    editorPort::coverRect(pageWindow);
-    kitMoveCursor(*x, *y);
+    return 1;
 }
 
-void setOrientation(int16 value) {
-    if (objectHead) {
-        dosBell();
-        return;
-    }
+int16 setOrientation(int16 value) {
+    if (objectHead) return 0;
     orientation = value;
     pageWindow = {70, 40, 634, 450};
-    kitSetFont(nullptr);
-    kitTextStyle(kitFacePlain); // a pull-down or dialog leaves proportional spacing on
-    kitTextAlign(0, 3);
-    kitPenColour(15);
-    kitBackColour(0);
-    editorPort::coverRect({0, 460, 49, 480});
-    clearPort();
     const bool portrait = orientation == 2;
     const float w = portrait ? pageSides[0] : pageSides[1];
     const float h = portrait ? pageSides[1] : pageSides[0];
     viewRect = pageRect = {0, 0, w, h};
-    kitMoveTo(1, 6);
-    kitDrawText(portrait ? "MODE:P" : "MODE:L");
-}
-
-// One ruler: ticks every half inch inside the window, labels at whole inches.
-// `from`/`to` are the view's extent on the ruler's axis, `lastIndex` the
-// page's length in half inches, so the ruler stops at the page's edge.
-static void drawRuler(bool top, float from, float to, int16 lastIndex) {
-    const Rect& w = pageWindow;
-    const float s = top ? windowWidth() / (viewRect.right - viewRect.left)
-                        : windowHeight() / (viewRect.bottom - viewRect.top);
-    const int16 edge = top ? w.left : w.top;
-    const int16 farEdge = top ? w.right : w.bottom;
-    const int32 first = 2 * roundPixel(from);
-    const int32 last = 2 * (roundPixel(to) + 1);
-    for (int32 i = first; i <= last; ++i) {
-        if (i < 0 || i > lastIndex) continue;
-        const double exact = (i / 2.0 - from) * s + edge;
-        if (exact < -32768.0 || exact > 32767.0) continue;
-        const int16 at = static_cast<int16>(exact);
-        if (at < edge || at > farEdge) continue;
-        const bool whole = i % 2 == 0;
-        const int16 length = whole ? 6 : 3;
-        if (top) {
-            kitMoveTo(at, static_cast<int16>(w.top - length));
-            kitLineTo(at, static_cast<int16>(w.top - 1));
-        } else {
-            kitMoveTo(static_cast<int16>(w.left - length), at);
-            kitLineTo(static_cast<int16>(w.left - 1), at);
-        }
-        if (!whole) continue;
-        char label[8];
-        const int32 inches = i / 2;
-        std::snprintf(label, sizeof label, "%d", static_cast<int>(inches));
-        if (top)
-            kitMoveTo(static_cast<int16>(at - (inches <= 9 ? 1 : 4)),
-                      static_cast<int16>(w.top - 10));
-        else
-            kitMoveTo(static_cast<int16>(w.left - (inches <= 9 ? 11 : 16)),
-                      static_cast<int16>(at + 2));
-        kitDrawText(label);
-    }
-}
-
-void drawPageFrame() {
-    const Rect& w = pageWindow;
-    kitRasterOp(kitOpReplaceTransparent);
-    kitPenDash(0);
-    editorPort::coverScreen();
-    kitHideCursor();
-
-    kitPenColour(0);
-    const Rect topBand = {static_cast<int16>(w.left - 5), static_cast<int16>(w.top - 17),
-                          static_cast<int16>(w.right + 5), static_cast<int16>(w.top - 1)};
-    const Rect leftBand = {static_cast<int16>(w.left - 17), static_cast<int16>(w.top - 5),
-                           static_cast<int16>(w.left - 1), static_cast<int16>(w.bottom + 5)};
-    kitFillRect(&topBand, 1);
-    kitFillRect(&leftBand, 1);
-
-    kitPenColour(11);
-    kitSetFont(kitFontSys5x8());
-    // Fixed spacing, whatever a pull-down or dialog left: the labels are
-    // placed for it.
-    kitTextStyle(kitFacePlain);
-    kitTextAlign(0, 0);
-    const Rect outline = {static_cast<int16>(w.left - 1), static_cast<int16>(w.top - 1),
-                          static_cast<int16>(w.right + 1), static_cast<int16>(w.bottom + 1)};
-    kitFrameRect(&outline);
-
-    const bool portrait = orientation == 2;
-    drawRuler(true, viewRect.left, viewRect.right, portrait ? 17 : 22);
-    drawRuler(false, viewRect.top, viewRect.bottom, portrait ? 22 : 17);
-    kitShowCursor();
+    return 1;
 }

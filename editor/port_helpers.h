@@ -33,4 +33,14 @@ struct SavedPlace {
     SavedPlace& operator=(const SavedPlace&) = delete;
 };
 
+// The whole port record kept and put back on scope exit: an interactive
+// command leaves its caller's port as it found it.
+struct KeptPort {
+    KitPort saved;
+    KeptPort() { kitSavePort(&saved); }
+    ~KeptPort() { kitRestorePort(&saved); }
+    KeptPort(const KeptPort&) = delete;
+    KeptPort& operator=(const KeptPort&) = delete;
+};
+
 } // namespace editorPort

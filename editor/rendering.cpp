@@ -9,6 +9,7 @@
 #include "editor/port_helpers.h"
 #include "editor/status_line.h"
 #include "kit/kit.h"
+#include "services/screen_helpers.h"
 
 namespace {
 
@@ -69,11 +70,6 @@ Corners toPixels(float x1, float y1, float x2, float y2, int16 inches) {
              static_cast<int16>(y2)};
     }
     return c;
-}
-
-void line(int16 x1, int16 y1, int16 x2, int16 y2) {
-    kitMoveTo(x1, y1);
-    kitLineTo(x2, y2);
 }
 
 } // namespace
@@ -160,18 +156,18 @@ void drawLineObject(const Rect* port, float x1, float y1, float x2, float y2, in
     kitPenDash(0);
     if (style == 2) {
         if (c.x1 == c.x2) {
-            line(static_cast<int16>(c.x1 - o), c.y1, static_cast<int16>(c.x2 - o), c.y2);
-            line(static_cast<int16>(c.x1 + o), c.y1, static_cast<int16>(c.x2 + o), c.y2);
+            drawLine(static_cast<int16>(c.x1 - o), c.y1, static_cast<int16>(c.x2 - o), c.y2);
+            drawLine(static_cast<int16>(c.x1 + o), c.y1, static_cast<int16>(c.x2 + o), c.y2);
         } else {
-            line(c.x1, static_cast<int16>(c.y1 - o), c.x2, static_cast<int16>(c.y2 - o));
-            line(c.x1, static_cast<int16>(c.y1 + o), c.x2, static_cast<int16>(c.y2 + o));
+            drawLine(c.x1, static_cast<int16>(c.y1 - o), c.x2, static_cast<int16>(c.y2 - o));
+            drawLine(c.x1, static_cast<int16>(c.y1 + o), c.x2, static_cast<int16>(c.y2 + o));
         }
     } else if (style == 3) {
         kitPenDash(5);
-        line(c.x1, c.y1, c.x2, c.y2);
+        drawLine(c.x1, c.y1, c.x2, c.y2);
         kitPenDash(0);
     } else {
-        line(c.x1, c.y1, c.x2, c.y2);
+        drawLine(c.x1, c.y1, c.x2, c.y2);
     }
 }
 
@@ -273,5 +269,17 @@ void redrawPage(FormObject* from) {
         drawSelectionMarks(selectedObject, 11);
     }
     kitRasterOp(kitOpReplaceTransparent);
+    kitShowCursor();
+}
+
+void clearAll() {
+    if (!objectHead) return;
+    freeAllObjects();
+    kitHideCursor();
+    moveCrosshair(0, 0);
+    kitRasterOp(kitOpReplaceTransparent);
+    editorPort::coverRect(pageWindow);
+    clearPort();
+    drawGrid(gridSpacing);
     kitShowCursor();
 }

@@ -4,6 +4,8 @@
 #include "editor/form_objects.h"
 
 void redrawPage(FormObject* from);
+// Frees the whole form and shows the empty page window with its grid.
+void clearAll();
 void drawBoxObject(const Rect* port, float x1, float y1, float x2, float y2, int16 style,
                    int16 fill, int16 inches);
 void drawCircleObject(const Rect* port, float x1, float y1, float x2, float y2, int16 style,

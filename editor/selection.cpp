@@ -64,6 +64,13 @@ FormObject* selectAt(int16 x, int16 y) {
     return found;
 }
 
+void markSelection() {
+    kitRasterOp(kitOpXorTransparent);
+    if (selectedObject) drawSelectionMarks(selectedObject, 11);
+    kitRasterOp(kitOpReplaceTransparent);
+    kitPenColour(8);
+}
+
 void selectLast() {
     kitRasterOp(kitOpXorTransparent);
     if (selectedObject) drawSelectionMarks(selectedObject, 11);

@@ -11,7 +11,7 @@
 #include "kit/dos_services.h"
 #include "kit/kit.h"
 #include "services/screen_helpers.h"
-#include "shell/startup.h"
+#include "services/screen_regions.h"
 
 namespace {
 

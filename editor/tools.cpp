@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "editor/page_frame.h"
 #include "editor/page_geometry.h"
 #include "editor/port_helpers.h"
 #include "editor/rendering.h"
@@ -15,7 +16,8 @@
 #include "editor/status_line.h"
 #include "editor/text_entry.h"
 #include "kit/kit.h"
-#include "shell/startup.h"
+#include "services/screen_helpers.h"
+#include "services/screen_regions.h"
 
 namespace {
 
@@ -30,11 +32,6 @@ constexpr PaletteEntry paletteEntries[11] = {
     {{5, 111, 45, 122}, 9}, {{5, 124, 45, 136}, 10}, {{5, 138, 45, 149}, 11},
 };
 
-void line(int16 x1, int16 y1, int16 x2, int16 y2) {
-    kitMoveTo(x1, y1);
-    kitLineTo(x2, y2);
-}
-
 void drawToolIcon(int16 tool) {
     const Rect& button = toolRect[tool];
     switch (tool) {
@@ -48,7 +45,7 @@ void drawToolIcon(int16 tool) {
         kitPenColour(8);
         kitPenDash(0);
         kitPenSize(1, 1);
-        line(8, 40, 40, 8);
+        drawLine(8, 40, 40, 8);
         break;
     case 4:
         kitSetFont(kitFontRomanTriplex());
@@ -73,35 +70,27 @@ void drawSample(const PaletteEntry& e) {
     case 0:
         break;
     case 2:
-        line(x1, static_cast<int16>(top + 4), x2, static_cast<int16>(top + 4));
-        line(x1, static_cast<int16>(top + 6), x2, static_cast<int16>(top + 6));
+        drawLine(x1, static_cast<int16>(top + 4), x2, static_cast<int16>(top + 4));
+        drawLine(x1, static_cast<int16>(top + 6), x2, static_cast<int16>(top + 6));
         break;
     case 3:
         kitPenDash(5);
         kitPenSize(1, 1);
-        line(x1, static_cast<int16>(top + 5), x2, static_cast<int16>(top + 5));
+        drawLine(x1, static_cast<int16>(top + 5), x2, static_cast<int16>(top + 5));
         kitPenDash(0);
         kitPenSize(0, 0);
         break;
     case 1:
-        line(x1, static_cast<int16>(top + 6), x2, static_cast<int16>(top + 6));
+        drawLine(x1, static_cast<int16>(top + 6), x2, static_cast<int16>(top + 6));
         break;
     default: {
         const int16 w = static_cast<int16>(e.style - 3);
         kitPenSize(w, w);
-        line(x1, static_cast<int16>(top + 6), x2, static_cast<int16>(top + 6));
+        drawLine(x1, static_cast<int16>(top + 6), x2, static_cast<int16>(top + 6));
         kitPenSize(0, 0);
         break;
     }
     }
-}
-
-Point toWindow(int16 x, int16 y) {
-    return {static_cast<int16>(x - pageWindow.left), static_cast<int16>(y - pageWindow.top)};
-}
-
-Point toScreen(Point p) {
-    return {static_cast<int16>(p.x + pageWindow.left), static_cast<int16>(p.y + pageWindow.top)};
 }
 
 Rect ordered(Point a, Point b) {
@@ -134,7 +123,7 @@ struct Band {
             const Rect box = squareAround(a, r);
             kitFrameOval(&box);
         } else {
-            line(a.x, a.y, q.x, q.y);
+            drawLine(a.x, a.y, q.x, q.y);
         }
         kitShowCursor();
     }
@@ -163,34 +152,32 @@ Point pointerOf(const Event& e) {
     return q;
 }
 
-void finishShape(Band& band) {
+// A new figure is placed and drawn; a resized object is updated in place and
+// drawn by the caller's redraw of the whole page.
+void finishShape(Band& band, FormObject* object) {
     moveCrosshair(0, 0);
     band.erase();
     kitRasterOp(kitOpReplaceTransparent);
+    const Rect box = band.tool == 2 ? squareAround(band.a, band.r) : ordered(band.a, band.q);
+    const int16 kinds[4] = {0, kindBox, kindCircle, kindLine};
+    placeObject(object, kinds[band.tool], {box.left, box.top}, {box.right, box.bottom}, nullptr);
+    if (object) return;
+    const FormObject* o = objectTail;
     if (band.tool == 1) {
-        const Rect box = ordered(band.a, band.q);
-        placeObject(nullptr, kindBox, {box.left, box.top}, {box.right, box.bottom}, nullptr);
-        const FormObject* o = objectTail;
         drawBoxObject(&pageWindow, o->left, o->top, o->right, o->bottom, currentLineStyle,
                       currentFill, 1);
     } else if (band.tool == 2) {
-        const Rect box = squareAround(band.a, band.r);
-        placeObject(nullptr, kindCircle, {box.left, box.top}, {box.right, box.bottom}, nullptr);
-        const FormObject* o = objectTail;
         drawCircleObject(&pageWindow, o->left, o->top, o->right, o->bottom, currentLineStyle,
                          currentFill, 1);
     } else {
-        const Rect ends = ordered(band.a, band.q);
-        placeObject(nullptr, kindLine, {ends.left, ends.top}, {ends.right, ends.bottom}, nullptr);
         kitPenColour(14);
-        const FormObject* o = objectTail;
         drawLineObject(&pageWindow, o->left, o->top, o->right, o->bottom, currentLineStyle, 1);
     }
 }
 
 // Follows the pointer until a left press fixes the figure or a right press
 // or Esc cancels it. The port is the page window, exclusive-or in colour 14.
-void trackRubberBand(int16 tool, Point p) {
+void trackRubberBand(int16 tool, Point p, FormObject* object) {
     kitPenSize(tool == 3 ? 1 : 0, tool == 3 ? 1 : 0);
     Band band{tool, p, p};
     if (tool == 2) band.toggle(); // the degenerate circle at the centre
@@ -231,7 +218,7 @@ void trackRubberBand(int16 tool, Point p) {
                 band.erase();
                 return;
             }
-            finishShape(band);
+            finishShape(band, object);
             return;
         }
     }
@@ -293,14 +280,15 @@ void pickLineStyle(int16 x, int16 y) {
 }
 
 void trackShape(FormObject* object, int16 x, int16 y) {
-    if (object) return; // resizing an existing object comes with the resize command
-
+    // Resizing starts from the anchor as it is, off the grid if need be, and
+    // follows the object's kind.
+    const bool resizing = object != nullptr;
     kitCursorShape(kitCursorCross);
     Point p = toWindow(x, y);
-    snapToGrid(&p.x, &p.y);
+    if (!resizing) snapToGrid(&p.x, &p.y);
     moveCrosshair(toScreen(p).x, toScreen(p).y);
     kitCursorLimits(&pageWindow);
-    showStatus("Drawing...");
+    showStatus(resizing ? "Resizing..." : "Drawing...");
 
     kitRasterOp(kitOpXorTransparent);
     kitPenDash(0);
@@ -310,10 +298,13 @@ void trackShape(FormObject* object, int16 x, int16 y) {
     kitShowCursor();
     kitEventMask(10);
 
-    if (currentTool == 4)
+    const int16 tool = currentTool;
+    if (resizing) currentTool = object->kind;
+    if (currentTool == 4 && !resizing)
         enterNewText(p);
     else if (currentTool >= 1 && currentTool <= 3)
-        trackRubberBand(currentTool, p);
+        trackRubberBand(currentTool, p, object);
+    currentTool = tool;
 
     kitRasterOp(kitOpReplaceTransparent);
     kitCursorLimits(&screenRect);
@@ -348,11 +339,7 @@ FormObject* placeObject(FormObject* object, int16 kind, Point c1, Point c2, char
                 c2.y = static_cast<int16>(c2.y + shift);
             }
         }
-        float l = c1.x, t = c1.y, r = c2.x, b = c2.y;
-        pixelsToInches(&l, &t, &r, &b);
-        object->left = l, object->top = t, object->right = r, object->bottom = b;
-        inchesToPixels(l, t, r, b, &object->pixLeft, &object->pixTop, &object->pixRight,
-                       &object->pixBottom);
+        placeAtPixels(object, {c1.x, c1.y, c2.x, c2.y});
         object->kind = kindLine; // the hit band asks for the kind
         applyHitBand(object);
     } else if (kind == kindTextObject) {
@@ -373,11 +360,7 @@ FormObject* placeObject(FormObject* object, int16 kind, Point c1, Point c2, char
         inchesToPixels(l, t, r, b, &object->pixLeft, &object->pixTop, &object->pixRight,
                        &object->pixBottom);
     } else {
-        float l = c1.x, t = c1.y, r = c2.x, b = c2.y;
-        pixelsToInches(&l, &t, &r, &b);
-        object->left = l, object->top = t, object->right = r, object->bottom = b;
-        inchesToPixels(l, t, r, b, &object->pixLeft, &object->pixTop, &object->pixRight,
-                       &object->pixBottom);
+        placeAtPixels(object, {c1.x, c1.y, c2.x, c2.y});
     }
     if (fresh) {
         object->kind = kind;

@@ -6,12 +6,13 @@
 
 #include <algorithm>
 
+#include "editor/page_frame.h"
 #include "editor/page_geometry.h"
 #include "editor/port_helpers.h"
 #include "editor/rendering.h"
 #include "editor/status_line.h"
 #include "kit/kit.h"
-#include "shell/startup.h"
+#include "services/screen_regions.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-enum class StepKind { Move, Buttons, Key, ShiftRelease, Wait, Call };
+enum class StepKind { Move, Buttons, Key, Text, ShiftRelease, Wait, Call };
 
 struct Step {
     StepKind kind = StepKind::Move;
@@ -24,6 +24,7 @@ struct Step {
     uint16 a = 0; // buttons, key
     uint16 b = 0; // scan
     uint32 ticks = 0;
+    std::string text; // UTF-8
     std::function<void()> fn;
 };
 
@@ -114,6 +115,9 @@ void runStep(Step& s) {
         break;
     case StepKind::Key:
         kitFeedKey(s.a, s.b);
+        break;
+    case StepKind::Text:
+        kitFeedText(s.text.c_str(), 0);
         break;
     case StepKind::ShiftRelease:
         kitFeedShiftRelease();
@@ -276,6 +280,13 @@ void shiftRelease() {
 void text(const char* typed) {
     for (const char* p = typed; *p != '\0'; ++p)
         key(static_cast<uint8>(*p));
+}
+
+void hostText(const char* utf8) {
+    Step s;
+    s.kind = StepKind::Text;
+    s.text = utf8;
+    push(std::move(s));
 }
 
 void wait(uint32 ticks) {

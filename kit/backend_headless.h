@@ -34,6 +34,7 @@ void click(int16 x, int16 y, uint16 buttons = 1); // move, press, release
 void key(uint16 key, uint16 scan = 0); // one key press; scan 0 = the US key of that character
 void shiftRelease();                   // a shift-type key let go
 void text(const char* typed);          // one key per character
+void hostText(const char* utf8);       // typed through the host's text input (code page 437)
 void wait(uint32 ticks);               // let ticks of the 18.2 Hz clock pass
 void call(std::function<void()> step); // run step when the program next polls; it may
                                        // itself run a modal loop that takes later steps

@@ -237,26 +237,11 @@ void keyUp(const SDL_KeyboardEvent& k) {
     if (kitTranslateKey(host).route == KeyRoute::Shift) kitFeedShiftRelease();
 }
 
-// Typed text arrives as UTF-8; each character the code page has becomes a key.
+// Typed text arrives as UTF-8; the kit turns it into code page bytes.
 void textInput(const char* utf8) {
     if (!w.textExpected) return;
-    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
-    while (*p != 0) {
-        uint32 cp = *p;
-        int more = 0;
-        if (cp >= 0xF0)
-            cp &= 0x07, more = 3;
-        else if (cp >= 0xE0)
-            cp &= 0x0F, more = 2;
-        else if (cp >= 0xC0)
-            cp &= 0x1F, more = 1;
-        ++p;
-        for (; more > 0 && (*p & 0xC0) == 0x80; --more, ++p)
-            cp = (cp << 6) | (*p & 0x3F);
-        const int16 c = kitCp437FromUnicode(cp);
-        if (c > 0) kitFeedKey(static_cast<uint16>(c), w.pendingScan);
-        w.pendingScan = 0;
-    }
+    kitFeedText(utf8, w.pendingScan);
+    w.pendingScan = 0;
 }
 
 void handle(const SDL_Event& e) {

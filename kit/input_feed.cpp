@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "kit/dos_services.h"
 #include "kit/kit.h"
 #include "kit/platform_internal.h"
 
@@ -79,6 +80,38 @@ void kitFeedMouse(int16 x, int16 y, uint16 buttons) {
     Event e = stamped(kind);
     e.device = static_cast<uint8>(kitSelectedInput());
     kitQueueEvent(e);
+}
+
+void kitFeedText(const char* utf8, uint16 scan) {
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
+    while (*p != 0) {
+        uint32 cp = *p;
+        int more = 0;
+        if (cp >= 0xF0)
+            cp &= 0x07, more = 3;
+        else if (cp >= 0xE0)
+            cp &= 0x0F, more = 2;
+        else if (cp >= 0xC0)
+            cp &= 0x1F, more = 1;
+        ++p;
+        for (; more > 0 && (*p & 0xC0) == 0x80; --more, ++p)
+            cp = (cp << 6) | (*p & 0x3F);
+        // The built-in font shows the kit's own symbols at 0x80..0x84 in
+        // place of the code page's first accented letters: those are not
+        // characters of the screen either.
+        int16 c = kitCp437FromUnicode(cp);
+        if (c >= 0x80 && c <= 0x84) c = -1;
+        if (c < 0) {
+            if (!kitKeysCaptured()) dosBell();
+        } else if (!kitKeysCaptured()) {
+            consolePush(static_cast<uint8>(c)); // 0xE0 too: a character, not a key prefix
+        } else {
+            // As the BIOS gives a character typed by its number: scan 0 tells
+            // 0xE0 apart from the cursor keys' prefix.
+            kitFeedKey(static_cast<uint16>(c), c == 0xE0 ? 0 : scan);
+        }
+        scan = 0;
+    }
 }
 
 void kitFeedKey(uint16 key, uint16 scan) {

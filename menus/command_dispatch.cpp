@@ -1,6 +1,7 @@
 // The menu command dispatcher and the handlers of the About, File and Help
-// menus. A handler ends the program only by setting the quit class, so the
-// main loop shuts down in its one orderly way.
+// menus. A handler ends the program only by returning the wish to quit, so
+// the main loop shuts down in its one orderly way.
+#include <cstdio>
 #include <cstdlib>
 
 #include "codegen/clipper_writer.h"
@@ -8,11 +9,10 @@
 #include "dialogs/document_viewer.h"
 #include "editor/form_objects.h"
 #include "editor/menu_commands.h"
-#include "editor/page_geometry.h"
+#include "editor/page_frame.h"
 #include "editor/rendering.h"
 #include "menus/command_dispatch.h"
 #include "menus/maker_box.h"
-#include "shell/main_loop.h"
 
 // Kept from one use to the next, so the box shows the previous answer.
 char pageSetupAnswer[80] = "1";
@@ -35,12 +35,31 @@ int16 pageSetupValue(const char* text) {
 void pageSetup() {
     // Cancel keeps the orientation; the typed text stays in the buffer.
     if (runDialog(kindDigits, "Page setup: Landscape=1, Portrait=2:", pageSetupAnswer) != 1) return;
-    setOrientation(pageSetupValue(pageSetupAnswer));
+    changeOrientation(pageSetupValue(pageSetupAnswer));
     drawPageFrame();
 }
 
-void exitCommand() {
-    if (runDialog(kindConfirm, "Ok to leave ZERERIR demo?", nullptr) == 1) eventClass = classQuit;
+// A file that cannot be created, or a failed write, is reported and the user
+// is back at the form: the form lives only in memory.
+void makeProgramFile() {
+    // runDialog shows the buffer as the box's second line; it wants a 79-byte buffer.
+    char name[79];
+    std::snprintf(name, sizeof name, "%s", programFileName);
+    switch (writeClipperProgram(objectHead, orientation, programFileName)) {
+    case ProgramWrite::written:
+        runDialog(kindMessage, "TEST3.PRG written (DEMO).", nullptr);
+        break;
+    case ProgramWrite::cannotCreate:
+        runDialog(kindMessage, "Can't create file:", name);
+        break;
+    case ProgramWrite::cannotWrite:
+        runDialog(kindMessage, "Can't write file:", name);
+        break;
+    }
+}
+
+int16 exitCommand() {
+    return runDialog(kindConfirm, "Ok to leave ZERERIR demo?", nullptr) == 1 ? 1 : 0;
 }
 
 // The document viewer over the editing screen; it covers part of the page
@@ -55,25 +74,24 @@ void showDocument(const char* path) {
 
 } // namespace
 
-void dispatchMenuCommand() {
-    switch (menuChoice) {
+int16 dispatchMenuCommand(int16 menu, int16 item) {
+    switch (menu) {
     case 0:
-        aboutCommand();
+        aboutCommand(item);
         break;
     case 1:
-        fileCommand();
-        break;
+        return fileCommand(item);
     case 2:
-        editCommand();
+        editCommand(item);
         break;
     case 3:
-        viewCommand();
+        viewCommand(item);
         break;
     case 4:
-        textCommand();
+        textCommand(item);
         break;
     case 5:
-        databaseCommand();
+        databaseCommand(item);
         break;
     case 6:
         helpCommand();
@@ -81,31 +99,32 @@ void dispatchMenuCommand() {
     default:
         break;
     }
+    return 0;
 }
 
-void fileCommand() {
-    switch (itemChoice) {
+int16 fileCommand(int16 item) {
+    switch (item) {
     case 3:
         pageSetup();
         break;
     case 4:
-        writeClipperProgram();
+        makeProgramFile();
         break;
     case 6:
-        exitCommand();
-        break;
+        return exitCommand();
     default: // Open, Save, Save As and Read PCX are dimmed: nothing to do
         break;
     }
+    return 0;
 }
 
 void helpCommand() {
     showDocument("vrnhelp.doc");
 }
 
-void aboutCommand() {
-    if (itemChoice == 0)
+void aboutCommand(int16 item) {
+    if (item == 0)
         showDocument("vrndemo.doc");
-    else if (itemChoice == 1)
+    else if (item == 1)
         showMakerBox();
 }

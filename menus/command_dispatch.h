@@ -5,7 +5,8 @@
 
 extern char pageSetupAnswer[80];
 
-void dispatchMenuCommand();
-void aboutCommand();
-void fileCommand();
+// Runs the command of item in menu; 1 when the user asked to quit.
+int16 dispatchMenuCommand(int16 menu, int16 item);
+void aboutCommand(int16 item);
+int16 fileCommand(int16 item); // 1: Exit confirmed
 void helpCommand();

@@ -7,8 +7,8 @@
 
 #include "dialogs/dialog_box.h"
 #include "kit/kit.h"
+#include "services/colour_scheme.h"
 #include "services/screen_helpers.h"
-#include "shell/startup.h"
 
 namespace {
 

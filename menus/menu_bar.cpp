@@ -7,9 +7,11 @@
 #include "kit/kit.h"
 #include "menus/command_dispatch.h"
 #include "menus/menu_bar.h"
+#include "services/colour_scheme.h"
+#include "services/fatal_error.h"
+#include "services/layout_metrics.h"
+#include "services/save_under.h"
 #include "services/screen_helpers.h"
-#include "shell/fatal_error.h"
-#include "shell/startup.h"
 
 namespace {
 
@@ -58,22 +60,11 @@ Rect savedArea(const MenuRecord& m) {
 
 MenuRecord menuTable[menuCount] = {startTable[0], startTable[1], startTable[2], startTable[3],
                                    startTable[4], startTable[5], startTable[6]};
-// The values the built-in 8 x 8 font gives, so that frames drawn before the bar
-// (and tests that never draw it) see sensible metrics.
-int16 fontHeight = 8, fontWidth = 8, padUnit = 1, halfCharWidth = 4, leadUnit = 2, barHeight = 18,
-      itemHeight = 14;
 int16 openMenu = -1, hilitedItem = -1;
 Rect menuBarRect = {0, 0, 638, 18};
 
 void menusReset() {
     std::memcpy(menuTable, startTable, sizeof menuTable);
-    fontHeight = 8;
-    fontWidth = 8;
-    padUnit = 1;
-    halfCharWidth = 4;
-    leadUnit = 2;
-    barHeight = 18;
-    itemHeight = 14;
     openMenu = -1;
     hilitedItem = -1;
     menuBarRect = {0, 0, 638, 18};
@@ -81,13 +72,7 @@ void menusReset() {
 }
 
 void drawMenuBar() {
-    fontHeight = kitFontCellHeight();
-    fontWidth = kitFontCellWidth();
-    padUnit = static_cast<int16>(fontHeight / 5);
-    halfCharWidth = static_cast<int16>(fontWidth / 2);
-    leadUnit = static_cast<int16>(fontHeight / 4);
-    barHeight = static_cast<int16>(6 * padUnit + 2 * leadUnit + fontHeight);
-    itemHeight = static_cast<int16>(2 * padUnit + 2 * leadUnit + fontHeight);
+    measureLayoutFont();
 
     Rect port;
     kitScreenRect(&port);
@@ -141,10 +126,8 @@ void drawPullDown(int16 menu) {
     if (menu < 0 || menu >= menuCount) return;
     const MenuRecord& m = menuTable[menu];
     const Rect saved = savedArea(m);
-    if (kitImageSize(&saved) > saveUnderSize) fatalError(-100, "");
-
+    if (!saveUnder(saved)) fatalError(-100, "");
     kitProtectRect(&saved);
-    kitReadImage(&saved, saveUnderBuffer, saveUnderSize);
 
     const Rect r = m.pullDownRect;
     // Whatever ran before may have left exclusive-or or a pattern behind.
@@ -174,15 +157,6 @@ void drawPullDown(int16 menu) {
 
     kitFillPattern(1);
     kitRasterOp(kitOpReplace);
-    kitProtectRect(nullptr);
-}
-
-void restoreUnderPullDown(int16 menu) {
-    if (menu < 0 || menu >= menuCount) return;
-    const Rect saved = savedArea(menuTable[menu]);
-    kitProtectRect(&saved);
-    kitRasterOp(kitOpReplace);
-    kitWriteImage(&saved, saveUnderBuffer, saveUnderSize);
     kitProtectRect(nullptr);
 }
 

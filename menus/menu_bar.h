@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kit/kit_types.h"
+#include "services/layout_metrics.h"
 
 struct MenuRecord {
     char title[20];
@@ -16,23 +17,22 @@ struct MenuRecord {
 constexpr int16 menuCount = 7;
 extern MenuRecord menuTable[menuCount];
 
-extern int16 fontHeight;
-extern int16 fontWidth;
-extern int16 padUnit;
-extern int16 halfCharWidth;
-extern int16 leadUnit;
-extern int16 barHeight;
-extern int16 itemHeight;
-
 extern int16 openMenu;
 extern int16 hilitedItem;
 extern Rect menuBarRect;
 
+// What menu tracking chose: menu and item, -1 for none.
+struct MenuPick {
+    int16 menu = -1;
+    int16 item = -1;
+};
+
 void drawMenuBar();
-void trackMenus();
+// Runs from a press in the menu bar (the press in currentEvent) until the
+// pull-down closes; currentEvent then holds the last event it took.
+MenuPick trackMenus();
 int16 trackPullDown(int16 x, int16 y, int16 buttonDown, Rect* hiliteRect);
 void switchMenu(int16 menu);
 void drawPullDown(int16 menu);
-void restoreUnderPullDown(int16 menu);
 void dimRect(const Rect* r);
 void menusReset();

@@ -1,22 +1,17 @@
 // Menu tracking: the modal loop that runs from a press in the menu bar until a
 // release, a move off the open pull-down or Ctrl+C. It follows the pointer with
-// null events, so motion needs no queued events; a chosen item is left for the
-// main loop as a menu command.
+// null events, so motion needs no queued events; the chosen item goes back to
+// the main loop as the pick.
 #include "kit/kit.h"
 #include "menus/menu_bar.h"
 #include "services/event_source.h"
+#include "services/save_under.h"
 #include "services/screen_helpers.h"
-#include "shell/main_loop.h"
 
 namespace {
 
 constexpr uint16 trackingMask = evMousePress | evMouseRelease | evKeyPress;
 constexpr uint16 keyCtrlC = 3;
-
-bool pointIn(const Rect& r, int16 x, int16 y) {
-    const Point p = {x, y};
-    return kitPointInRect(&p, &r) != 0;
-}
 
 void protectedErase(const Rect& r) {
     kitProtectRect(&r);
@@ -35,7 +30,7 @@ int16 menuAt(int16 x, int16 y) {
     for (int16 i = 0; i < menuCount; ++i) {
         Rect r = menuTable[i].titleRect;
         r.bottom = static_cast<int16>(r.bottom + 4 * padUnit);
-        if (pointIn(r, x, y)) return i;
+        if (pointInRect(r, x, y)) return i;
     }
     return -1;
 }
@@ -45,7 +40,7 @@ int16 menuAt(int16 x, int16 y) {
 void switchMenu(int16 menu) {
     if (openMenu >= 0) {
         protectedErase(menuTable[openMenu].titleRect);
-        restoreUnderPullDown(openMenu);
+        restoreUnder();
     }
     openMenu = menu;
     if (menu >= 0) {
@@ -73,7 +68,7 @@ int16 trackPullDown(int16 x, int16 y, int16 buttonDown, Rect* hiliteRect) {
     for (int16 i = 0; i <= m.itemCount; ++i) {
         Rect test = slot;
         if (i == 0) test.top = static_cast<int16>(test.top - 3 * p); // up to the title
-        if (pointIn(test, x, y)) {
+        if (pointInRect(test, x, y)) {
             inside = true;
             if (mask & 1) {
                 hit = i;
@@ -103,7 +98,7 @@ int16 trackPullDown(int16 x, int16 y, int16 buttonDown, Rect* hiliteRect) {
     return 0;
 }
 
-void trackMenus() {
+MenuPick trackMenus() {
     int16 x = currentEvent.x;
     int16 y = currentEvent.y;
     bool buttonDown = true;
@@ -117,14 +112,14 @@ void trackMenus() {
 
     while (!done) {
         if (fetched) {
-            if (classifyEvent(&currentEvent) == 2) {
+            if (classifyEvent(&currentEvent) == EventKind::release) {
                 done = true;
                 buttonDown = false;
             }
             if (currentEvent.key == keyCtrlC) break;
         }
 
-        if (pointIn(menuBarRect, x, y)) {
+        if (pointInRect(menuBarRect, x, y)) {
             // Over the bar only a release off the open title ends tracking.
             done = false;
             if (hilitedItem >= 0) {
@@ -152,14 +147,10 @@ void trackMenus() {
         buttonDown = (currentEvent.buttons & 0xFF) != 0;
     }
 
+    MenuPick pick;
     if (openMenu >= 0) {
-        if (hilitedItem >= 0) {
-            eventClass = classMenu;
-            menuChoice = openMenu;
-            itemChoice = hilitedItem;
-            eventX = x;
-            eventY = y;
-        }
+        if (hilitedItem >= 0) pick = {openMenu, hilitedItem};
         switchMenu(-1);
     }
+    return pick;
 }

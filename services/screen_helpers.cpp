@@ -5,9 +5,9 @@
 
 #include "kit/dos_services.h"
 #include "kit/kit.h"
-#include "menus/menu_bar.h"
+#include "services/colour_scheme.h"
 #include "services/event_source.h"
-#include "shell/startup.h"
+#include "services/layout_metrics.h"
 
 void waitTicks(int16 n) {
     // Compare low words as an unsigned 16-bit difference so the hourly wrap
@@ -27,6 +27,11 @@ int16 scaleX(int16 v) {
 }
 int16 scaleY(int16 v) {
     return static_cast<int16>(scaleYPercent * v / 100);
+}
+
+void drawLine(int16 x1, int16 y1, int16 x2, int16 y2) {
+    kitMoveTo(x1, y1);
+    kitLineTo(x2, y2);
 }
 
 namespace {
@@ -101,9 +106,6 @@ void clearPort() {
 }
 
 bool pointInRect(const Rect& r, int16 x, int16 y) {
-    return r.left <= x && x <= r.right && r.top <= y && y <= r.bottom;
-}
-
-void servicesReset() {
-    currentEvent = Event{};
+    const Point p = {x, y};
+    return kitPointInRect(&p, &r) != 0;
 }

@@ -8,6 +8,8 @@ void waitTicks(int16 n);
 void beep();
 int16 scaleX(int16 v);
 int16 scaleY(int16 v);
+// A line from (x1, y1) to (x2, y2) with the current pen, both ends drawn.
+void drawLine(int16 x1, int16 y1, int16 x2, int16 y2);
 void drawRaisedFrame(const Rect* r);
 void eraseFrame(const Rect* r);
 void drawBox(const Rect* r);
@@ -19,4 +21,3 @@ void flushEvents();
 void clearPort();
 // True when (x, y) lies in r, all four edges inside.
 bool pointInRect(const Rect& r, int16 x, int16 y);
-void servicesReset();

@@ -29,7 +29,7 @@ void runKeyCommand(uint8 key) {
         copySelected();
         break;
     case 'D':
-        deleteSelected();
+        if (deleteSelected()) markSelection();
         redrawPage(objectHead);
         break;
     case 'E':

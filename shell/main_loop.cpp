@@ -11,6 +11,7 @@
 #include "menus/menu_bar.h"
 #include "services/event_source.h"
 #include "services/screen_helpers.h"
+#include "services/screen_regions.h"
 #include "shell/startup.h"
 
 int16 eventClass = classNothing;
@@ -22,11 +23,6 @@ uint8 eventKey = 0;
 uint16 eventMask = 0x83;
 
 namespace {
-
-constexpr int16 kindPress = 1;
-constexpr int16 kindRelease = 2;
-constexpr int16 kindKey = 3;
-constexpr int16 kindQuit = 5;
 
 void wholeScreenPort() {
     kitMovePort(0, 0);
@@ -45,13 +41,6 @@ void resetDrawingState() {
 
 } // namespace
 
-int16 classifyEvent(const Event* e) {
-    if (e->kind & evMousePress) return kindPress;
-    if (e->kind & evMouseRelease) return kindRelease;
-    if (e->key == 3 || e->key == 27) return kindQuit;
-    return kindKey;
-}
-
 int16 pollEvent(uint16 mask) {
     eventClass = classNothing;
     const int16 got = nextEvent(0, &currentEvent);
@@ -60,19 +49,28 @@ int16 pollEvent(uint16 mask) {
     // An empty poll would classify as a key with code 0; it is no command.
     if (got == 0) return 0;
     switch (classifyEvent(&currentEvent)) {
-    case kindPress:
-        if ((mask & 0x01) && pointInRect(menuBarRect, eventX, eventY))
-            trackMenus(); // sets the menu class when an item is chosen
-        else
+    case EventKind::press:
+        if ((mask & 0x01) && pointInRect(menuBarRect, eventX, eventY)) {
+            const MenuPick pick = trackMenus();
+            if (pick.menu >= 0) {
+                eventClass = classMenu;
+                menuChoice = pick.menu;
+                itemChoice = pick.item;
+                // Where the pointer let go of the item.
+                eventX = currentEvent.x;
+                eventY = currentEvent.y;
+            }
+        } else {
             eventClass = classMouse;
+        }
         break;
-    case kindKey:
+    case EventKind::key:
         if (mask & 0x02) {
             eventClass = classKey;
             eventKey = static_cast<uint8>(currentEvent.key & 0xFF);
         }
         break;
-    case kindQuit:
+    case EventKind::quitKey:
         if (mask & 0x80) eventClass = classQuit;
         break;
     default: // a release alone is no command
@@ -104,7 +102,7 @@ int programMain() {
         if (got == 0) continue;
         switch (eventClass) {
         case classMenu:
-            dispatchMenuCommand();
+            if (dispatchMenuCommand(menuChoice, itemChoice)) eventClass = classQuit;
             break;
         case classKey:
             runKeyCommand(eventKey);

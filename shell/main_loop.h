@@ -1,6 +1,5 @@
 // The program's entry, the main event loop with its key commands and mouse
-// presses, and the shared event state that menu tracking and the dispatcher
-// read and write.
+// presses, and the loop's event state, which only the loop writes.
 #pragma once
 
 #include "kit/kit_types.h"
@@ -19,8 +18,6 @@ extern int16 eventY;
 extern uint8 eventKey;
 extern uint16 eventMask;
 
-// 1 press, 2 release, 3 key (also a null record), 5 quit key (Ctrl+C or 27).
-int16 classifyEvent(const Event* e);
 int16 pollEvent(uint16 mask);
 void runKeyCommand(uint8 key);
 void handleMousePress(int16 x, int16 y, uint16 buttons);

@@ -9,12 +9,10 @@
 #include "editor/tools.h"
 #include "kit/kit.h"
 #include "services/screen_helpers.h"
+#include "services/screen_regions.h"
 #include "shell/main_loop.h"
-#include "shell/startup.h"
 
 namespace {
-
-constexpr int16 dragMove = 1;
 
 bool insideSelection(int16 x, int16 y) {
     if (selectedObject == nullptr) return false;

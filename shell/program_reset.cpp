@@ -1,12 +1,10 @@
 // Every module back to its start-up values, so scenarios can run the whole
 // program one after another in one process.
-#include <cstdlib>
-
 #include "dialogs/dialog_box.h"
 #include "editor/form_objects.h"
 #include "kit/kit.h"
 #include "menus/menu_bar.h"
-#include "services/screen_helpers.h"
+#include "services/services_reset.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 
@@ -18,18 +16,7 @@ void shellReset() {
     eventY = 0;
     eventKey = 0;
     eventMask = 0x83;
-    colours = ColourScheme{};
-    scaleXPercent = 66;
-    scaleYPercent = 72;
-    inputDevice = 0;
-    normalCursorShape = kitCursorArrow;
-    doubleClickTicks = 10;
-    screenPort = nullptr;
-    setScreenRegions();
-    // Freed here only: within one run the buffer lives to the end.
-    std::free(saveUnderBuffer);
-    saveUnderBuffer = nullptr;
-    saveUnderSize = 0;
+    startupReset();
 }
 
 void resetProgramState() {

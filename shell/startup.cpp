@@ -4,38 +4,23 @@
 #include "shell/startup.h"
 
 #include <array>
-#include <cstdlib>
 
 #include "dialogs/dialog_box.h"
 #include "dialogs/file_selector.h"
-#include "editor/form_objects.h"
-#include "editor/page_geometry.h"
-#include "editor/rendering.h"
-#include "editor/tools.h"
+#include "editor/editor_start.h"
 #include "kit/dos_services.h"
+#include "kit/kit.h"
 #include "menus/menu_bar.h"
+#include "services/colour_scheme.h"
+#include "services/event_source.h"
+#include "services/fatal_error.h"
+#include "services/layout_metrics.h"
+#include "services/save_under.h"
 #include "services/screen_helpers.h"
-#include "shell/fatal_error.h"
+#include "services/screen_regions.h"
 #include "shell/pcx_picture.h"
 
-ColourScheme colours;
-int32 scaleXPercent = 66;
-int32 scaleYPercent = 72;
 int16 inputDevice = 0;
-int16 normalCursorShape = kitCursorArrow;
-int16 doubleClickTicks = 10;
-KitPort* screenPort = nullptr;
-
-// Set again by start-up; the values are fixed, so they stand from the start.
-Rect screenRect = {0, 0, 639, 479};
-Rect drawingArea = {51, 21, 639, 458};
-Rect toolRect[5] = {{}, {0, 21, 49, 69}, {0, 71, 49, 119}, {0, 121, 49, 169}, {0, 171, 49, 219}};
-Rect paletteRect = {0, 304, 49, 458};
-Rect statusRect = {51, 460, 501, 479};
-Rect coordRect = {500, 460, 639, 479};
-
-uint8* saveUnderBuffer = nullptr;
-int32 saveUnderSize = 0;
 
 namespace {
 
@@ -60,19 +45,6 @@ std::array<InputDeviceRow, 6> inputDevices() {
              {0, nullptr, -1}}};
 }
 
-ColourScheme schemeFor(int16 maxColour) {
-    switch (maxColour) {
-    case 1:
-        return {-1, 0, -1, 0};
-    case 3:
-        return {3, 2, 3, 2};
-    case 255:
-        return {9, -1, 11, 1};
-    default:
-        return {9, 15, 13, 12};
-    }
-}
-
 struct Register {
     int16 index;
     uint16 rgb[3];
@@ -90,60 +62,17 @@ constexpr Register fixedRegisters[] = {
 constexpr uint8 dashLengths[4] = {2, 1, 2, 1};
 const KitDash dashStyle5 = {4, dashLengths};
 
-} // namespace
-
-void setScreenRegions() {
-    screenRect = {0, 0, 639, 479};
-    drawingArea = {51, 21, 639, 458};
-    toolRect[0] = {};
-    toolRect[1] = {0, 21, 49, 69};
-    toolRect[2] = {0, 71, 49, 119};
-    toolRect[3] = {0, 121, 49, 169};
-    toolRect[4] = {0, 171, 49, 219};
-    paletteRect = {0, 304, 49, 458};
-    statusRect = {51, 460, 501, 479};
-    coordRect = {500, 460, 639, 479};
-}
-
-namespace {
-
-void line(int16 x1, int16 y1, int16 x2, int16 y2) {
-    kitMoveTo(x1, y1);
-    kitLineTo(x2, y2);
-}
-
 // The dark lines between the menu band, the tool box, the palette, the page
 // window and the status line.
 void drawFixedLines() {
     kitPenColour(8);
-    line(0, 20, 639, 20);
-    line(50, 0, 50, 479);
+    drawLine(0, 20, 639, 20);
+    drawLine(50, 0, 50, 479);
     for (int16 y : {70, 120, 170, 220})
-        line(0, y, 50, y);
-    line(-1, 303, 50, 303);
-    line(-1, 459, 50, 459);
-    line(50, 459, 639, 459);
-}
-
-void editorStartState() {
-    setOrientation(2);
-    currentLineStyle = 1;
-    currentFill = 1;
-    currentFont = 0;
-    defaultCharsPerInch = 3.0f;
-    defaultPointSize = 20.0f;
-    gridSpacing = 10;
-    currentEmphasis = 0;
-    selectedObject = nullptr;
-    objectHead = nullptr;
-    objectTail = nullptr;
-    drawStylePalette(1);
-    selectTool(1);
-    drawPageFrame();
-    gridHidden = 0;
-    crossTicks = 1;
-    drawGrid(gridSpacing);
-    kitShowCursor();
+        drawLine(0, y, 50, y);
+    drawLine(-1, 303, 50, 303);
+    drawLine(-1, 459, 50, 459);
+    drawLine(50, 459, 639, 459);
 }
 
 // Bytes a dialog box or pull-down over r saves, with the margin a dialog box
@@ -154,14 +83,6 @@ int32 candidateSize(const Rect& r) {
     widened.bottom = static_cast<int16>(widened.bottom + scaleY(10));
     const int32 size = kitImageSize(&widened);
     return size > 65535 ? 65535 : size;
-}
-
-bool tryAllocate(int32 size) {
-    if (size <= 0) return false;
-    saveUnderBuffer = static_cast<uint8*>(std::malloc(static_cast<size_t>(size)));
-    if (saveUnderBuffer == nullptr) return false;
-    saveUnderSize = size;
-    return true;
 }
 
 } // namespace
@@ -195,13 +116,12 @@ void startUp() {
 
     Rect portRect;
     kitScreenRect(&portRect);
-    scaleXPercent = int32{portRect.right} * 100 / 968;
-    scaleYPercent = int32{portRect.bottom} * 100 / 665;
+    setLayoutScale(portRect);
 
     kitStartEvents(1);
     normalCursorShape = kitCursorArrow;
     doubleClickTicks = 10;
-    colours = schemeFor(kitMaxColour());
+    chooseColourScheme(kitMaxColour());
 
     PcxPalette palette{};
     uint8 header[128];
@@ -242,20 +162,21 @@ void startUp() {
     drawFixedLines();
     kitSetFont(nullptr);
 
-    editorStartState();
+    startEditor();
 }
 
 void allocateSaveUnder() {
-    std::free(saveUnderBuffer); // allocated once per run; this only guards a second call
-    saveUnderBuffer = nullptr;
-    saveUnderSize = 0;
-    if (tryAllocate(candidateSize(fileLayout.boxRect))) return;
-    if (tryAllocate(candidateSize(messageLayout.boxRect))) return;
+    if (allocateSaveUnderBuffer(candidateSize(fileLayout.boxRect))) return;
+    if (allocateSaveUnderBuffer(candidateSize(messageLayout.boxRect))) return;
     int32 largest = 0;
     for (const MenuRecord& m : menuTable) {
         const int32 size = candidateSize(m.pullDownRect);
         if (size > largest) largest = size;
     }
-    if (tryAllocate(largest)) return;
+    if (allocateSaveUnderBuffer(largest)) return;
     fatalError(-103, "");
+}
+
+void startupReset() {
+    inputDevice = 0;
 }

@@ -29,27 +29,22 @@ std::tm makeTime(int year, int month, int day, int hour, int minute, int second,
 }
 
 // The objects of a form linked by hand, so the writer can be tested without
-// the editor; the list is emptied again when the fixture goes.
+// the editor.
 class HandMadeForm {
   public:
     explicit HandMadeForm(std::vector<FormObject> objects, int16 pageOrientation = 2)
-        : objects_(std::move(objects)), savedOrientation_(orientation) {
+        : objects_(std::move(objects)), orientation_(pageOrientation) {
         for (std::size_t i = 0; i < objects_.size(); ++i) {
             objects_[i].prev = i ? &objects_[i - 1] : nullptr;
             objects_[i].next = i + 1 < objects_.size() ? &objects_[i + 1] : nullptr;
         }
-        objectHead = objects_.empty() ? nullptr : &objects_.front();
-        objectTail = objects_.empty() ? nullptr : &objects_.back();
-        orientation = pageOrientation;
     }
-    ~HandMadeForm() {
-        objectHead = objectTail = nullptr;
-        orientation = savedOrientation_;
-    }
+    const FormObject* head() const { return objects_.empty() ? nullptr : &objects_.front(); }
+    int16 orientation() const { return orientation_; }
 
   private:
     std::vector<FormObject> objects_;
-    int16 savedOrientation_;
+    int16 orientation_;
 };
 
 FormObject shape(int16 kind, float left, float top, float right, float bottom, int16 style) {
@@ -70,10 +65,10 @@ FormObject textAt(float left, float top, char* text) {
 }
 
 // Runs the writer into a temporary stream and returns every byte it wrote.
-std::string generated(int* status = nullptr) {
+std::string generated(const HandMadeForm& form, int* status = nullptr) {
     std::FILE* f = std::tmpfile();
     std::tm created = makeTime(2026, 12, 7, 9, 5, 0, 1);
-    int result = writeClipperText(f, &created);
+    int result = writeClipperText(f, form.head(), form.orientation(), &created);
     if (status) *status = result;
     std::string bytes;
     std::rewind(f);
@@ -195,7 +190,7 @@ TEST(ClipperText, MatchesTheCommittedProgramsByteForByte) {
                            textAt(c.textLeft, c.textTop, c.text)},
                           c.orientation);
         int status = -1;
-        std::string bytes = generated(&status);
+        std::string bytes = generated(form, &status);
         EXPECT_EQ(status, 0);
         std::string expected = committed(c.file);
         ASSERT_FALSE(expected.empty()) << c.file;
@@ -213,7 +208,8 @@ TEST(ClipperText, WritesEveryOrientationButPortraitAsLandscape) {
                  {7, "hpConfig('LETTER', 'L', 1, 'II')"}};
     for (const Case& c : cases) {
         HandMadeForm form({}, c.orientation);
-        EXPECT_NE(generated().find(std::string("nErr := ") + c.config + "\r\n"), std::string::npos)
+        EXPECT_NE(generated(form).find(std::string("nErr := ") + c.config + "\r\n"),
+                  std::string::npos)
             << c.orientation;
     }
 }
@@ -222,19 +218,19 @@ TEST(ClipperText, EmptyFormHasOnlyTheFrameAndUnknownKindsWriteNothing) {
     std::string empty;
     {
         HandMadeForm form({});
-        empty = generated();
+        empty = generated(form);
     }
     EXPECT_NE(empty.find("hpSetFont()\r\n\r\n\r\nhpReset()\r\n"), std::string::npos);
     EXPECT_TRUE(empty.ends_with("\r\nhpPrintOff()\r\n \r\nRETURN (NIL)\r\n"));
 
     HandMadeForm odd({shape(0, 1, 1, 2, 2, 1), shape(9, 1, 1, 2, 2, 1)});
-    EXPECT_EQ(generated(), empty);
+    EXPECT_EQ(generated(odd), empty);
 }
 
 TEST(ClipperText, KeepsListOrderAndGivesEachCircleItsOwnComment) {
     HandMadeForm form({shape(kindCircle, 1, 1, 2, 2, 1), shape(kindCircle, 3, 3, 4, 4, 1),
                        shape(kindBox, 0.5f, 0.5f, 1, 1, 2)});
-    std::string bytes = generated();
+    std::string bytes = generated(form);
     const char* circle = "\r\n\r\n// Circle (only supported in release version)\r\n";
     std::size_t first = bytes.find(circle);
     ASSERT_NE(first, std::string::npos);
@@ -248,7 +244,7 @@ TEST(ClipperText, WritesTextsWithQuotesAsValidLiterals) {
     char dbl[] = "5\" ruler";
     char all[] = "\"Don't\" [x]";
     HandMadeForm form({textAt(1, 1, plain), textAt(1, 2, dbl), textAt(1, 3, all)});
-    std::string bytes = generated();
+    std::string bytes = generated(form);
     EXPECT_NE(bytes.find("hpIAtSay(1.00, 1.00, \"No quotes\")\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("hpIAtSay(2.00, 1.00, '5\" ruler')\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("hpIAtSay(3.00, 1.00, [\"Don't\" [x] + \"]\")\r\n"), std::string::npos);
@@ -259,6 +255,6 @@ TEST(ClipperText, ReportsAWriteToAFullDevice) {
     if (!full) GTEST_SKIP() << "no /dev/full here";
     HandMadeForm form({shape(kindBox, 1, 2, 4.5f, 3.25f, 5)});
     std::tm created = makeTime(2026, 12, 7, 9, 5, 0, 1);
-    EXPECT_NE(writeClipperText(full, &created), 0);
+    EXPECT_NE(writeClipperText(full, form.head(), form.orientation(), &created), 0);
     std::fclose(full);
 }

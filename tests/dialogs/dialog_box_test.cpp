@@ -9,7 +9,8 @@
 #include "dialogs/dialog_box.h"
 #include "kit/dos_services.h"
 #include "kit/kit.h"
-#include "shell/startup.h"
+#include "services/colour_scheme.h"
+#include "services/save_under.h"
 #include "tests/support/scenario.h"
 
 namespace {

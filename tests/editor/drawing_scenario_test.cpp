@@ -241,6 +241,7 @@ TEST_F(Drawing, ZeroWidthBoxIsCreated) {
 TEST_F(Drawing, TheTextToolWithoutATextCreatesNothing) {
     clickTool(4);
     pressAt(100, 100);
+    headless::key(27); // the Enter Text box closed with Esc
     headless::call([&] {
         EXPECT_EQ(currentTool, 4);
         EXPECT_EQ(objectHead, nullptr);

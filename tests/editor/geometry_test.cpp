@@ -78,11 +78,11 @@ TEST_F(Geometry, SnappingFollowsTheRemainder) {
     };
     for (const auto& c : cases) {
         int16 x = c.in, y = 0;
-        snapToGrid(&x, &y);
+        snapPoint(&x, &y);
         EXPECT_EQ(x, c.out) << c.in;
     }
     int16 x = 3, y = 409; // 410 is on the window's bottom edge and stays
-    snapToGrid(&x, &y);
+    snapPoint(&x, &y);
     EXPECT_EQ(x, 0);
     EXPECT_EQ(y, 410);
 }
@@ -92,7 +92,7 @@ TEST_F(Geometry, NoSnappingWithoutAGrid) {
         gridSpacing = spacing;
         gridHidden = spacing == 10;
         int16 x = 13, y = 27;
-        snapToGrid(&x, &y);
+        snapPoint(&x, &y);
         EXPECT_EQ(x, 13);
         EXPECT_EQ(y, 27);
     }

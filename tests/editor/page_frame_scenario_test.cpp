@@ -4,10 +4,11 @@
 
 #include <cstdio>
 
+#include "editor/page_frame.h"
 #include "editor/page_geometry.h"
 #include "editor/rendering.h"
 #include "kit/kit.h"
-#include "shell/startup.h"
+#include "services/screen_regions.h"
 #include "tests/menus/menu_script.h"
 
 namespace {
@@ -144,7 +145,7 @@ TEST_F(PageFrame, StatusAndCoordinatesLookTheSameAfterAPullDown) {
 
 TEST_F(PageFrame, Landscape) {
     headless::call([&] {
-        setOrientation(1);
+        changeOrientation(1);
         drawPageFrame();
         EXPECT_EQ(pageRect.right, 11.0f);
         EXPECT_EQ(pageRect.bottom, 8.5f);
@@ -164,7 +165,7 @@ TEST_F(PageFrame, OrientationIsRefusedWithObjects) {
     pressAt(50, 50);
     headless::call([&] {
         const int bells = bellsRung();
-        setOrientation(1);
+        changeOrientation(1);
         EXPECT_EQ(bellsRung(), bells + 1);
         EXPECT_EQ(orientation, 2);
         EXPECT_EQ(pageRect.right, 8.5f);

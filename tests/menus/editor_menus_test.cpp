@@ -11,7 +11,6 @@
 #include "editor/page_geometry.h"
 #include "editor/rendering.h"
 #include "kit/kit.h"
-#include "shell/main_loop.h"
 #include "tests/menus/menu_script.h"
 
 using namespace menuscript;
@@ -194,7 +193,7 @@ TEST_F(Scenario, EditAndViewItemsDoWhatTheirKeysDo) {
 // exist; a handler given one changes nothing and draws nothing.
 TEST_F(Scenario, DimmedAndUnknownItemsDoNothing) {
     const struct {
-        void (*handler)();
+        void (*handler)(int16);
         int16 item;
     } cases[] = {
         {editCommand, 5}, {editCommand, 9}, {viewCommand, 5},     {viewCommand, -1},
@@ -204,8 +203,7 @@ TEST_F(Scenario, DimmedAndUnknownItemsDoNothing) {
         twoBoxes();
         const ScreenShot before = captureScreen();
         for (const auto& c : cases) {
-            itemChoice = c.item;
-            c.handler();
+            c.handler(c.item);
             EXPECT_EQ(objectCount(), 2) << c.item;
             EXPECT_EQ(selectedObject, objectTail) << c.item;
             expectView({0, 0, 8.5f, 11});

@@ -1,10 +1,15 @@
 // The File menu's commands as a person uses them: Page Setup with its answers,
-// with objects on the form and with Cancel after editing; Exit with Ok and
-// with Cancel. The real program on the headless backend throughout.
+// with objects on the form and with Cancel after editing; Make PRG File and
+// the box that says how it went; Exit with Ok and with Cancel. The real
+// program on the headless backend throughout.
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 
+#include "codegen/clipper_writer.h"
 #include "editor/form_objects.h"
 #include "menus/command_dispatch.h"
 #include "menus/menu_bar.h"
@@ -15,7 +20,7 @@ using namespace menuscript;
 
 namespace {
 
-constexpr int fileMenu = 1, pageSetupItem = 3, exitItem = 6;
+constexpr int fileMenu = 1, pageSetupItem = 3, makePrgItem = 4, exitItem = 6;
 constexpr uint16 enter = 13, backspace = 8;
 constexpr Point offEverything = {25, 260};
 
@@ -158,4 +163,64 @@ TEST_F(Scenario, ExitWithCancelKeepsTheProgramAndTheForm) {
     headless::key(27);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(headless::finished());
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The message box as runDialog draws it for prompt and second line, captured
+// while it is open.
+ScreenShot messageBoxOf(const char* prompt, const char* second) {
+    headless::reset();
+    ScreenShot shown;
+    headless::call([&] {
+        char buffer[80];
+        std::snprintf(buffer, sizeof buffer, "%s", second ? second : "");
+        runDialog(kindMessage, prompt, second ? buffer : nullptr);
+    });
+    headless::call([&] { shown = captureScreen(); });
+    headless::key(enter);
+    EXPECT_EQ(runProgram(), 0);
+    return shown;
+}
+
+} // namespace
+
+TEST_F(Scenario, MakePrgFileShowsWhatTheWriterReported) {
+    struct Case {
+        const char* what;
+        void (*prepare)();
+        const char* prompt;
+        const char* second;
+    } cases[] = {
+        {"written", [] {}, "TEST3.PRG written (DEMO).", nullptr},
+        {"a directory in the way", [] { fs::create_directory("test3.prg"); },
+         "Can't create file:", "test3.prg"},
+        {"a full device", [] { fs::create_symlink("/dev/full", "test3.prg"); },
+         "Can't write file:", "test3.prg"},
+    };
+    const Rect box = layout().message.boxRect;
+    const fs::path home = fs::current_path();
+    const fs::path dir = fs::temp_directory_path() / ("rovaprg" + std::to_string(::getpid() % 10));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScreenShot expected = messageBoxOf(c.prompt, c.second);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::current_path(dir);
+        c.prepare();
+        headless::reset();
+        drawBox();
+        choose(fileMenu, makePrgItem);
+        check([&] { EXPECT_TRUE(screenMatches("make-prg-box", expected, box)); });
+        headless::key(enter);
+        moveTo(offEverything);
+        check([] { EXPECT_EQ(objectCount(), 1) << "the form stays"; });
+        headless::key(27);
+        EXPECT_EQ(runProgram(), 0);
+        EXPECT_TRUE(headless::finished());
+        fs::current_path(home);
+        fs::remove_all(dir);
+    }
 }

@@ -9,8 +9,8 @@
 #include "kit/kit.h"
 #include "menus/maker_box.h"
 #include "menus/menu_bar.h"
+#include "services/colour_scheme.h"
 #include "services/screen_helpers.h"
-#include "shell/startup.h"
 #include "tests/menus/menu_script.h"
 
 using namespace menuscript;

@@ -6,7 +6,8 @@
 
 #include "kit/kit.h"
 #include "menus/menu_bar.h"
-#include "shell/startup.h"
+#include "services/colour_scheme.h"
+#include "services/save_under.h"
 #include "tests/menus/menu_script.h"
 
 namespace {

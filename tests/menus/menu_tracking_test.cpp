@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "menus/menu_bar.h"
+#include "services/colour_scheme.h"
 #include "shell/main_loop.h"
-#include "shell/startup.h"
 #include "tests/menus/menu_script.h"
 
 using namespace menuscript;

@@ -9,10 +9,11 @@
 #include "kit/kit.h"
 #include "kit/platform_internal.h"
 #include "menus/menu_bar.h"
+#include "services/colour_scheme.h"
 #include "services/event_source.h"
+#include "services/layout_metrics.h"
 #include "services/screen_helpers.h"
 #include "shell/main_loop.h"
-#include "shell/startup.h"
 #include "tests/support/scenario.h"
 
 namespace {

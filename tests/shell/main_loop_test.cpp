@@ -2,12 +2,11 @@
 // bell of every other key, and what a press or a release alone does.
 #include <algorithm>
 
+#include "editor/form_objects.h"
 #include "editor/status_line.h"
 #include "kit/kit.h"
 #include "services/event_source.h"
 #include "shell/main_loop.h"
-#include "editor/form_objects.h"
-#include "shell/startup.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -185,18 +184,19 @@ TEST(ClassifyEvent, ByKindBitsThenKey) {
     struct Case {
         uint8 kind;
         uint16 key;
-        int16 expected;
+        EventKind expected;
     };
+    using enum EventKind;
     const Case cases[] = {
-        {evMousePress, 0, 1},
-        {evMousePress | evMouseRelease, 27, 1}, // press wins
-        {evMouseRelease, 3, 2},
-        {evKeyPress, 27, 5},
-        {evKeyPress, 3, 5},
-        {evKeyPress, 'c', 3},
-        {evKeyPress, 0x0103, 3}, // only the whole code 3 is Ctrl+C
-        {0, 0, 3},               // a null record counts as a key
-        {0, 27, 5},
+        {evMousePress, 0, press},
+        {evMousePress | evMouseRelease, 27, press}, // press wins
+        {evMouseRelease, 3, release},
+        {evKeyPress, 27, quitKey},
+        {evKeyPress, 3, quitKey},
+        {evKeyPress, 'c', key},
+        {evKeyPress, 0x0103, key}, // only the whole code 3 is Ctrl+C
+        {0, 0, key},               // a null record counts as a key
+        {0, 27, quitKey},
     };
     for (const Case& c : cases) {
         Event e;

@@ -6,6 +6,10 @@
 
 #include "kit/kit.h"
 #include "kit/platform_internal.h"
+#include "services/colour_scheme.h"
+#include "services/layout_metrics.h"
+#include "services/save_under.h"
+#include "services/screen_regions.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "tests/shell/shell_fixture.h"

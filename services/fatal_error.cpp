@@ -1,6 +1,6 @@
 // The one way out when the graphics screen cannot go on: back to text mode,
 // say what went wrong and what the kit last recorded, and exit.
-#include "shell/fatal_error.h"
+#include "services/fatal_error.h"
 
 #include <cstdlib>
 

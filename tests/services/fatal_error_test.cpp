@@ -1,7 +1,7 @@
 // The fatal exit: its two lines on standard error, the kit's pending error and
 // the exit status, run in a child process because it ends the program.
 #include "kit/kit.h"
-#include "shell/fatal_error.h"
+#include "services/fatal_error.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

@@ -1,0 +1,290 @@
+// Moving and copying as a person does it: a left press inside the selected
+// object picks it up, the outline follows the pointer on the grid with the
+// place in inches on the status line, a left press drops and a right press
+// puts it back; C copies the selection and drags the copy.
+#include <cstdlib>
+#include <cstring>
+
+#include "editor/page_geometry.h"
+#include "editor/rendering.h"
+#include "editor/selection.h"
+#include "tests/editor/editor_scenario.h"
+
+namespace {
+
+using Moving = EditorScenario;
+
+// An object at exact inches, drawn and selected, as if it had been drawn in
+// another view.
+FormObject* addObject(int16 kind, InchRect at, int16 style = 1, const char* text = nullptr) {
+    auto* o = new FormObject;
+    o->kind = kind;
+    o->left = at.left, o->top = at.top, o->right = at.right, o->bottom = at.bottom;
+    o->lineStyle = style;
+    o->fillKind = 1;
+    o->charsPerInch = 3.0f;
+    o->pointSize = 20.0f;
+    if (text) {
+        o->text = static_cast<char*>(std::malloc(std::strlen(text) + 1));
+        std::strcpy(o->text, text);
+    }
+    inchesToPixels(o->left, o->top, o->right, o->bottom, &o->pixLeft, &o->pixTop, &o->pixRight,
+                   &o->pixBottom);
+    applyHitBand(o);
+    appendObject(o);
+    redrawPage(objectHead);
+    selectLast();
+    return o;
+}
+
+// The outline shows as cyan by exclusive-or over the plain paper (colour 0).
+bool outlineAt(int16 x, int16 y) {
+    return pixelAt(EditorScenario::sx(x), EditorScenario::sy(y)) == 11;
+}
+
+void rightPress() {
+    headless::press(2);
+    headless::release();
+}
+
+int objectCount() {
+    int n = 0;
+    for (const FormObject* o = objectHead; o; o = o->next)
+        ++n;
+    return n;
+}
+
+const float inchX = 8.5f / 564, inchY = 11.0f / 410; // whole portrait page
+
+TEST_F(Moving, TheOutlineFollowsOnTheGridAndDrops) {
+    FormObject* box = nullptr;
+    headless::call([&] {
+        box = addObject(kindBox, {1, 1, 2, 2});
+        EXPECT_EQ(box->pixLeft, 66);
+        EXPECT_EQ(box->pixTop, 37);
+        EXPECT_EQ(box->pixRight, 133);
+        EXPECT_EQ(box->pixBottom, 75);
+    });
+    pressAt(100, 56); // inside, off the marks; snaps to (100, 60)
+    headless::call([&] {
+        EXPECT_EQ(statusText(), std::string("Moving: 1.00, 1.00, 2.00, 2.00"));
+        EXPECT_EQ(headless::cursorShape(), 5);
+        const Rect limits = headless::cursorLimits();
+        EXPECT_EQ(limits.left, 70);
+        EXPECT_EQ(limits.bottom, 450);
+        EXPECT_EQ(headless::pointer().x, sx(100));
+        EXPECT_EQ(headless::pointer().y, sy(60));
+        EXPECT_EQ(pixelAt(sx(100), sy(37)), 8 ^ 11); // over the box's own outline
+    });
+    moveTo(130, 80);
+    headless::call([&] {
+        EXPECT_EQ(statusText(), std::string("Moving: 1.45, 1.53, 2.46, 2.55"));
+        EXPECT_TRUE(outlineAt(120, 95));        // bottom edge of (96, 57)-(163, 95)
+        EXPECT_TRUE(outlineAt(163, 80));        // right edge
+        EXPECT_EQ(pixelAt(sx(100), sy(37)), 8); // the first outline is gone
+        EXPECT_EQ(coordinateText(), std::string("x:1.96, y:2.15"));
+    });
+    moveTo(133, 84); // snaps to the same grid point: nothing moves
+    headless::call([&] { EXPECT_EQ(statusText(), std::string("Moving: 1.45, 1.53, 2.46, 2.55")); });
+    moveTo(136, 80); // the next grid point: one step of 10 pixels
+    headless::call([&] {
+        EXPECT_EQ(statusText(), std::string("Moving: 1.60, 1.53, 2.61, 2.55"));
+        EXPECT_TRUE(outlineAt(173, 80));
+        EXPECT_FALSE(outlineAt(163, 80));
+    });
+    pressAt(136, 80);
+    headless::call([&] {
+        EXPECT_EQ(statusText(), std::string("Object moved."));
+        EXPECT_EQ(selectedObject, box);
+        EXPECT_EQ(box->pixLeft, 106);
+        EXPECT_EQ(box->pixTop, 57);
+        EXPECT_EQ(box->pixRight, 173);
+        EXPECT_EQ(box->pixBottom, 95);
+        EXPECT_FLOAT_EQ(box->left, 106 * inchX);
+        EXPECT_FLOAT_EQ(box->bottom, 95 * inchY);
+        EXPECT_EQ(headless::cursorShape(), 0);
+        EXPECT_EQ(headless::cursorLimits().right, 639);
+        // Redrawn at the new place with its marks; nothing left at the old one.
+        EXPECT_EQ(pixelAt(sx(140), sy(57)), 8);
+        EXPECT_EQ(pixelAt(sx(106), sy(57)), 8 ^ 11);
+        EXPECT_EQ(pixelAt(sx(80), sy(37)), 0);
+    });
+    EXPECT_EQ(runProgram(), 0);
+}
+
+TEST_F(Moving, ARightPressPutsItBack) {
+    FormObject* box = nullptr;
+    ScreenShot before;
+    headless::call([&] {
+        box = addObject(kindBox, {1, 1, 2, 2});
+        before = captureScreen();
+    });
+    pressAt(100, 56);
+    moveTo(200, 200);
+    headless::call([&] { EXPECT_TRUE(outlineAt(200, 177)); }); // top edge of (166, 177)-(233, 215)
+    rightPress();
+    headless::call([&] {
+        EXPECT_EQ(statusText(), std::string("Nothing moved."));
+        EXPECT_EQ(box->pixLeft, 66);
+        EXPECT_EQ(box->left, 1.0f);
+        EXPECT_EQ(selectedObject, box);
+        EXPECT_EQ(headless::cursorShape(), 0);
+        EXPECT_TRUE(screenMatches("move-cancelled", before, {78, 48, 634, 450}));
+    });
+    runProgram();
+}
+
+TEST_F(Moving, ADropWhereItWasTakesTheInchesFromItsPixels) {
+    FormObject* box = nullptr;
+    headless::call([&] { box = addObject(kindBox, {1, 1, 2, 2}); });
+    pressAt(100, 56);
+    pressAt(100, 56);
+    headless::call([&] {
+        EXPECT_EQ(statusText(), std::string("Object moved."));
+        EXPECT_EQ(box->pixLeft, 66);
+        EXPECT_EQ(box->pixBottom, 75);
+        EXPECT_FLOAT_EQ(box->left, 66 * inchX);
+        EXPECT_FLOAT_EQ(box->top, 37 * inchY);
+        EXPECT_NE(box->left, 1.0f);
+    });
+    runProgram();
+}
+
+TEST_F(Moving, LinesKeepTheirDirectionAndBand) {
+    // A 6-pixel line's rectangle with its band is square; the direction comes
+    // from its inches, not from the rectangle's shape.
+    const struct {
+        const char* name;
+        int16 entry, style;
+        Point from, to, grab, dropAt;
+        Rect moved; // pixel rectangle after the move, band included
+        bool vertical;
+    } cases[] = {
+        {"horizontal-6px",
+         4,
+         1,
+         {200, 200},
+         {206, 200},
+         {203, 200},
+         {223, 230},
+         {220, 227, 226, 233},
+         false},
+        {"vertical-pen-5",
+         8,
+         8,
+         {100, 50},
+         {100, 150},
+         {102, 100},
+         {112, 100},
+         {105, 50, 119, 150},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        headless::reset();
+        headless::key('g'); // grid hidden: pixel-exact positions
+        clickStyle(c.entry);
+        clickTool(3);
+        pressAt(c.from.x, c.from.y);
+        pressAt(c.to.x, c.to.y);
+        pressAt(c.grab.x, c.grab.y);
+        moveTo(c.dropAt.x, c.dropAt.y);
+        pressAt(c.dropAt.x, c.dropAt.y);
+        headless::call([&] {
+            ASSERT_NE(objectTail, nullptr);
+            const FormObject* o = objectTail;
+            EXPECT_EQ(statusText(), std::string("Object moved."));
+            EXPECT_EQ(c.vertical, o->left == o->right);
+            EXPECT_EQ(!c.vertical, o->top == o->bottom);
+            EXPECT_EQ(o->pixLeft, c.moved.left);
+            EXPECT_EQ(o->pixTop, c.moved.top);
+            EXPECT_EQ(o->pixRight, c.moved.right);
+            EXPECT_EQ(o->pixBottom, c.moved.bottom);
+        });
+        runProgram();
+    }
+}
+
+TEST_F(Moving, CopyDragsAFreshDuplicate) {
+    FormObject* source = nullptr;
+    headless::call([&] { source = addObject(kindTextObject, {1, 1, 2, 1.2768f}, 1, "ABC"); });
+    headless::key('c');
+    headless::call([&] {
+        // The copy starts on the source's centre, snapped: (99, 42) to (100, 40).
+        EXPECT_EQ(statusText(), std::string("Copying: 1.00, 1.00, 2.00, 1.28"));
+        EXPECT_EQ(objectCount(), 2);
+        EXPECT_EQ(headless::pointer().x, sx(100));
+        EXPECT_EQ(headless::pointer().y, sy(40));
+    });
+    moveTo(200, 200);
+    pressAt(200, 200);
+    headless::call([&] {
+        ASSERT_EQ(objectCount(), 2);
+        FormObject* copy = objectTail;
+        EXPECT_EQ(statusText(), std::string("Object copied."));
+        EXPECT_EQ(selectedObject, copy);
+        EXPECT_EQ(objectHead, source);
+        EXPECT_EQ(source->pixLeft, 66);
+        EXPECT_EQ(source->left, 1.0f);
+        EXPECT_EQ(copy->kind, kindTextObject);
+        EXPECT_EQ(copy->pixLeft, 166);
+        EXPECT_EQ(copy->pixTop, 197);
+        EXPECT_FLOAT_EQ(copy->left, 166 * inchX);
+        EXPECT_EQ(copy->charsPerInch, 3.0f);
+        ASSERT_NE(copy->text, nullptr);
+        EXPECT_NE(copy->text, source->text); // a text of its own
+        EXPECT_STREQ(copy->text, "ABC");
+        // Drawn on top with its marks; the source lost its marks.
+        EXPECT_EQ(pixelAt(sx(166), sy(197)), 8 ^ 11);
+        EXPECT_EQ(pixelAt(sx(66), sy(37)), 8);
+    });
+    runProgram();
+}
+
+TEST_F(Moving, ACancelledCopyLeavesTheFormWithTheLastObjectSelected) {
+    FormObject *box = nullptr, *line = nullptr;
+    headless::call([&] {
+        box = addObject(kindBox, {1, 1, 2, 2});
+        line = addObject(kindLine, {4, 2, 4, 4}); // last in the list
+        selectedObject = nullptr;
+        redrawPage(objectHead);
+    });
+    moveTo(100, 56);
+    rightPress(); // selects the box
+    headless::call([&] { EXPECT_EQ(selectedObject, box); });
+    headless::key('C');
+    moveTo(300, 300);
+    rightPress();
+    headless::call([&] {
+        EXPECT_EQ(objectCount(), 2);
+        EXPECT_EQ(objectHead, box);
+        EXPECT_EQ(objectTail, line);
+        EXPECT_EQ(selectedObject, line);
+        EXPECT_EQ(box->pixLeft, 66);
+        EXPECT_EQ(headless::cursorShape(), 0);
+        // The line's top-left mark, on plain paper beside the line.
+        EXPECT_EQ(pixelAt(sx(static_cast<int16>(line->pixLeft)),
+                          sy(static_cast<int16>(line->pixTop + 5))),
+                  11);
+        EXPECT_EQ(pixelAt(sx(75), sy(56)), 1); // no copy drawn over the box's inside
+    });
+    runProgram();
+}
+
+TEST_F(Moving, CopyWithNothingSelectedOnlyRings) {
+    headless::call([&] {
+        addObject(kindBox, {1, 1, 2, 2});
+        deselect();
+    });
+    int bells = 0;
+    headless::call([&] { bells = bellsRung(); });
+    headless::key('c');
+    headless::call([&] {
+        EXPECT_EQ(bellsRung(), bells + 1);
+        EXPECT_EQ(objectCount(), 1);
+        EXPECT_EQ(selectedObject, nullptr);
+    });
+    runProgram();
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+# Fails when a source file includes a header of a folder above its own. The
+# folders stand in layers, each using only those before it:
+#   kit -> services -> dialogs -> editor -> codegen -> menus -> shell
+# Run as: cmake -DROOT=<source tree> -P tools/check_layers.cmake
+if(NOT DEFINED ROOT)
+  message(FATAL_ERROR "check_layers: pass -DROOT=<source tree>")
+endif()
+
+set(layers kit services dialogs editor codegen menus shell)
+set(problems "")
+foreach(folder IN LISTS layers)
+  list(FIND layers ${folder} own)
+  file(GLOB files "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
+  foreach(path IN LISTS files)
+    file(STRINGS "${path}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS lines)
+      if(NOT line MATCHES "\"([a-z_]+)/([^\"]+)\"")
+        continue()
+      endif()
+      set(used ${CMAKE_MATCH_1})
+      list(FIND layers ${used} rank)
+      if(rank GREATER own)
+        file(RELATIVE_PATH name "${ROOT}" "${path}")
+        list(SUBLIST layers 0 ${own} below)
+        list(JOIN below ", " allowed)
+        if(allowed STREQUAL "")
+          set(allowed "no other folder")
+        else()
+          set(allowed "only ${allowed}")
+        endif()
+        string(APPEND problems
+               "  ${name} includes ${used}/${CMAKE_MATCH_2}: ${folder}/ may use ${allowed}\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(NOT problems STREQUAL "")
+  message(FATAL_ERROR "An include runs upward through the layers:\n${problems}")
+endif()
