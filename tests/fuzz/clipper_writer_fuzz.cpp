@@ -68,7 +68,8 @@ std::string written(const std::tm& when) {
     size_t length = 0;
     std::FILE* out = open_memstream(&bytes, &length);
     fuzzCheck(out != nullptr, "a memory stream opens");
-    fuzzCheck(writeClipperText(out, &when) == 0, "writing to memory succeeds");
+    fuzzCheck(writeClipperText(out, objectHead, orientation, &when) == 0,
+              "writing to memory succeeds");
     std::fclose(out);
     std::string text(bytes, length);
     std::free(bytes);

@@ -1,7 +1,7 @@
 // DOS paths and 8.3 aliases over a directory of any host names. The input is
 // lines: the first a DOS path, the others host names to create (parts
-// separated by "/"; a trailing "/" makes a directory). Every listed name must be a valid, unique 8.3 name
-// that finds its own entry again; no visible host name may go missing.
+// separated by "/"; a trailing "/" makes a directory). Every listed name must be a valid,
+// unique 8.3 name that finds its own entry again; no visible host name may go missing.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -35,8 +35,10 @@ bool staysInside(const std::string& path) {
         size_t end = p.find_first_of("\\/", start);
         if (end == std::string::npos) end = p.size();
         const std::string part = p.substr(start, end - start);
-        if (part == "..") --depth;
-        else if (!part.empty() && part != ".") ++depth;
+        if (part == "..")
+            --depth;
+        else if (!part.empty() && part != ".")
+            ++depth;
         if (depth < 0) return false;
         start = end + 1;
     }

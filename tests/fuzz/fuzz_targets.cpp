@@ -4,9 +4,10 @@
 #include <cstring>
 
 const FuzzTarget fuzzTargets[] = {
-    {"pcx_picture", fuzzPcxPicture},         {"dos_paths", fuzzDosPaths},
-    {"input_field", fuzzInputField},         {"clipper_writer", fuzzClipperWriter},
-    {"program_script", fuzzProgramScript},
+    {"pcx_picture", fuzzPcxPicture},       {"dos_paths", fuzzDosPaths},
+    {"input_field", fuzzInputField},       {"clipper_writer", fuzzClipperWriter},
+    {"program_script", fuzzProgramScript}, {"document_lines", fuzzDocumentLines},
+    {"file_paths", fuzzFilePaths},
 };
 const size_t fuzzTargetCount = sizeof fuzzTargets / sizeof fuzzTargets[0];
 

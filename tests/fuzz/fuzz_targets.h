@@ -20,6 +20,8 @@ int fuzzDosPaths(const uint8_t* data, size_t size);
 int fuzzInputField(const uint8_t* data, size_t size);
 int fuzzClipperWriter(const uint8_t* data, size_t size);
 int fuzzProgramScript(const uint8_t* data, size_t size);
+int fuzzDocumentLines(const uint8_t* data, size_t size);
+int fuzzFilePaths(const uint8_t* data, size_t size);
 
 extern const FuzzTarget fuzzTargets[];
 extern const size_t fuzzTargetCount;
