@@ -138,12 +138,25 @@ int fuzzClipperWriter(const uint8_t* data, size_t size) {
         }
     }
 
-    const std::string text = written(when);
     if (!finite) {
-        // Refusal is the writer's interface; until then nothing to compare.
+        // Refused whole: the file already there stays as it was.
+        static const std::string path = fuzzScratchDirectory() + "/test3.prg";
+        std::FILE* old = std::fopen(path.c_str(), "wb");
+        fuzzCheck(old != nullptr && std::fputs("old", old) >= 0 && std::fclose(old) == 0,
+                  "an old program is written");
+        fuzzCheck(writeClipperProgram(objectHead, orientation, path.c_str()) ==
+                      ProgramWrite::positionNotFinite,
+                  "a form with a position that is not a number is refused");
+        char kept[8] = {};
+        std::FILE* back = std::fopen(path.c_str(), "rb");
+        fuzzCheck(back != nullptr, "the old program is still there");
+        const size_t n = std::fread(kept, 1, sizeof kept, back);
+        std::fclose(back);
+        fuzzCheck(n == 3 && std::strcmp(kept, "old") == 0, "the old program is unchanged");
         editorReset();
         return 0;
     }
+    const std::string text = written(when);
     fuzzCheck(text.size() >= head.size() + tail.size() && text.compare(0, head.size(), head) == 0 &&
                   text.compare(text.size() - tail.size(), tail.size(), tail) == 0,
               "the frame stands around the objects");
