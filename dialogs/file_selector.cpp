@@ -178,13 +178,14 @@ void drawFileList(int32 count, int32 first) {
         kitDrawText(count == -1 ? "No Files!!" : "Too Many Files!!");
     } else {
         int32 from = 0, n = count < rows ? count : rows;
+        // The kit moves pixels within the rectangle it is given: the rows
+        // that move and the row they move into.
         if (step == -1) {
-            const Rect moved{area.left, area.top, area.right,
-                             narrow(area.top + (rows - 1) * lh + d)};
+            const Rect moved{area.left, area.top, area.right, narrow(area.top + rows * lh + d)};
             kitScrollRect(&moved, 0, lh);
             n = n > 0 ? 1 : 0;
         } else if (step == 1) {
-            const Rect moved{area.left, narrow(area.top + lh + d), area.right, area.bottom};
+            const Rect moved{area.left, narrow(area.top + d), area.right, area.bottom};
             kitScrollRect(&moved, 0, narrow(-lh));
             from = rows - 1;
             n = count >= rows ? 1 : 0;

@@ -8,6 +8,7 @@
 #include "dialogs/dialog_box.h"
 #include "editor/form_objects.h"
 #include "editor/move_copy.h"
+#include "editor/port_helpers.h"
 #include "editor/rendering.h"
 #include "editor/selection.h"
 #include "editor/view_commands.h"
@@ -59,6 +60,7 @@ void menuCommandsReset() {
 }
 
 void editCommand(int16 item) {
+    editorPort::KeptPort kept;
     switch (item) {
     case 0:
         if (deleteSelected()) markSelection();
@@ -84,6 +86,8 @@ void editCommand(int16 item) {
 }
 
 void viewCommand(int16 item) {
+    if (item < 0 || item > 4) return; // not an item: no redraw either
+    editorPort::KeptPort kept;
     switch (item) {
     case 0:
         zoomIn();
@@ -100,7 +104,7 @@ void viewCommand(int16 item) {
         showWholePage();
         break;
     default:
-        return;
+        break;
     }
     redrawPage(objectHead);
 }

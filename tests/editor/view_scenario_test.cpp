@@ -5,46 +5,30 @@
 
 #include "editor/page_geometry.h"
 #include "editor/rendering.h"
+#include "editor/view_commands.h"
 #include "kit/kit.h"
 
 namespace {
 
 using Viewing = EditorScenario;
 
+// Put in, selected and drawn.
 FormObject* addObject(int16 kind, InchRect r) {
-    auto* o = new FormObject;
-    o->kind = kind;
-    o->left = r.left, o->top = r.top, o->right = r.right, o->bottom = r.bottom;
-    o->lineStyle = 1;
-    o->fillKind = 1;
-    appendObject(o);
-    refreshPixelRects();
+    FormObject* o = addObjectAt(kind, r);
     selectedObject = o;
     redrawPage(objectHead);
     return o;
 }
 
-void expectView(InchRect want) {
-    EXPECT_FLOAT_EQ(viewRect.left, want.left);
-    EXPECT_FLOAT_EQ(viewRect.top, want.top);
-    EXPECT_FLOAT_EQ(viewRect.right, want.right);
-    EXPECT_FLOAT_EQ(viewRect.bottom, want.bottom);
-}
-
-// The pixel rectangle is the inches through the present view.
-void expectPixelsFollowTheView(const FormObject* o) {
+// The pixel rectangle is the inches through the present view, a horizontal
+// line's widened by its hit band.
+void expectPixelsFollowTheView(const FormObject* o, int16 band = 0) {
     int16 l = 0, t = 0, r = 0, b = 0;
     inchesToPixels(o->left, o->top, o->right, o->bottom, &l, &t, &r, &b);
     EXPECT_EQ(o->pixLeft, l);
-    EXPECT_EQ(o->pixTop, t);
+    EXPECT_EQ(o->pixTop, t - band);
     EXPECT_EQ(o->pixRight, r);
-    EXPECT_EQ(o->pixBottom, b);
-}
-
-// A stray pixel in the page window that only a full redraw removes.
-constexpr Point stray = {303, 303};
-void markStray() {
-    kitScreenBitmap()->pixels[stray.y * 640 + stray.x] = 5;
+    EXPECT_EQ(o->pixBottom, b + band);
 }
 
 bool pointerAtWindowCentre() {
@@ -96,7 +80,7 @@ TEST_F(Viewing, FourZoomInsFromThePortraitPageAndTheFifthRefused) {
     headless::key('i');
     headless::call([] {
         expectView({4, 4, 4.5f, 7});
-        EXPECT_EQ(pixelAt(stray.x, stray.y), 0) << "the page is redrawn all the same";
+        EXPECT_TRUE(strayGone()) << "the page is redrawn all the same";
     });
     EXPECT_EQ(runProgram(), 0);
 }
@@ -149,15 +133,10 @@ TEST_F(Viewing, CentringAnObjectIsHorizontalOnly) {
             EXPECT_FLOAT_EQ(o->right, c.right);
             EXPECT_FLOAT_EQ(o->top, c.at.top);
             EXPECT_FLOAT_EQ(o->bottom, c.at.bottom);
-            int16 l = 0, t = 0, r = 0, b = 0;
-            inchesToPixels(o->left, o->top, o->right, o->bottom, &l, &t, &r, &b);
-            EXPECT_EQ(o->pixLeft, l);
-            EXPECT_EQ(o->pixRight, r);
             const int16 band = c.kind == kindLine ? 3 : 0; // a line keeps its hit band
-            EXPECT_EQ(o->pixTop, t - band);
-            EXPECT_EQ(o->pixBottom, b + band);
-            const int16 middle = static_cast<int16>((t + b) / 2);
-            EXPECT_EQ(pixelAt(sx(l), sy(middle)), 8) << "drawn where it now is";
+            expectPixelsFollowTheView(o, band);
+            const int16 middle = static_cast<int16>((o->pixTop + o->pixBottom) / 2);
+            EXPECT_EQ(pixelAt(sx(o->pixLeft), sy(middle)), 8) << "drawn where it now is";
             clearAll();
         });
     }
@@ -172,7 +151,7 @@ TEST_F(Viewing, CentringAnObjectIsHorizontalOnly) {
     headless::key('m');
     headless::call([] {
         EXPECT_FLOAT_EQ(objectHead->left, 1);
-        EXPECT_EQ(pixelAt(stray.x, stray.y), 5);
+        EXPECT_FALSE(strayGone());
     });
     EXPECT_EQ(runProgram(), 0);
 }
@@ -300,6 +279,45 @@ TEST_F(Viewing, ZoomRectanglesThatChangeNothing) {
         EXPECT_EQ(runProgram(), 0);
         EXPECT_TRUE(headless::finished());
     }
+}
+
+// The main loop relies on every command leaving the port and the cursor as
+// it found them.
+TEST_F(Viewing, CommandsLeaveThePortAndTheCursorAsTheyFoundThem) {
+    const struct {
+        const char* name;
+        void (*run)();
+        uint16 buttons = 0; // of the press a zoom rectangle ends with
+    } cases[] = {
+        {"zoomIn", zoomIn},
+        {"zoomOut", zoomOut},
+        {"showWholePage", showWholePage},
+        {"centreViewAt", [] { centreViewAt(300, 200); }},
+        {"centreObject", [] { centreObject(objectTail); }},
+        {"zoomToRect, dragged", [] { zoomToRect(sx(100), sy(100)); }, 1},
+        {"zoomToRect, cancelled", [] { zoomToRect(sx(100), sy(100)); }, 2},
+    };
+    for (const auto& c : cases) {
+        headless::call([&c] {
+            if (!objectHead) addObject(kindBox, {1, 1, 3, 2});
+            kitMovePort(10, 20);
+            kitPortSize(100, 50);
+            kitRasterOp(kitOpXor);
+            kitPenColour(3);
+            kitTextStyle(kitFaceProportional);
+            KitPort before;
+            kitSavePort(&before);
+            const int16 level = kitCursorLevel();
+            c.run();
+            KitPort after;
+            kitSavePort(&after);
+            EXPECT_TRUE(kitSamePort(&before, &after)) << c.name;
+            EXPECT_EQ(kitCursorLevel(), level) << c.name;
+        });
+        if (c.buttons) pressAt(200, 200, c.buttons); // taken while the rectangle runs
+    }
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(headless::finished());
 }
 
 } // namespace
