@@ -64,7 +64,7 @@ int fuzzDocumentLines(const uint8_t* data, size_t size) {
     InDirectory inside(dir);
     std::FILE* f = std::fopen("doc.txt", "wb");
     fuzzCheck(f != nullptr, "the document can be written");
-    const bool written = std::fwrite(data, 1, size, f) == size;
+    const bool written = size == 0 || std::fwrite(data, 1, size, f) == size;
     fuzzCheck(std::fclose(f) == 0 && written, "the document is written");
 
     // The last bytes choose presses on the bar: its arrows, its track, its thumb.

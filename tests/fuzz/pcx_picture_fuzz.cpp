@@ -20,7 +20,7 @@ int fuzzPcxPicture(const uint8_t* data, size_t size) {
 
     std::FILE* f = std::fopen(path.c_str(), "wb");
     fuzzCheck(f != nullptr, "the scratch file can be written");
-    const bool written = std::fwrite(data, 1, size, f) == size;
+    const bool written = size == 0 || std::fwrite(data, 1, size, f) == size;
     fuzzCheck(std::fclose(f) == 0 && written, "the scratch file is written");
 
     PcxPalette palette{};
