@@ -108,8 +108,3 @@ int16 runDialog(int16 kind, const char* prompt, char* buffer) {
     closeDialogBox(kind, &m);
     return result;
 }
-
-void dialogsReset() {
-    messageLayout = DialogLayout{};
-    fileLayout = DialogLayout{};
-}

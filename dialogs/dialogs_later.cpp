@@ -3,7 +3,6 @@
 #include "dialogs/document_viewer.h"
 #include "dialogs/file_selector.h"
 
-char* docText;
 int16 runFileSelector(char*) {
     return 0;
 }

@@ -1,9 +1,10 @@
 // The document viewer of the help and about texts.
 #pragma once
 
-#include "kit/kit_types.h"
+#include "dialogs/dialogs_state.h"
 
-extern char* docText; // the loaded document; the command that opened the viewer frees it
+// The loaded document; the command that opened the viewer frees it.
+inline char*& docText = dialogsState.docText;
 
 int16 loadDocument(const char* path, const char* title);
 void runViewer();

@@ -3,7 +3,7 @@
 
 #include "dialogs/dialog_box.h"
 
-extern DialogLayout fileLayout;
+inline DialogLayout& fileLayout = dialogsState.fileLayout;
 
 void computeFileLayout(const Rect* screenPortRect);
 int16 runFileSelector(char* buffer);

@@ -15,13 +15,7 @@
 
 namespace {
 
-struct StatusState {
-    Point crosshair; // (0, 0) lies outside the page window: hidden
-    float shownX = 0, shownY = 0;
-    char coordinates[40] = "";
-    char status[128] = "";
-};
-StatusState state;
+StatusLineState& state = editorState.statusLine;
 
 // Pen state of the current port, put back on scope exit. The text face is
 // kept too: the texts here are drawn with fixed spacing (a pull-down leaves
@@ -55,10 +49,6 @@ void drawCrosshairMarks(Point p) {
 }
 
 } // namespace
-
-void statusLineReset() {
-    state = StatusState{};
-}
 
 const char* statusText() {
     return state.status;

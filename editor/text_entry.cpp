@@ -12,8 +12,7 @@
 #include "editor/status_line.h"
 #include "kit/dos_services.h"
 #include "kit/kit.h"
-
-void* (*textBoxAllocate)(std::size_t bytes) = [](std::size_t bytes) { return std::malloc(bytes); };
+#include "services/screen_helpers.h"
 
 namespace {
 
@@ -31,11 +30,6 @@ void drawCharAt(int16 x, int16 y, int16 colour, uint8 c) {
     drawAt(x, y, colour, one);
 }
 
-void line(int16 x1, int16 y1, int16 x2, int16 y2) {
-    kitMoveTo(x1, y1);
-    kitLineTo(x2, y2);
-}
-
 // The field painted, framed and bevelled: light along the top and left,
 // dark along the right and bottom.
 void drawField(const Rect& f, int16 background) {
@@ -46,15 +40,15 @@ void drawField(const Rect& f, int16 background) {
     kitPenColour(8);
     kitFrameRect(&f);
     kitPenColour(15);
-    line(l + 1, t + 1, r - 1, t + 1);
-    line(l + 1, t + 2, r - 1, t + 2);
-    line(l + 1, t + 1, l + 1, b - 1);
-    line(l + 2, t + 1, l + 2, b - 2);
+    drawLine(l + 1, t + 1, r - 1, t + 1);
+    drawLine(l + 1, t + 2, r - 1, t + 2);
+    drawLine(l + 1, t + 1, l + 1, b - 1);
+    drawLine(l + 2, t + 1, l + 2, b - 2);
     kitPenColour(0);
-    line(r - 1, t + 1, r - 1, b - 1);
-    line(l + 2, b - 1, r - 1, b - 1);
-    line(l + 3, b - 2, r - 1, b - 2);
-    line(r - 2, t + 2, r - 2, b - 1);
+    drawLine(r - 1, t + 1, r - 1, b - 1);
+    drawLine(l + 2, b - 1, r - 1, b - 1);
+    drawLine(l + 3, b - 2, r - 1, b - 2);
+    drawLine(r - 2, t + 2, r - 2, b - 1);
 }
 
 // Keys as the console delivers them. Keys without a character (a zero byte
