@@ -3,6 +3,7 @@
 // back when it closes.
 #include "dialogs/dialog_box.h"
 
+#include "dialogs/document_viewer.h"
 #include "dialogs/file_selector.h"
 #include "kit/kit.h"
 #include "services/colour_scheme.h"

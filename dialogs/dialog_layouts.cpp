@@ -62,4 +62,5 @@ void computeFileLayout(const Rect* screenPortRect) {
                            sub(b.right, scaleX(25)), sub(b.bottom, scaleY(30)));
     f.listRect = ordered(add(b.left, scaleX(25)), add(b.top, scaleY(110)), sub(b.right, scaleX(50)),
                          sub(b.bottom, scaleY(80)));
+    setUpFileBar();
 }

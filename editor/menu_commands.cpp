@@ -8,6 +8,7 @@
 #include "dialogs/dialog_box.h"
 #include "editor/form_objects.h"
 #include "editor/move_copy.h"
+#include "editor/port_helpers.h"
 #include "editor/rendering.h"
 #include "editor/selection.h"
 #include "editor/view_commands.h"
@@ -48,6 +49,7 @@ void chooseFile(char* pattern, size_t size, const char* wildcard, const char* pr
 } // namespace
 
 void editCommand(int16 item) {
+    editorPort::KeptPort kept;
     switch (item) {
     case 0:
         if (deleteSelected()) markSelection();
@@ -73,6 +75,8 @@ void editCommand(int16 item) {
 }
 
 void viewCommand(int16 item) {
+    if (item < 0 || item > 4) return; // not an item: no redraw either
+    editorPort::KeptPort kept;
     switch (item) {
     case 0:
         zoomIn();
@@ -89,7 +93,7 @@ void viewCommand(int16 item) {
         showWholePage();
         break;
     default:
-        return;
+        break;
     }
     redrawPage(objectHead);
 }

@@ -15,6 +15,7 @@
 #include "editor/selection.h"
 #include "editor/status_line.h"
 #include "kit/kit.h"
+#include "services/screen_regions.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ int16 dragObject(FormObject* object, int16 mode, int16 x, int16 y) {
         deleteSelected(); // the copy; the last object becomes the selection
         redrawPage(objectHead);
     }
-    kitCursorLimits(&editorPort::wholeScreen);
+    kitCursorLimits(&screenRect);
     kitRasterOp(kitOpReplaceTransparent);
     kitCursorShape(kitCursorArrow);
     return dropped ? 1 : 0;

@@ -15,8 +15,6 @@ inline void coverRect(const Rect& r) {
     kitPortSize(static_cast<int16>(r.right - r.left + 1), static_cast<int16>(r.bottom - r.top + 1));
 }
 
-constexpr Rect wholeScreen = {0, 0, kitScreenWidth - 1, kitScreenHeight - 1};
-
 inline void coverScreen() {
     kitMovePort(0, 0);
     kitPortSize(kitScreenWidth, kitScreenHeight);

@@ -13,6 +13,7 @@
 #include "kit/dos_services.h"
 #include "kit/kit.h"
 #include "services/screen_helpers.h"
+#include "services/screen_regions.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ char* enterText(int16 x, int16 y) {
     kitHideCursor();
     kitReadImage(&saved, under, size);
 
-    drawBoxObject(&editorPort::wholeScreen, x, y, x + 300, y + 80, 2, 13, 0);
+    drawBoxObject(&screenRect, x, y, x + 300, y + 80, 2, 13, 0);
     kitPenColour(8);
     kitFillPattern(1);
     const Rect shadows[2] = {

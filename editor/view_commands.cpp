@@ -24,6 +24,7 @@ int16 windowHeight() {
 }
 
 void showNewView() {
+    editorPort::KeptPort kept;
     drawPageFrame();
     refreshPixelRects();
     redrawPage(objectHead);
@@ -81,7 +82,7 @@ Point pointerInWindow(int16 got, const Event& e) {
 void zoomOnto(ZoomBand& band) {
     moveCrosshair(0, 0);
     band.erase();
-    kitRasterOp(16);
+    kitRasterOp(kitOpReplaceTransparent);
     const Point a = band.a, b = band.b;
     if (a.x == b.x || a.y == b.y) return;
     float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
@@ -99,6 +100,7 @@ void zoomOnto(ZoomBand& band) {
 } // namespace
 
 void zoomIn() {
+    editorPort::KeptPort kept;
     const InchRect next = {viewRect.left + 1, viewRect.top + 1, viewRect.right - 1,
                            viewRect.bottom - 1};
     const bool wideEnough =
@@ -124,6 +126,7 @@ void showWholePage() {
 }
 
 void centreViewAt(int16 x, int16 y) {
+    editorPort::KeptPort kept;
     cursorToWindowCentre();
     // Only the difference of the two points counts, so screen pixels serve.
     float px = x, py = y;
@@ -139,11 +142,12 @@ void zoomToRect(int16 x, int16 y) {
     const Point a = {static_cast<int16>(x - pageWindow.left),
                      static_cast<int16>(y - pageWindow.top)};
     ZoomBand band{a, a};
+    editorPort::KeptPort kept;
     kitCursorLimits(&pageWindow);
-    kitRasterOp(18);
+    kitRasterOp(kitOpXorTransparent);
     kitPenDash(0);
     kitPenSize(1, 1);
-    kitEventMask(10);
+    kitEventMask(evMousePress | evKeyPress); // moves are read from the pointer
     editorPort::coverRect(pageWindow);
     for (;;) {
         Event e;
@@ -166,7 +170,6 @@ void zoomToRect(int16 x, int16 y) {
             break;
         }
     }
-    kitRasterOp(16);
     kitTrackCursor(1);
     kitCursorLimits(&screenRect);
 }

@@ -54,8 +54,9 @@ void backendConsoleEcho(bool toErr, const char* text, int length); // copy of wh
 void kitFeedMouse(int16 x, int16 y, uint16 buttons); // absolute screen position
 void kitFeedKey(uint16 key, uint16 scan);            // a key press (repeats too)
 // Typed text as UTF-8: each character becomes a key of its code page 437 byte,
-// the first with the scan code of the key that typed it. A character the code
-// page lacks is refused: with the bell while the console has the keyboard.
+// the first with the scan code of the key that typed it. A character the
+// built-in font lacks is refused: with the bell while the console has the
+// keyboard.
 void kitFeedText(const char* utf8, uint16 scan);
 void kitFeedShiftRelease();
 void kitFeedShiftFlags(uint16 flags); // BIOS keyboard flag bytes

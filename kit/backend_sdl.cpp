@@ -520,8 +520,12 @@ bool backendHasPointer() {
 
 void backendWarpPointer(int16 x, int16 y) {
     if (w.window == nullptr) return;
-    SDL_WarpMouseInWindow(w.window, w.dest.x + x * w.scale + w.scale / 2,
-                          w.dest.y + y * w.scale + w.scale / 2);
+    // Globally: a warp in the window is lost while a mouse rectangle confines
+    // the pointer (the zoom rectangle and the rubber bands warp in there).
+    int wx = 0, wy = 0;
+    SDL_GetWindowPosition(w.window, &wx, &wy);
+    SDL_WarpMouseGlobal(wx + w.dest.x + x * w.scale + w.scale / 2,
+                        wy + w.dest.y + y * w.scale + w.scale / 2);
 }
 
 void backendConfinePointer(const Rect* r) {

@@ -155,6 +155,7 @@ void kitGetPen(Point* p);
 int16 kitFontCellHeight();   // character cell height of the current font
 int16 kitFontCellWidth();    // fixed character cell width of the current font
 int16 kitFontLineSpacing();  // 9 for the built-in font
+int16 kitFontDescent();      // rows of the cell below the base line
 
 // ---------------------------------------------------------------- images
 // Exchange format: a 12-byte header (width, height, 0, bytes per plane row,
@@ -210,7 +211,8 @@ int16 kitPeekEvent(int16 n, Event* e);
 // ---------------------------------------------------------------- files
 // DOS notation over the host file system: "C:\HOME\ANNA\*.DOC".
 int16 kitFindFiles(const char* pattern, FileEntry* entries, int16 max);
-int32 kitLoadFile(const char* path, char* buffer, int32 max); // bytes read, <= 0 failure
+// Bytes read (0 for an empty file); negative when the file cannot be read.
+int32 kitLoadFile(const char* path, char* buffer, int32 max);
 
 // ---------------------------------------------------------------- state
 void kitReset(); // back to the state before kitOpenGraphics; used between test scenarios

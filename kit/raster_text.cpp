@@ -268,6 +268,10 @@ int16 kitFontCellHeight() {
 int16 kitFontCellWidth() {
     return static_cast<int16>(metrics().cellW);
 }
+int16 kitFontDescent() {
+    const Metrics m = metrics();
+    return static_cast<int16>(std::max(0, m.cellH - 1 - m.baseline));
+}
 int16 kitFontLineSpacing() {
     const Metrics m = metrics();
     return static_cast<int16>(m.stroke ? m.cellH + std::max(1, m.cellH / 8) : m.font->lineSpacing);

@@ -5,6 +5,7 @@
 
 #include "editor/page_geometry.h"
 #include "editor/rendering.h"
+#include "editor/view_commands.h"
 #include "kit/kit.h"
 
 namespace {
@@ -300,6 +301,45 @@ TEST_F(Viewing, ZoomRectanglesThatChangeNothing) {
         EXPECT_EQ(runProgram(), 0);
         EXPECT_TRUE(headless::finished());
     }
+}
+
+// The main loop relies on every command leaving the port and the cursor as
+// it found them.
+TEST_F(Viewing, CommandsLeaveThePortAndTheCursorAsTheyFoundThem) {
+    const struct {
+        const char* name;
+        void (*run)();
+        uint16 buttons = 0; // of the press a zoom rectangle ends with
+    } cases[] = {
+        {"zoomIn", zoomIn},
+        {"zoomOut", zoomOut},
+        {"showWholePage", showWholePage},
+        {"centreViewAt", [] { centreViewAt(300, 200); }},
+        {"centreObject", [] { centreObject(objectTail); }},
+        {"zoomToRect, dragged", [] { zoomToRect(sx(100), sy(100)); }, 1},
+        {"zoomToRect, cancelled", [] { zoomToRect(sx(100), sy(100)); }, 2},
+    };
+    for (const auto& c : cases) {
+        headless::call([&c] {
+            if (!objectHead) addObject(kindBox, {1, 1, 3, 2});
+            kitMovePort(10, 20);
+            kitPortSize(100, 50);
+            kitRasterOp(kitOpXor);
+            kitPenColour(3);
+            kitTextStyle(kitFaceProportional);
+            KitPort before;
+            kitSavePort(&before);
+            const int16 level = kitCursorLevel();
+            c.run();
+            KitPort after;
+            kitSavePort(&after);
+            EXPECT_TRUE(kitSamePort(&before, &after)) << c.name;
+            EXPECT_EQ(kitCursorLevel(), level) << c.name;
+        });
+        if (c.buttons) pressAt(200, 200, c.buttons); // taken while the rectangle runs
+    }
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(headless::finished());
 }
 
 } // namespace

@@ -87,6 +87,7 @@ TEST_F(Scenario, EditAndViewItemsDoWhatTheirKeysDo) {
         int menu, item;
         void (*setUp)();
         void (*check)();
+        bool drops = false; // the item drags a copy: dragged away and dropped
     } cases[] = {
         {"Delete", editMenu, 0, twoBoxes,
          [] {
@@ -104,6 +105,18 @@ TEST_F(Scenario, EditAndViewItemsDoWhatTheirKeysDo) {
              EXPECT_EQ(objectCount(), 2);
              EXPECT_TRUE(redrawn());
          }},
+        {"Copy", editMenu, 1, twoBoxes,
+         [] {
+             EXPECT_EQ(objectCount(), 3);
+             EXPECT_EQ(selectedObject, objectTail);
+             EXPECT_NEAR(objectTail->right - objectTail->left, 2, 0.02);
+             EXPECT_NEAR(objectTail->bottom - objectTail->top, 2, 0.03);
+             EXPECT_TRUE(marked(objectTail));
+             EXPECT_GT(objectTail->pixLeft, objectHead->next->pixLeft)
+                 << "dropped where it was dragged";
+             EXPECT_FALSE(marked(objectHead->next)) << "the original is no longer selected";
+         },
+         true},
         {"Copy with nothing selected", editMenu, 1,
          [] {
              twoBoxes();
@@ -182,6 +195,11 @@ TEST_F(Scenario, EditAndViewItemsDoWhatTheirKeysDo) {
         moveTo(offEverything);
         headless::call(c.setUp);
         choose(c.menu, c.item);
+        if (c.drops) {
+            headless::move(500, 380);
+            headless::press();
+            headless::release();
+        }
         moveTo(offEverything);
         headless::call(c.check);
         EXPECT_EQ(runProgram(), 0);

@@ -48,7 +48,9 @@ where
 xdotool mousemove_relative -- 3000 3000
 sleep 0.3
 where
-[ "$px" -eq 634 ] && [ "$py" -eq 450 ] || fail "pushed down-right the pointer went to ($px, $py), not (634, 450)"
+# Stopped at the window's corner (634, 450), the band snaps it onto the last
+# grid point inside: window x 564 rounds to 560, screen 630.
+[ "$px" -eq 630 ] && [ "$py" -eq 450 ] || fail "pushed down-right the pointer went to ($px, $py), not (630, 450)"
 
 # Esc cancels the band and frees the pointer; a second Esc ends the program.
 xdotool key Escape

@@ -1,0 +1,289 @@
+// The document viewer of the help and about texts: loading the file, the
+// window with its title bar, close box, text area and scroll bar, and the
+// modal loop that pages through the lines until the close box or Ctrl+C.
+// The caller frees the text and repaints what the window covered.
+#include "dialogs/document_viewer.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "dialogs/dialog_box.h"
+#include "dialogs/document_lines.h"
+#include "dialogs/scroll_bar.h"
+#include "kit/kit.h"
+#include "services/colour_scheme.h"
+#include "services/event_source.h"
+#include "services/layout_metrics.h"
+#include "services/screen_helpers.h"
+
+namespace {
+
+constexpr int32 bufferLimit = 65535; // the file and 100 bytes more in one buffer
+constexpr int32 bufferSlack = 100;
+constexpr int drawTextLimit = 127; // characters per kitDrawText
+constexpr uint16 ctrlC = 3;
+
+int16 narrow(int32 v) {
+    return static_cast<int16>(v);
+}
+
+Rect inset(const Rect& r, int16 dx, int16 dy) {
+    return {narrow(r.left + dx), narrow(r.top + dy), narrow(r.right - dx), narrow(r.bottom - dy)};
+}
+
+int16 lineSpacing() {
+    const int16 lh = kitFontLineSpacing();
+    return lh > 0 ? lh : 1;
+}
+
+// The message boxes show their second line from a buffer of their own.
+int16 failure(const char* message, const char* path) {
+    char shown[160];
+    std::snprintf(shown, sizeof shown, "%s", path != nullptr ? path : "");
+    runDialog(kindMessage, message, path != nullptr ? shown : nullptr);
+    return 1;
+}
+
+// A raised square, lit from the top left.
+void raisedSquare(const Rect& c) {
+    kitPenColour(colours.lightEdge);
+    kitMoveTo(c.left, c.bottom);
+    kitLineTo(c.left, c.top);
+    kitLineTo(c.right, c.top);
+    kitPenColour(colours.darkEdge);
+    kitMoveTo(c.right, c.top);
+    kitLineTo(c.right, c.bottom);
+    kitLineTo(c.left, c.bottom);
+}
+
+// The window over the saved screen: title bar, title and close box. The
+// saved pixels are never written back; the caller repaints instead.
+void drawViewerFrame(const Rect& rect, const char* title) {
+    saveAndDrawBox(&rect);
+    kitProtectRect(&rect);
+    const int16 tb = narrow(rect.top + scaleY(30));
+    kitPenColour(colours.darkEdge);
+    drawLine(rect.left, tb, rect.right, tb);
+    kitPenColour(colours.lightEdge);
+    drawLine(rect.left, narrow(tb + 1), rect.right, narrow(tb + 1));
+
+    kitTextAlign(1, 2);
+    kitTextStyle(kitFaceProportional);
+    kitTextMode(kitTextOpaque);
+    kitBackColour(colours.fillColour);
+    kitPenColour(colours.textColour);
+    kitMoveTo(narrow((rect.left + rect.right) / 2), narrow((rect.top + tb) / 2));
+    kitDrawText(title);
+    drawRaisedFrame(&rect);
+
+    Rect c = inset(Rect{rect.left, rect.top, narrow(rect.left + scaleX(30)), tb}, 4, 4);
+    c = Rect{narrow(c.left + 2), narrow(c.top + 2), narrow(c.right + 2), narrow(c.bottom + 2)};
+    raisedSquare(c);
+    viewer.closeBoxRect = c;
+    raisedSquare(inset(c, 3, 3));
+    kitPenColour(0);
+    kitProtectRect(nullptr);
+}
+
+void openViewer(const char* title) {
+    Rect port;
+    kitScreenRect(&port);
+    viewer.viewerRect = inset(port, scaleX(120), scaleY(90));
+    drawViewerFrame(viewer.viewerRect, title);
+
+    const Rect& v = viewer.viewerRect;
+    kitProtectRect(&v);
+    Rect t{narrow(v.left + scaleX(25)), narrow(v.top + scaleY(50)), narrow(v.right - scaleX(50)),
+           0};
+    const int16 lh = lineSpacing();
+    const int32 rows = (v.bottom - scaleY(25) - t.top) / lh;
+    t.bottom = narrow(t.top + rows * lh + 3);
+    kitPenColour(0);
+    kitFrameRect(&t);
+    kitBackColour(0);
+    kitEraseRect(&t);
+
+    ScrollBar& bar = viewer.viewerBar;
+    bar = ScrollBar{};
+    bar.barRect = Rect{narrow(t.right + 1), t.top, narrow(t.right + scaleX(25)), t.bottom};
+    viewer.textRect = inset(t, 1, 1);
+    bar.onScroll = viewerScroll;
+    bar.minValue = 0;
+    bar.value = 0;
+    bar.maxValue = 100;
+    drawScrollBar(&bar);
+    kitProtectRect(nullptr);
+}
+
+// One line's characters from the pen on, in pieces the kit can draw, until
+// the text area's right edge cuts the rest.
+void drawLineText(const char* text, int32 length) {
+    char piece[drawTextLimit + 1];
+    for (int32 at = 0; at < length;) {
+        int n = 0;
+        while (n < drawTextLimit && at < length && text[at] != '\0')
+            piece[n++] = text[at++];
+        piece[n] = '\0';
+        kitDrawText(piece);
+        Point pen;
+        kitGetPen(&pen);
+        if (at < length && text[at] == '\0') return; // the text ends at a zero byte
+        if (pen.x >= viewer.textRect.right) return;
+    }
+}
+
+// n lines from line `first` on, from the pen's position downwards, each with
+// the bands left and right of it wiped.
+void drawDocLines(int32 first, int32 n) {
+    const int32 maxValue = viewer.viewerBar.maxValue;
+    if (docText == nullptr || first < 0 || first > maxValue) return;
+    if (first + n > maxValue + 1) n = maxValue - first + 1;
+    Point pen;
+    kitGetPen(&pen);
+    const int16 x = pen.x, lh = lineSpacing();
+    int16 y = pen.y;
+    Rect port;
+    kitScreenRect(&port);
+    int32 at = docLineStart(docText, viewer.docSize, first);
+    for (int32 i = 0; i < n && at < viewer.docSize; ++i) {
+        const int32 end = docLineEnd(docText, viewer.docSize, at);
+        kitMoveTo(x, y);
+        kitPenColour(8);
+        drawLineText(docText + at, end - at);
+        Point after;
+        kitGetPen(&after);
+        const Rect left{port.left, narrow(y - lh + 1), narrow(x - 1), narrow(y + 1)};
+        const Rect right{after.x, narrow(y - lh + 1), port.right, narrow(y + 1)};
+        kitEraseRect(&left);
+        kitEraseRect(&right);
+        at = end + 2;
+        y = narrow(y + lh);
+    }
+}
+
+} // namespace
+
+int16 loadDocument(const char* path, const char* title) {
+    std::free(docText); // one document at a time
+    docText = nullptr;
+    viewer.docSize = 0;
+
+    FileEntry entry;
+    if (path == nullptr || kitFindFiles(path, &entry, 1) != 1)
+        return failure("Can't open file:", path);
+    const int32 n = static_cast<int32>(entry.fileSize > uint32{bufferLimit} ? uint32{bufferLimit}
+                                                                            : entry.fileSize);
+    if (n + bufferSlack > bufferLimit) return failure("Not enough memory!", nullptr);
+    // Zeroed, so a file that shrank since the lookup leaves no stale bytes.
+    docText = static_cast<char*>(std::calloc(static_cast<size_t>(n + bufferSlack), 1));
+    if (docText == nullptr) return failure("Not enough memory!", nullptr);
+    // An empty file reads as 0 bytes and shows an empty window.
+    const int32 got = kitLoadFile(path, docText, n + bufferSlack);
+    if (got < 0) {
+        std::free(docText);
+        docText = nullptr;
+        return failure("Can't read file:", path);
+    }
+    // A file that grew since the lookup is shown as far as it was then.
+    viewer.docSize = got < n ? got : n;
+
+    KitPort saved;
+    kitSavePort(&saved);
+    openViewer(title != nullptr ? title : "");
+    kitRestorePort(&saved);
+    viewer.viewerBar.maxValue = narrow(countDocLines(docText, viewer.docSize) - 1);
+    return 0;
+}
+
+void viewerScroll(int16 code) {
+    ScrollBar& bar = viewer.viewerBar;
+    const Rect& t = viewer.textRect;
+    const int16 lh = lineSpacing();
+    const int16 w = fontWidth > 0 ? fontWidth : kitFontCellWidth();
+    const int32 rows = (t.bottom - t.top) / lh;
+    const int16 x = narrow((t.left + w + 7) / 8 * 8);
+    const int16 y0 = narrow(t.top + lh);
+
+    int32 value = bar.value;
+    switch (code) {
+    case scrollLineUp:
+        if (value <= bar.minValue) return;
+        --value;
+        break;
+    case scrollLineDown:
+        if (value >= bar.maxValue) return;
+        ++value;
+        break;
+    case scrollPageUp:
+        value -= rows - 1;
+        if (value < bar.minValue) value = bar.minValue;
+        break;
+    case scrollPageDown: {
+        // Never back: an empty document's last line lies before its first.
+        const int32 to = value + rows - 1;
+        if (to <= bar.maxValue)
+            value = to;
+        else if (bar.maxValue > value)
+            value = bar.maxValue;
+        break;
+    }
+    default:
+        break;
+    }
+    bar.value = narrow(value);
+
+    KitPort saved;
+    kitSavePort(&saved);
+    kitProtectRect(&t);
+    kitClipRect(&t);
+    kitBackColour(0);
+    kitPenColour(colours.textColour);
+    kitRasterOp(kitOpReplace);
+    kitTextMode(kitTextOpaque);
+    kitTextAlign(0, 1);
+    kitTextStyle(kitFaceProportional);
+    if (code == scrollLineDown) {
+        kitScrollRect(&t, 0, narrow(-lh));
+        kitMoveTo(x, narrow(y0 + (rows - 1) * lh));
+        drawDocLines(value + rows - 1, 1);
+    } else if (code == scrollLineUp) {
+        kitScrollRect(&t, 0, lh);
+        kitMoveTo(x, y0);
+        drawDocLines(value, 1);
+    } else {
+        kitMoveTo(x, y0);
+        drawDocLines(value, rows);
+    }
+
+    // The end in view: below the last line's bottom row is plain colour 0.
+    if (value + rows > bar.maxValue) {
+        const int32 yEnd = y0 + lh * (int32{bar.maxValue} - value) + lh / 2;
+        if (yEnd < t.bottom) {
+            const Rect below{t.left, narrow(yEnd), t.right, t.bottom};
+            kitEraseRect(&below);
+        }
+        const Rect gap{t.left, narrow(yEnd - (lh / 2 - 1)), t.right, narrow(yEnd)};
+        kitEraseRect(&gap);
+    }
+
+    Rect port;
+    kitScreenRect(&port);
+    kitClipRect(&port);
+    kitProtectRect(nullptr);
+    kitRestorePort(&saved);
+}
+
+// Only the close box and Ctrl+C end it; Esc is a key like any other here.
+void runViewer() {
+    viewerScroll(scrollToValue);
+    for (;;) {
+        nextEvent(1, &currentEvent);
+        if ((currentEvent.kind & evKeyPress) && currentEvent.key == ctrlC) return;
+        if (classifyEvent(&currentEvent) != EventKind::press) continue;
+        const Point p{currentEvent.x, currentEvent.y};
+        if (kitPointInRect(&p, &viewer.viewerBar.barRect))
+            trackScrollBar(&viewer.viewerBar);
+        else if (kitPointInRect(&p, &viewer.closeBoxRect))
+            return;
+    }
+}

@@ -1,0 +1,295 @@
+// The document viewer as a person meets it: Help and About from the menus,
+// the window's geometry, the lines shown for each way of paging (compared
+// with a fresh window opened at the same line), the keys that close it or
+// not, the three failure boxes, and the editing screen given back.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "dialogs/dialog_box.h"
+#include "dialogs/document_lines.h"
+#include "dialogs/document_viewer.h"
+#include "kit/kit.h"
+#include "services/event_source.h"
+#include "services/colour_scheme.h"
+#include "tests/menus/menu_script.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int aboutMenu = 0, helpMenu = 6;
+constexpr uint16 ctrlC = 3, esc = 27, enter = 13;
+constexpr const char* title = "VARNOK FORM 3.0 Demo Version 3.0a";
+constexpr Point offEverything = {25, 260};
+
+// The window on the 640 x 480 screen.
+constexpr Rect viewerRect{79, 64, 561, 416};
+constexpr Rect closeBox{85, 70, 96, 83};
+constexpr Rect textArea{96, 101, 527, 399};
+constexpr Rect barRect{529, 100, 544, 400};
+constexpr Rect upArrow{529, 100, 544, 121};
+constexpr Rect downArrow{529, 379, 544, 400};
+
+class ViewerScenario : public ShellScenario {};
+
+void check(std::function<void()> f) {
+    headless::call(std::move(f));
+}
+
+// Runs the script without the main loop (so no cross-hair follows the pointer).
+void play() {
+    while (!headless::finished())
+        nextEvent(0, &currentEvent);
+}
+
+// "line 00" to "line nn", each ended by CR LF.
+std::string numberedLines(int first, int last) {
+    std::string text;
+    char line[24];
+    for (int i = first; i <= last; ++i) {
+        std::snprintf(line, sizeof line, "line %02d\r\n", i);
+        text += line;
+    }
+    return text;
+}
+
+std::string readFile(const fs::path& path) {
+    std::string s(70000, '\0');
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) return "";
+    s.resize(std::fread(s.data(), 1, s.size(), f));
+    std::fclose(f);
+    return s;
+}
+
+bool same(const Rect& a, const Rect& b) {
+    return kitEqualRects(&a, &b) != 0;
+}
+
+::testing::AssertionResult textAreaMatches(const std::string& name, const ScreenShot& expected) {
+    return screenMatches(name, expected, textArea);
+}
+
+// Opens the viewer on `file` at the next poll; the steps after it go to the
+// viewer until it closes. The text is freed as the menu commands free it.
+void view(std::string file, bool* closed = nullptr) {
+    check([file, closed] {
+        ASSERT_EQ(loadDocument(file.c_str(), title), 0);
+        runViewer();
+        if (closed) *closed = true;
+        std::free(docText);
+        docText = nullptr;
+    });
+}
+
+void clickIn(const Rect& r) {
+    headless::click(static_cast<int16>((r.left + r.right) / 2),
+                    static_cast<int16>((r.top + r.bottom) / 2));
+}
+
+// A press in the bar's track below the thumb, wherever the thumb is.
+void pageDown() {
+    headless::click((barRect.left + barRect.right) / 2, downArrow.top - 2);
+}
+
+int count(const Rect& r, uint8 colour) {
+    int n = 0;
+    for (int y = r.top; y <= r.bottom; ++y)
+        for (int x = r.left; x <= r.right; ++x)
+            n += pixelAt(x, y) == colour;
+    return n;
+}
+
+} // namespace
+
+TEST_F(ViewerScenario, HelpAndAboutShowTheirDocumentsAndTheEditingScreenComesBack) {
+    fs::copy(dataDirectory() / "vrnhelp.doc", scratch.path());
+    fs::copy(dataDirectory() / "vrndemo.doc", scratch.path());
+    struct Case {
+        int menu, item;
+        const char* file;
+    } cases[] = {{helpMenu, 0, "vrnhelp.doc"}, {aboutMenu, 0, "vrndemo.doc"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        headless::reset();
+        menuscript::layout();
+        ScreenShot before;
+        menuscript::moveTo(offEverything);
+        check([&] { before = captureScreen(); });
+        menuscript::choose(c.menu, c.item);
+        check([&] {
+            savePng(std::string("viewer-") + c.file);
+            EXPECT_TRUE(same(viewer.viewerRect, viewerRect));
+            EXPECT_TRUE(same(viewer.closeBoxRect, closeBox));
+            EXPECT_TRUE(same(viewer.textRect, textArea));
+            EXPECT_TRUE(same(viewer.viewerBar.barRect, barRect));
+            // The title bar's lower edge, dark then light; the close box's edges.
+            EXPECT_EQ(pixelAt(300, 85), colours.darkEdge);
+            EXPECT_EQ(pixelAt(300, 86), colours.lightEdge);
+            EXPECT_EQ(pixelAt(closeBox.left, 76), colours.lightEdge);
+            EXPECT_EQ(pixelAt(closeBox.right, 76), colours.darkEdge);
+            EXPECT_GT(count(Rect{200, 66, 440, 83}, colours.textColour), 20) << "the title";
+            const std::string bytes = readFile(c.file);
+            EXPECT_EQ(viewer.viewerBar.maxValue,
+                      countDocLines(bytes.data(), static_cast<int32>(bytes.size())) - 1);
+            EXPECT_GT(count(Rect{104, 102, 520, 110}, 8), 20) << "the first line in black";
+        });
+        clickIn(closeBox);
+        menuscript::moveTo(offEverything);
+        check([&] {
+            EXPECT_EQ(docText, nullptr);
+            EXPECT_TRUE(screenMatches(std::string("viewer-closed-") + c.file, before));
+        });
+        headless::key(esc);
+        EXPECT_EQ(runProgram(), 0);
+        EXPECT_TRUE(headless::finished());
+    }
+}
+
+TEST_F(ViewerScenario, LinesEndAtCarriageReturnsAndAnEmptyFileShowsNothing) {
+    scratch.write("THREE.DOC", "one\r\ntwo\r\nthree\r\nfour without an end");
+    scratch.write("EMPTY.DOC", "");
+    // A carriage return and whatever byte follows it end a line: "a", "", "".
+    scratch.write("LONE.DOC", "a\rb\r\r\rno end");
+    struct Case {
+        const char* file;
+        int16 maxValue;
+        int inkedLines;
+    } cases[] = {{"THREE.DOC", 2, 3}, {"EMPTY.DOC", -1, 0}, {"LONE.DOC", 2, 1}};
+    bootProgram();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        bool closed = false;
+        view(c.file, &closed);
+        check([&] {
+            EXPECT_EQ(viewer.viewerBar.maxValue, c.maxValue);
+            savePng(std::string("viewer-lines-") + c.file);
+            const int16 lh = kitFontLineSpacing();
+            for (int line = 0; line < c.inkedLines; ++line) {
+                const Rect row{textArea.left, static_cast<int16>(textArea.top + 1 + line * lh),
+                               textArea.right, static_cast<int16>(textArea.top + (line + 1) * lh)};
+                EXPECT_GT(count(row, 8), 0) << "line " << line;
+            }
+            // Plain colour 0 below the last line's bottom row.
+            const Rect below{textArea.left,
+                             static_cast<int16>(textArea.top + lh * c.inkedLines + 1),
+                             textArea.right, textArea.bottom};
+            EXPECT_EQ(count(below, 0),
+                      (below.right - below.left + 1) * (below.bottom - below.top + 1));
+        });
+        headless::key(esc);
+        check([&] { EXPECT_FALSE(closed) << "Esc does nothing"; });
+        headless::key(ctrlC);
+        play();
+        EXPECT_TRUE(closed) << "Ctrl+C closes";
+    }
+}
+
+// Every way of moving through a 100-line document paints what a fresh window
+// opened at that line shows.
+TEST_F(ViewerScenario, PagingAndLineStepsShowTheRightLines) {
+    scratch.write("HUNDRED.DOC", numberedLines(0, 99));
+    const int starts[] = {0, 1, 31, 32, 63, 64, 96, 99};
+    for (int first : starts)
+        scratch.write("FROM" + std::to_string(first) + ".DOC", numberedLines(first, 99));
+    bootProgram();
+    std::map<int, ScreenShot> fresh;
+    for (int first : starts) {
+        view("FROM" + std::to_string(first) + ".DOC");
+        check([&fresh, first] { fresh[first] = captureScreen(); });
+        headless::key(ctrlC);
+    }
+    play();
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int16 value;
+    } steps[] = {
+        {"line down moves the rows up and paints the last", [] { clickIn(downArrow); }, 1},
+        {"line up moves them down and paints the first", [] { clickIn(upArrow); }, 0},
+        {"page down from line 0: 33 rows, a page is 32 lines", pageDown, 32},
+        {"line up after a page", [] { clickIn(upArrow); }, 31},
+        {"page down", pageDown, 63},
+        {"line down", [] { clickIn(downArrow); }, 64},
+        {"page down", pageDown, 96},
+        {"page down stops at the last line", pageDown, 99},
+        {"line down at the last line changes nothing", [] { clickIn(downArrow); }, 99},
+    };
+    bool closed = false;
+    view("HUNDRED.DOC", &closed);
+    check([] { EXPECT_EQ(viewer.viewerBar.maxValue, 99); });
+    for (const Step& s : steps) {
+        s.act();
+        check([&s, &fresh] {
+            SCOPED_TRACE(s.what);
+            EXPECT_EQ(viewer.viewerBar.value, s.value);
+            EXPECT_TRUE(textAreaMatches(std::string("viewer-at-") + std::to_string(s.value),
+                                        fresh[s.value]));
+        });
+    }
+    // A press on the title bar away from the close box and a letter do nothing.
+    headless::click(300, 75);
+    headless::key('x');
+    check([&] { EXPECT_FALSE(closed); });
+    clickIn(closeBox);
+    play();
+    EXPECT_TRUE(closed);
+}
+
+// Each failure shows the very box runDialog shows for its message, and leaves
+// no window and no text behind.
+TEST_F(ViewerScenario, LoadFailuresReportInAMessageBox) {
+    scratch.write("BIG.DOC", std::string(65436, 'x'));
+    scratch.write("FITS.DOC", std::string(65435, 'x'));
+    scratch.write("TWO1.DOC", "a\r\n");
+    scratch.write("TWO2.DOC", "b\r\n");
+    fs::create_directory(scratch.path() / "FOLDER.DOC");
+    struct Case {
+        const char* file;
+        const char* message;
+        bool showsPath;
+    } cases[] = {
+        {"MISSING.DOC", "Can't open file:", true},
+        {"TWO?.DOC", "Can't open file:", true}, // more than one match
+        {"BIG.DOC", "Not enough memory!", false},
+        {"FOLDER.DOC", "Can't read file:", true},
+    };
+    bootProgram();
+    const ScreenShot before = captureScreen();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ScreenShot failed, expected;
+        int16 result = -1;
+        char path[80];
+        std::snprintf(path, sizeof path, "%s", c.file);
+        check([&] { result = loadDocument(c.file, title); });
+        check([&] { failed = captureScreen(); });
+        headless::key(enter);
+        check([&] { runDialog(kindMessage, c.message, c.showsPath ? path : nullptr); });
+        check([&] { expected = captureScreen(); });
+        headless::key(enter);
+        play();
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(docText, nullptr) << "nothing kept after a failure";
+        ASSERT_EQ(failed.pixels.size(), expected.pixels.size());
+        EXPECT_TRUE(failed.pixels == expected.pixels) << "not the " << c.message << " box";
+        EXPECT_TRUE(screenMatches(std::string("viewer-failure-") + c.file, before));
+    }
+
+    // One byte less fits; a file of one long line without an end shows nothing.
+    bool closed = false;
+    view("FITS.DOC", &closed);
+    check([] {
+        EXPECT_EQ(viewer.viewerBar.maxValue, -1);
+        EXPECT_EQ(viewer.docSize, 65435);
+    });
+    headless::key(ctrlC);
+    play();
+    EXPECT_TRUE(closed);
+}

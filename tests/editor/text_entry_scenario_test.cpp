@@ -1,0 +1,274 @@
+// The text tool and the Enter Text box as a person uses them: a press on the
+// page opens the box, typed keys appear in its field (scrolling behind "<"
+// when the line outgrows it), Enter places the text where the page was
+// pressed, Esc creates nothing, and the screen under the box comes back.
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "editor/text_entry.h"
+#include "kit/raster_fonts.h"
+#include "tests/editor/editor_scenario.h"
+#include "tests/menus/menu_script.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+using TextEntry = EditorScenario;
+
+// The screen under the box at (200, 300), shadow included.
+const Rect underTheBox = {200, 300, 509, 389};
+
+// The field's character cells read back as code page bytes, by matching each
+// 8 x 8 cell against the built-in font's glyphs in colour 8 on colour 3. A
+// blank cell reads as a space, a cell that matches no glyph as '?'.
+std::string fieldText() {
+    const KitFont& f = kitBuiltinFont;
+    constexpr int firstCell = 214, cells = 34, middle = 359;
+    const int top = middle - f.baseline / 2;
+    std::string shown;
+    for (int k = 0; k < cells; ++k) {
+        const int left = firstCell + 8 * k;
+        auto inked = [&](int col, int row) { return pixelAt(left + col, top + row) == 8; };
+        bool blank = true;
+        for (int row = 0; row < f.cellHeight; ++row)
+            for (int col = 0; col < 8; ++col)
+                blank = blank && pixelAt(left + col, top + row) == 3;
+        char found = blank ? ' ' : '?';
+        for (int g = 0; g < f.charCount && !blank && found == '?'; ++g) {
+            bool same = true;
+            for (int row = 0; row < f.cellHeight && same; ++row)
+                for (int col = 0; col < 8 && same; ++col) {
+                    const int bit = f.offsets[g] + col;
+                    const bool ink =
+                        (f.strip[row * f.stripRowBytes + bit / 8] >> (7 - bit % 8)) & 1;
+                    same = ink == inked(col, row);
+                }
+            if (same) found = static_cast<char>(f.firstChar + g);
+        }
+        shown += found;
+    }
+    return shown;
+}
+
+// What the field should show, padded with blank cells.
+std::string cells(const std::string& shown) {
+    return shown + std::string(34 - shown.size(), ' ');
+}
+
+const float inchX = 8.5f / 564, inchY = 11.0f / 410; // whole portrait page
+
+TEST_F(TextEntry, ATypedWordIsPlacedWhereThePageWasPressed) {
+    clickTool(4);
+    ScreenShot before;
+    headless::call([&] { before = captureScreen(); });
+    pressAt(50, 50);
+    headless::call([&] {
+        EXPECT_EQ(pixelAt(205, 340), 13);                  // the box
+        EXPECT_EQ(pixelAt(200, 340), 8);                   // outer outline
+        EXPECT_EQ(pixelAt(201, 340), 13);                  // between the two
+        EXPECT_EQ(pixelAt(202, 340), 8);                   // inner outline
+        EXPECT_EQ(pixelAt(505, 350), 8);                   // shadow at the right
+        EXPECT_EQ(pixelAt(300, 385), 8);                   // and below
+        EXPECT_EQ(pixelAt(205, 385), before.at(205, 385)); // not under the corner
+        EXPECT_EQ(pixelAt(300, 349), 15);                  // field bevel
+        EXPECT_EQ(pixelAt(300, 367), 0);
+        EXPECT_EQ(fieldText(), cells("_"));
+        // The title is centred on the box by its drawn width.
+        int first = 640, last = -1;
+        for (int y = 303; y < 345; ++y)
+            for (int x = 203; x < 498; ++x)
+                if (pixelAt(x, y) == 8) first = std::min(first, x), last = std::max(last, x);
+        ASSERT_LT(first, last);
+        EXPECT_NEAR(first - 200, 500 - last, 3);
+        EXPECT_EQ(statusText(), std::string("Drawing..."));
+    });
+    headless::text("Hello");
+    headless::call([&] { EXPECT_EQ(fieldText(), cells("Hello_")); });
+    headless::key(13);
+    headless::call([&] {
+        ASSERT_NE(objectHead, nullptr);
+        const FormObject* o = objectHead;
+        EXPECT_EQ(objectTail, o);
+        EXPECT_EQ(o->kind, kindTextObject);
+        EXPECT_STREQ(o->text, "Hello");
+        EXPECT_EQ(o->charsPerInch, 3.0f);
+        EXPECT_EQ(o->pointSize, 20.0f);
+        EXPECT_FLOAT_EQ(o->left, 50 * inchX);
+        EXPECT_FLOAT_EQ(o->top, 50 * inchY);
+        EXPECT_FLOAT_EQ(o->right, 50 * inchX + 5 / 3.0f);
+        EXPECT_FLOAT_EQ(o->bottom, 50 * inchY + 20 * 0.01384f);
+        EXPECT_EQ(selectedObject, o);
+        EXPECT_EQ(statusText(), std::string("Ready..."));
+        EXPECT_EQ(pixelAt(sx(static_cast<int16>((o->pixLeft + o->pixRight) / 2)), sy(o->pixTop)),
+                  8); // the text's frame
+        EXPECT_TRUE(screenMatches("text-box-closed", before, underTheBox));
+    });
+    EXPECT_EQ(runProgram(), 0);
+}
+
+TEST_F(TextEntry, EscCreatesNothingAndEnterOnAnEmptyLineAnEmptyText) {
+    for (const uint16 key : {uint16{27}, uint16{13}}) {
+        SCOPED_TRACE(key);
+        headless::reset();
+        clickTool(4);
+        ScreenShot before;
+        headless::call([&] { before = captureScreen(); });
+        pressAt(100, 100);
+        headless::key(key);
+        headless::call([&] {
+            if (key == 27) {
+                EXPECT_EQ(objectHead, nullptr);
+            } else {
+                ASSERT_NE(objectHead, nullptr);
+                ASSERT_NE(objectHead->text, nullptr);
+                EXPECT_STREQ(objectHead->text, "");
+                EXPECT_EQ(objectHead->left, objectHead->right);
+            }
+            EXPECT_EQ(statusText(), std::string("Ready..."));
+            EXPECT_TRUE(screenMatches("text-box-closed", before, underTheBox));
+        });
+        EXPECT_EQ(runProgram(), 0);
+    }
+}
+
+TEST_F(TextEntry, ALongLineScrollsBehindTheMarkerAndBackspacesUnscroll) {
+    const std::string typed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN"; // 40
+    clickTool(4);
+    pressAt(100, 100);
+    headless::text(typed.substr(0, 33).c_str());
+    headless::call([&] { EXPECT_EQ(fieldText(), cells(typed.substr(0, 33) + "_")); });
+    headless::text(typed.substr(33).c_str());
+    // Seven steps scrolled: "<", then the text without its first eight
+    // characters, the caret in the last cell.
+    headless::call([&] { EXPECT_EQ(fieldText(), cells("<" + typed.substr(8) + "_")); });
+    for (int k = 1; k <= 6; ++k) {
+        headless::key(8);
+        headless::call(
+            [&, k] { EXPECT_EQ(fieldText(), cells("<" + typed.substr(8 - k, 32) + "_")) << k; });
+    }
+    headless::key(8);
+    headless::call([&] { EXPECT_EQ(fieldText(), cells(typed.substr(0, 33) + "_")); });
+    headless::key(8);
+    headless::call([&] { EXPECT_EQ(fieldText(), cells(typed.substr(0, 32) + "_")); });
+    headless::key(13);
+    headless::call([&] {
+        ASSERT_NE(objectTail, nullptr);
+        EXPECT_EQ(objectTail->text, typed.substr(0, 32));
+    });
+    runProgram();
+}
+
+TEST_F(TextEntry, TheLineHoldsAtMost199Characters) {
+    std::string typed;
+    for (int i = 0; i < 199; ++i)
+        typed += static_cast<char>('a' + i % 26);
+    int bells = 0;
+    clickTool(4);
+    pressAt(100, 100);
+    headless::text(typed.c_str());
+    headless::call([&] { bells = bellsRung(); });
+    headless::text("XYZ");
+    headless::call([&] {
+        EXPECT_EQ(bellsRung(), bells + 3);
+        EXPECT_EQ(fieldText(), cells("<" + typed.substr(199 - 32) + "_"));
+    });
+    headless::key(8);
+    headless::text("!");
+    headless::key(13);
+    headless::call([&] {
+        ASSERT_NE(objectTail, nullptr);
+        EXPECT_EQ(objectTail->text, typed.substr(0, 198) + "!");
+    });
+    runProgram();
+}
+
+TEST_F(TextEntry, OnlyCharactersOfTheFontAreStored) {
+    int bells = 0;
+    clickTool(4);
+    pressAt(100, 100);
+    headless::call([&] { bells = bellsRung(); });
+    headless::text("ab");
+    headless::key(0, 59);    // F1: 0 then 59, which is also ';'
+    headless::key(0xE0, 72); // cursor up: 0 then 72, also 'H'
+    headless::key(1);        // Ctrl+A
+    headless::key(9);        // Tab
+    headless::hostText("ñ"); // code page byte 0xA4
+    headless::hostText("α"); // 0xE0, a character here and not a key prefix
+    headless::hostText("é"); // its place in the font holds an arrow: refused with the bell
+    headless::hostText("€"); // not in the font at all: refused with the bell
+    headless::text("c");
+    headless::call([&] {
+        EXPECT_EQ(fieldText(), cells("ab\xA4\xE0"
+                                     "c_"));
+    });
+    headless::key(13);
+    headless::call([&] {
+        ASSERT_NE(objectTail, nullptr);
+        EXPECT_STREQ(objectTail->text, "ab\xA4\xE0"
+                                       "c");
+        EXPECT_EQ(bellsRung(), bells + 2);
+    });
+    runProgram();
+}
+
+TEST_F(TextEntry, WithoutMemoryForTheScreenUnderItTheBoxStaysShut) {
+    int bells = 0;
+    ScreenShot before;
+    clickTool(4);
+    headless::call([&] {
+        // Installed once the program runs: its start puts the editor's own
+        // allocator back, as it does for the next test.
+        textBoxAllocate = [](std::size_t) -> void* { return nullptr; };
+        bells = bellsRung();
+        before = captureScreen();
+    });
+    pressAt(100, 100);
+    headless::call([&] {
+        EXPECT_EQ(objectHead, nullptr);
+        EXPECT_EQ(bellsRung(), bells + 1);
+        EXPECT_EQ(statusText(), std::string("Ready..."));
+        EXPECT_TRUE(screenMatches("text-box-no-memory", before, underTheBox));
+    });
+    clickTool(1); // the program goes on: a box can still be drawn
+    pressAt(100, 100);
+    pressAt(150, 150);
+    headless::call([&] { EXPECT_NE(objectHead, nullptr); });
+    EXPECT_EQ(runProgram(), 0);
+}
+
+std::string fileBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+TEST_F(TextEntry, MakePrgWritesTheTextsAsTyped) {
+    ScratchDirectory scratch;
+    menuscript::layout(); // learnt before the script starts: it boots once
+    const struct {
+        int16 y;
+        const char* typed;
+        const char* block; // after the empty line that starts every block
+    } texts[] = {
+        {50, "Total: $12.50 (net)!",
+         "// Text\r\nhpIAtSay(1.34, 0.75, \"Total: $12.50 (net)!\")\r\n"},
+        {100, "Ship to:", "// Text\r\nhpIAtSay(2.68, 0.75, \"Ship to:\")\r\n"},
+    };
+    clickTool(4);
+    for (const auto& t : texts) {
+        pressAt(50, t.y);
+        headless::text(t.typed);
+        headless::key(13);
+    }
+    menuscript::choose(1, 4); // File > Make PRG File
+    headless::key(13);        // the message box
+    EXPECT_EQ(runProgram(), 0);
+    const std::string program = fileBytes(scratch.path() / "test3.prg");
+    const std::string both = std::string("\r\n") + texts[0].block + "\r\n" + texts[1].block;
+    EXPECT_NE(program.find(both), std::string::npos) << program;
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Changing the view in a real window as a person does: View > Zoom In chosen
+# with the mouse, then Z and a rectangle dragged with the mouse. After each
+# the ruler labels on the screenshot are those of the new view (the glyphs of
+# the start screen, moved to where the new scale puts them), the rubber band
+# is gone, and after the rectangle the pointer sits in the middle of the page
+# window; Esc then ends the program with status 0.
+#
+# usage: view_zoom.sh <path-to-rovavororo> <data-dir>
+set -uo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/session.bash"
+
+session_begin xvfb_view_zoom "$1" "${2:-}" Xvfb xdotool import convert compare
+on_fail() { [ -f "$tmp/start.png" ] && cp "$tmp/start.png" "$artefacts/$name-start.png"; }
+start_xvfb
+copy_data
+start_program
+find_window
+
+point 600 470 # on the status line, away from everything looked at
+xdotool windowfocus "$window" 2>/dev/null
+
+await_page_frame 40 # the title picture may show for a while first
+cp "$shot" "$tmp/start.png"
+yellow=$(pixel 5 25) # the chosen tool's button is colour 14, as the band is
+
+# Program pixels (left, top, right, bottom) of an image as a new file.
+crop() { # image left top right bottom output
+    convert "$1" -alpha off -crop "$((($4 - $2 + 1) * scale))x$((($5 - $3 + 1) * scale))+$((left + $2 * scale))+$((top + $3 * scale))" +repage "$6"
+}
+# A ruler label's glyph in the start screen and in the last screenshot:
+# top labels stand on row 30 from x - 1, left labels on row y + 2 from x 59.
+label_moved() { # what top|left old-position new-position
+    local a b
+    if [ "$2" = top ]; then
+        a=($(($3 - 2)) 21 $(($3 + 4)) 31)
+        b=($(($4 - 2)) 21 $(($4 + 4)) 31)
+    else
+        a=(58 $(($3 - 7)) 63 $(($3 + 3)))
+        b=(58 $(($4 - 7)) 63 $(($4 + 3)))
+    fi
+    crop "$tmp/start.png" "${a[@]}" "$tmp/glyph.png"
+    crop "$shot" "${b[@]}" "$tmp/moved.png"
+    crop "$shot" "${a[@]}" "$tmp/left-behind.png"
+    [ "$(compare -metric AE "$tmp/glyph.png" "$tmp/moved.png" null: 2>&1)" = 0 ] ||
+        fail "label $1 is not at $2 ruler position $4"
+    [ "$(compare -metric AE "$tmp/glyph.png" "$tmp/left-behind.png" null: 2>&1)" != 0 ] ||
+        fail "label $1 is still at $2 ruler position $3"
+}
+cyan=54FFFF
+tick() { # what x y (a ruler pixel that must be cyan)
+    [ "$(pixel "$2" "$3")" = "$cyan" ] || fail "$1: ($2, $3) is $(pixel "$2" "$3"), not the ruler's cyan"
+}
+
+# View > Zoom In: press on the title, drag to the first item, let go. The
+# whole page (0, 0, 8.5, 11) becomes (1, 1, 7.5, 10): 86.8 pixels an inch
+# across from x 70, 45.6 down from y 40.
+point 154 9
+sleep 0.3
+xdotool mousedown 1
+sleep 0.3
+point 191 26
+sleep 0.3
+xdotool mouseup 1
+sleep 0.5
+point 600 470
+sleep 0.8
+shoot || fail "no screenshot after Zoom In"
+label_moved 2 top 202 156
+label_moved 2 left 114 85
+label_moved 3 top 269 243
+tick "top ruler, 1.5 inches" 113 37
+tick "left ruler, 4 inches" 64 176
+
+# Z with the pointer on page point (2, 3), a drag to (4, 6) and a press
+# there: the view becomes about (2.003, 2.998, 3.996, 6.005), so 3 inches
+# across falls at x 352 and 4 inches down at y 176.
+point 157 131
+sleep 0.3
+xdotool key z
+sleep 0.3
+point 250 200
+sleep 0.2
+point 330 268
+sleep 0.5
+shoot || fail "no screenshot of the zoom rectangle"
+[ "$(pixel 245 131)" = "$yellow" ] || fail "no yellow band along the top of the rectangle"
+[ "$(pixel 330 205)" = "$yellow" ] || fail "no yellow band along the right of the rectangle"
+xdotool mousedown 1
+sleep 0.1
+xdotool mouseup 1
+sleep 0.8
+shoot || true
+eval "$(xdotool getmouselocation --shell)" # X Y of the pointer the program moved
+at_x=$(((X - left) / scale))
+at_y=$(((Y - top) / scale))
+[ "$at_x" -eq 352 ] && [ "$at_y" -eq 245 ] ||
+    fail "the pointer is at ($at_x, $at_y), not the page window's middle (352, 245)"
+point 600 470
+sleep 0.8
+shoot || fail "no screenshot after the zoom rectangle"
+label_moved 3 top 269 352
+label_moved 4 left 189 176
+tick "top ruler, 2.5 inches" 210 37
+tick "left ruler, 5 inches" 64 313
+[ "$(pixel 245 131)" != "$yellow" ] || fail "the band is still there"
+
+xdotool key Escape
+await_exit "Esc did not end the program within 10 s"
+
+echo "PASS: Zoom In and a zoom rectangle at scale $scale relabel the rulers; the pointer ends in the window's middle; Esc ended with status 0"
