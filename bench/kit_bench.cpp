@@ -49,9 +49,9 @@ Peer& peer() {
     return p;
 }
 
-std::vector<uint8>& scratch() {
-    static std::vector<uint8> bytes(size_t(W) * H);
-    return bytes;
+// The limits write the same bytes the kit does: its own screen.
+uint8* screenBytes() {
+    return kitScreenBitmap()->pixels;
 }
 
 // A kit port over the page window, as the editor draws.
@@ -98,7 +98,7 @@ constexpr Rect bigFill = {-10, -10, 700, 500};
 constexpr int fillW = page.right - page.left + 1, fillH = page.bottom - page.top + 1;
 
 void memsetRows(uint8 value) {
-    uint8* p = scratch().data();
+    uint8* p = screenBytes();
     for (int y = page.top; y < page.top + fillH; ++y)
         std::memset(p + size_t(y) * W + page.left, value, fillW);
     benchmark::DoNotOptimize(p);
@@ -150,7 +150,7 @@ void clear_screen_gfx(benchmark::State& st) {
 }
 void clear_screen_limit(benchmark::State& st) {
     for (auto _ : st) {
-        std::memset(scratch().data(), 0, scratch().size());
+        std::memset(screenBytes(), 0, size_t(W) * H);
         benchmark::ClobberMemory();
     }
 }
@@ -323,7 +323,7 @@ void largePenFrame_kit(benchmark::State& st) {
 }
 void largePenFrame_limit(benchmark::State& st) {
     for (auto _ : st) {
-        std::memset(scratch().data(), 15, scratch().size());
+        std::memset(screenBytes(), 15, size_t(W) * H);
         benchmark::ClobberMemory();
     }
 }

@@ -42,7 +42,7 @@ void frameOutline(const Rect& r) {
 // rectangle before the inches are taken, and goes back on after.
 void dropAt(FormObject* o, Rect r) {
     if (o->kind == kindLine) {
-        const int16 band = o->lineStyle < 4 ? 3 : static_cast<int16>(o->lineStyle - 1);
+        const int16 band = hitBand(o->lineStyle);
         if (o->right == o->left) {
             r.left = static_cast<int16>(r.left + band);
             r.right = static_cast<int16>(r.right - band);
@@ -146,23 +146,9 @@ FormObject* duplicateSelected() {
         if (!text) return nullptr; // no copy rather than a text without its characters
         std::memcpy(text, source->text, length + 1);
     }
-    FormObject* copy = new FormObject;
-    copy->left = source->left;
-    copy->top = source->top;
-    copy->right = source->right;
-    copy->bottom = source->bottom;
-    copy->pixLeft = source->pixLeft;
-    copy->pixTop = source->pixTop;
-    copy->pixRight = source->pixRight;
-    copy->pixBottom = source->pixBottom;
-    copy->lineStyle = source->lineStyle;
-    copy->fillKind = source->fillKind;
-    copy->kind = source->kind;
+    // Everything but the text and the links, which the copy gets its own of.
+    FormObject* copy = new FormObject(*source);
     copy->text = text;
-    copy->fontIndex = source->fontIndex;
-    copy->charsPerInch = source->charsPerInch;
-    copy->pointSize = source->pointSize;
-    copy->emphasis = source->emphasis;
     appendObject(copy);
     kitHideCursor();
     deselect();
@@ -175,12 +161,13 @@ void copySelected() {
     FormObject* copy = duplicateSelected();
     if (!copy) return;
     editorPort::KeptPort kept;
-    {
-        editorPort::coverRect(pageWindow);
-        kitMoveCursor(
-            static_cast<int16>(copy->pixLeft + gridSpacing + (copy->pixRight - copy->pixLeft) / 2),
-            static_cast<int16>(copy->pixTop + gridSpacing + (copy->pixBottom - copy->pixTop) / 2));
-    }
+    // The drag ends with the cursor hidden for its caller to show; a key or
+    // menu command has no such caller, so the cursor comes back here.
+    const int16 cursorLevel = kitCursorLevel();
+    editorPort::coverRect(pageWindow);
+    kitMoveCursor(
+        static_cast<int16>(copy->pixLeft + gridSpacing + (copy->pixRight - copy->pixLeft) / 2),
+        static_cast<int16>(copy->pixTop + gridSpacing + (copy->pixBottom - copy->pixTop) / 2));
     kitTrackCursor(1);
     int16 x = 0, y = 0, buttons = 0;
     kitReadCursor(&x, &y, &buttons);
@@ -189,4 +176,6 @@ void copySelected() {
     if (dragObject(copy, dragCopy, static_cast<int16>(x - gridSpacing),
                    static_cast<int16>(y - gridSpacing)))
         redrawPage(objectTail);
+    while (kitCursorLevel() < cursorLevel)
+        kitShowCursor();
 }

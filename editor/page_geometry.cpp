@@ -66,9 +66,13 @@ Point toScreen(Point p) {
     return {static_cast<int16>(p.x + pageWindow.left), static_cast<int16>(p.y + pageWindow.top)};
 }
 
+int16 hitBand(int16 lineStyle) {
+    return lineStyle < 4 ? int16{3} : static_cast<int16>(lineStyle - 1);
+}
+
 void applyHitBand(FormObject* object) {
     if (!object || object->kind != kindLine) return;
-    const int16 band = object->lineStyle < 4 ? 3 : static_cast<int16>(object->lineStyle - 1);
+    const int16 band = hitBand(object->lineStyle);
     if (object->right == object->left) {
         object->pixLeft = static_cast<int16>(object->pixLeft - band);
         object->pixRight = static_cast<int16>(object->pixRight + band);

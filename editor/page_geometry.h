@@ -16,6 +16,7 @@ int16 snapPoint(int16* x, int16* y);
 int16 setOrientation(int16 value);
 void refreshPixelRects();
 void applyHitBand(FormObject* object); // widen a line's pixel rectangle by its band
+int16 hitBand(int16 lineStyle);        // pixels the band adds on either side
 // The object's inches from a rectangle of whole window pixels, and its pixel
 // rectangle back from those inches (no hit band).
 void placeAtPixels(FormObject* object, const Rect& pixels);

@@ -4,6 +4,7 @@
 // drawing go through, so that every pixel of one primitive is changed once.
 #pragma once
 
+#include <cstring>
 #include <vector>
 
 #include "kit/kit.h"
@@ -30,34 +31,151 @@ RasterTarget rasterTarget();
 // Marks the screen as changed when the target is the screen bitmap.
 void rasterTouch(const RasterTarget& t);
 
-int rasterColour(int16 c);                   // -1 and other values to 0..15
-int rasterCombine(int dst, int src, int op); // op without the text bit
-bool rasterIdempotent(int op);               // drawing a pixel twice changes nothing more
+int rasterColour(int16 c);     // -1 and other values to 0..15
+bool rasterIdempotent(int op); // drawing a pixel twice changes nothing more
+
+// 0 replace, 1 OR, 2 exclusive-or, 7 AND, 14 invert the pixel; other codes replace.
+// The text bit (16) is ignored.
+inline int rasterCombine(int dst, int src, int op) {
+    switch (op & 15) {
+    case kitOpOr:
+        return dst | src;
+    case kitOpXor:
+        return dst ^ src;
+    case kitOpAnd:
+        return dst & src;
+    case kitOpInvert:
+        return dst ^ 15;
+    default:
+        return src;
+    }
+}
+
+// One colour combined into n pixels of a row; the switch stays outside the loops
+// so each one is a plain vector loop (replace is a memset).
+inline void rasterSpan(uint8* p, int n, int colour, int op) {
+    if (n <= 0) return;
+    const uint8 c = static_cast<uint8>(colour);
+    switch (op & 15) {
+    case kitOpOr:
+        for (int i = 0; i < n; ++i)
+            p[i] = static_cast<uint8>(p[i] | c);
+        break;
+    case kitOpXor:
+        for (int i = 0; i < n; ++i)
+            p[i] = static_cast<uint8>(p[i] ^ c);
+        break;
+    case kitOpAnd:
+        for (int i = 0; i < n; ++i)
+            p[i] = static_cast<uint8>(p[i] & c);
+        break;
+    case kitOpInvert:
+        for (int i = 0; i < n; ++i)
+            p[i] = static_cast<uint8>(p[i] ^ 15);
+        break;
+    default:
+        std::memset(p, c, static_cast<size_t>(n));
+    }
+}
+
+// One colour combined into n pixels of a column, stride bytes apart.
+inline void rasterColumn(uint8* p, long stride, int n, int colour, int op) {
+    const uint8 c = static_cast<uint8>(colour);
+    switch (op & 15) {
+    case kitOpOr:
+        for (int i = 0; i < n; ++i, p += stride)
+            *p = static_cast<uint8>(*p | c);
+        break;
+    case kitOpXor:
+        for (int i = 0; i < n; ++i, p += stride)
+            *p = static_cast<uint8>(*p ^ c);
+        break;
+    case kitOpAnd:
+        for (int i = 0; i < n; ++i, p += stride)
+            *p = static_cast<uint8>(*p & c);
+        break;
+    case kitOpInvert:
+        for (int i = 0; i < n; ++i, p += stride)
+            *p = static_cast<uint8>(*p ^ 15);
+        break;
+    default:
+        for (int i = 0; i < n; ++i, p += stride)
+            *p = c;
+    }
+}
+
+// n source colours combined into n pixels of a row.
+inline void rasterSpanFrom(uint8* p, const uint8* src, int n, int op) {
+    switch (op & 15) {
+    case kitOpOr:
+        for (int i = 0; i < n; ++i)
+            p[i] = static_cast<uint8>(p[i] | src[i]);
+        break;
+    case kitOpXor:
+        for (int i = 0; i < n; ++i)
+            p[i] = static_cast<uint8>(p[i] ^ src[i]);
+        break;
+    case kitOpAnd:
+        for (int i = 0; i < n; ++i)
+            p[i] = static_cast<uint8>(p[i] & src[i]);
+        break;
+    case kitOpInvert:
+        for (int i = 0; i < n; ++i)
+            p[i] = static_cast<uint8>(p[i] ^ 15);
+        break;
+    default:
+        if (n > 0) std::memcpy(p, src, static_cast<size_t>(n));
+    }
+}
 
 bool patternBit(int pattern, int x, int y); // screen coordinates
 
 // Fills a local rectangle (fill convention) with a pattern, pen/back colours and op.
 void rasterFillBox(const RasterTarget& t, RasterBox local, int pattern, int pen, int back, int op);
 
-// Collects the pixels of one primitive (local coordinates) drawn with a pen of
-// w x h, then applies the colour once per pixel. Pixels outside the clip are dropped.
+// The pixels of one primitive (local coordinates) drawn with a pen of w x h,
+// each changed once however often the pen covers it. A 1 x 1 pen changes
+// pixels at once, so its callers give each pixel once (the Bresenham walk,
+// the frame's path and the oval's outline do); larger pens collect row spans,
+// merged and applied when the plotter goes. Pixels outside the clip are dropped.
 class RasterPlotter {
   public:
     RasterPlotter(const RasterTarget& t, int colour, int op, int penW, int penH,
                   RasterBox localBounds);
-    ~RasterPlotter();         // applies what was collected
-    void stamp(int x, int y); // pen at local (x, y)
-    void pixel(int x, int y); // one pixel, no pen
+    ~RasterPlotter(); // applies what was collected
     RasterPlotter(const RasterPlotter&) = delete;
     RasterPlotter& operator=(const RasterPlotter&) = delete;
 
+    void stamp(int x, int y) { // pen at local (x, y)
+        if (thin)
+            pixel(x, y);
+        else
+            sweep(x, y, x, y);
+    }
+    // One pixel, no pen.
+    void pixel(int x, int y) {
+        const int bx = x + target.ox, by = y + target.oy;
+        if (bx < box.x0 || bx >= box.x1 || by < box.y0 || by >= box.y1) return;
+        if (!thin) return addSpan(by, bx, bx);
+        uint8& d = target.pixels[static_cast<long>(by) * target.stride + bx];
+        d = static_cast<uint8>(rasterCombine(d, colour, op));
+        touched = true;
+    }
+    // The pen moved along a row or a column from (x0, y0) to (x1, y1), both ends
+    // included, in one go: what stamping at each point would cover.
+    void sweep(int x0, int y0, int x1, int y1);
+
   private:
-    void span(int y, int xa, int xb); // bitmap coordinates, inclusive
+    void addSpan(int y, int xa, int xb); // bitmap coordinates, inclusive, inside the box
+    struct Span {
+        int y, xa, xb;
+    };
     const RasterTarget& target;
     int colour, op, penW, penH;
-    bool direct;
-    RasterBox box; // bitmap coordinates of the mask
-    std::vector<uint8> mask;
+    bool thin;
+    RasterBox box; // bitmap coordinates of what may change
+    std::vector<Span> spans;
+    std::vector<int> lastSpan; // per row of the box: the span last added, -1 none
     bool touched = false;
 };
 
@@ -72,7 +190,8 @@ struct RasterDash {
     int left = 0;
     bool drawing = false;
     bool solid = true;
-    bool on();
+    bool on() { return solid || step(); }
+    bool step();
 };
 RasterDash rasterDashStart(); // for the current dash style
 

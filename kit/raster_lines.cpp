@@ -13,6 +13,75 @@ struct LineState {
     int dashStyle = 0;
 };
 LineState lines;
+
+// A thin solid line in bitmap coordinates, the raster operation chosen once.
+// The same Bresenham walk as below; a line with both ends inside the clip is
+// inside throughout, so it walks a pointer with no tests at all.
+template <int Op> bool thinLine(const RasterTarget& t, uint8 c, int x0, int y0, int x1, int y1) {
+    const unsigned cw = static_cast<unsigned>(t.clip.x1 - t.clip.x0);
+    const unsigned ch = static_cast<unsigned>(t.clip.y1 - t.clip.y0);
+    auto inside = [&](int x, int y) {
+        return static_cast<unsigned>(x - t.clip.x0) < cw &&
+               static_cast<unsigned>(y - t.clip.y0) < ch;
+    };
+    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    if (inside(x0, y0) && inside(x1, y1)) {
+        const long rowStep = sy * static_cast<long>(t.stride);
+        uint8* p = t.pixels + static_cast<long>(y0) * t.stride + x0;
+        uint8* const end = t.pixels + static_cast<long>(y1) * t.stride + x1;
+        for (;;) {
+            *p = static_cast<uint8>(rasterCombine(*p, c, Op));
+            if (p == end) return true;
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                p += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                p += rowStep;
+            }
+        }
+    }
+    int cx = x0, cy = y0;
+    bool drawn = false;
+    for (;;) {
+        if (inside(cx, cy)) {
+            uint8& d = t.pixels[static_cast<long>(cy) * t.stride + cx];
+            d = static_cast<uint8>(rasterCombine(d, c, Op));
+            drawn = true;
+        }
+        if (cx == x1 && cy == y1) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            cx += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            cy += sy;
+        }
+    }
+    return drawn;
+}
+
+bool thinLine(const RasterTarget& t, int colour, int op, int x0, int y0, int x1, int y1) {
+    const uint8 c = static_cast<uint8>(colour);
+    switch (op & 15) {
+    case kitOpOr:
+        return thinLine<kitOpOr>(t, c, x0, y0, x1, y1);
+    case kitOpXor:
+        return thinLine<kitOpXor>(t, c, x0, y0, x1, y1);
+    case kitOpAnd:
+        return thinLine<kitOpAnd>(t, c, x0, y0, x1, y1);
+    case kitOpInvert:
+        return thinLine<kitOpInvert>(t, c, x0, y0, x1, y1);
+    default:
+        return thinLine<kitOpReplace>(t, c, x0, y0, x1, y1);
+    }
+}
 } // namespace
 
 void rasterResetLines() {
@@ -37,9 +106,20 @@ void kitLineTo(int16 x, int16 y) {
     if (!t.ok()) return;
     int w, h;
     rasterPenExtent(&w, &h);
+    if (w == 1 && h == 1 && lines.dash.solid && x0 != x && y0 != y) {
+        if (thinLine(t, rasterColour(p->penColour), p->rasterOp, x0 + t.ox, y0 + t.oy, x + t.ox,
+                     y + t.oy))
+            rasterTouch(t);
+        return;
+    }
     RasterPlotter plot(t, rasterColour(p->penColour), p->rasterOp, w, h,
                        {std::min(x0, int(x)), std::min(y0, int(y)), std::max(x0, int(x)) + 1,
                         std::max(y0, int(y)) + 1});
+    // A solid straight row or column is one sweep of the pen.
+    if (lines.dash.solid && (x0 == x || y0 == y)) {
+        plot.sweep(x0, y0, x, y);
+        return;
+    }
     // Bresenham: one pixel per step along the major axis.
     const int dx = std::abs(x - x0), dy = -std::abs(y - y0);
     const int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;

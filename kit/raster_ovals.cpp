@@ -89,24 +89,39 @@ void kitFrameOval(const Rect* r) {
                        {o.l, o.t, o.r + 1, o.b + 1});
     int v0, v1;
     visibleRows(t, h, &v0, &v1);
-    for (int y = std::max(o.t, v0); y <= std::min(o.b, v1); ++y) {
-        int a, b, ua, ub, da, db;
-        if (!o.span(y, &a, &b)) continue;
-        int ia = a + 1, ib = b - 1; // interior: neighbours on all four sides inside
-        if (o.span(y - 1, &ua, &ub) && o.span(y + 1, &da, &db)) {
-            ia = std::max({ia, ua, da});
-            ib = std::min({ib, ub, db});
-        } else {
-            ib = ia - 1;
+    // The rows above and below come from the previous steps, so each row's span
+    // is worked out once.
+    struct Row {
+        bool in;
+        int a, b;
+    };
+    auto rowAt = [&](int y) {
+        Row r{};
+        r.in = o.span(y, &r.a, &r.b);
+        return r;
+    };
+    const int first = std::max(o.t, v0), last = std::min(o.b, v1);
+    if (first > last) return;
+    Row up = rowAt(first - 1), here = rowAt(first);
+    for (int y = first; y <= last; ++y) {
+        const Row down = rowAt(y + 1);
+        if (here.in) {
+            const int a = here.a, b = here.b;
+            int ia = a + 1, ib = b - 1; // interior: neighbours on all four sides inside
+            if (up.in && down.in) {
+                ia = std::max({ia, up.a, down.a});
+                ib = std::min({ib, up.b, down.b});
+            } else {
+                ib = ia - 1;
+            }
+            if (ia > ib) {
+                plot.sweep(a, y, b, y);
+            } else {
+                if (a < ia) plot.sweep(a, y, ia - 1, y);
+                if (ib < b) plot.sweep(ib + 1, y, b, y);
+            }
         }
-        if (ia > ib) {
-            for (int x = a; x <= b; ++x)
-                plot.stamp(x, y);
-        } else {
-            for (int x = a; x < ia; ++x)
-                plot.stamp(x, y);
-            for (int x = ib + 1; x <= b; ++x)
-                plot.stamp(x, y);
-        }
+        up = here;
+        here = down;
     }
 }

@@ -4,6 +4,7 @@
 // dissolves an area evenly; 3 of that ramp is the exact 50 % checkerboard.
 // 8 to 31 are lines, hatches, bricks and dots. Bit 7 of a row is column 0.
 #include <array>
+#include <vector>
 
 #include "kit/raster_internal.h"
 
@@ -73,37 +74,38 @@ int rasterColour(int16 c) {
     return c & 15;
 }
 
-// 0 replace, 1 OR, 2 exclusive-or, 7 AND, 14 invert the pixel; other codes replace.
-int rasterCombine(int dst, int src, int op) {
-    switch (op & 15) {
-    case kitOpOr:
-        return dst | src;
-    case kitOpXor:
-        return dst ^ src;
-    case kitOpAnd:
-        return dst & src;
-    case kitOpInvert:
-        return dst ^ 15;
-    default:
-        return src;
-    }
-}
-
 bool rasterIdempotent(int op) {
     op &= 15;
     return op != kitOpXor && op != kitOpInvert;
 }
 
+// Row by row: rows whose pattern bits are all alike are one colour (a memset in
+// replace mode); the others combine a row of colours built once for each of the
+// pattern's eight rows.
 void rasterFillBox(const RasterTarget& t, RasterBox local, int pattern, int pen, int back, int op) {
     if (!t.ok()) return;
     RasterBox b = rasterIntersect(
         {local.x0 + t.ox, local.y0 + t.oy, local.x1 + t.ox, local.y1 + t.oy}, t.clip);
     if (b.empty()) return;
+    const Pattern& pat = patterns[pattern < 0 || pattern > 31 ? 1 : pattern];
+    const int w = b.x1 - b.x0;
+    static std::vector<uint8> rows; // eight rows of colours, built when first needed
+    std::array<bool, 8> built{};
     for (int y = b.y0; y < b.y1; ++y) {
-        uint8* row = t.pixels + static_cast<long>(y) * t.stride;
-        for (int x = b.x0; x < b.x1; ++x)
-            row[x] = static_cast<uint8>(
-                rasterCombine(row[x], patternBit(pattern, x, y) ? pen : back, op));
+        uint8* row = t.pixels + static_cast<long>(y) * t.stride + b.x0;
+        const uint8 bits = pat[y & 7];
+        if (bits == 0xFF || bits == 0 || pen == back) {
+            rasterSpan(row, w, bits ? pen : back, op);
+            continue;
+        }
+        if (rows.size() < size_t(8) * w) rows.resize(size_t(8) * w);
+        uint8* src = rows.data() + size_t(y & 7) * w;
+        if (!built[y & 7]) {
+            built[y & 7] = true;
+            for (int i = 0; i < w; ++i)
+                src[i] = static_cast<uint8>((bits >> (7 - ((b.x0 + i) & 7))) & 1 ? pen : back);
+        }
+        rasterSpanFrom(row, src, w, op);
     }
     rasterTouch(t);
 }

@@ -96,8 +96,7 @@ RasterDash rasterDashStart() {
     return d;
 }
 
-bool RasterDash::on() {
-    if (solid) return true;
+bool RasterDash::step() {
     while (left == 0) {
         index = (index + 1) % count;
         left = lengths[index];

@@ -1,67 +1,82 @@
 // The pen-stamp plotter behind lines, frames and ovals. A w x h pen at (x, y)
-// covers columns x - w/2 .. x - w/2 + w - 1 and the same rows; exclusive-or and
-// invert go through a coverage mask so overlapping stamps change a pixel once.
+// covers columns x - w/2 .. x - w/2 + w - 1 and the same rows. Wide pens keep,
+// per row, the span they last added and grow it while the pen moves on, so a
+// path gives few spans; they are merged at the end and every pixel is changed
+// once, in every raster operation, without a mask of the whole shape.
 #include <algorithm>
-#include <cstring>
 
 #include "kit/raster_internal.h"
 
 RasterPlotter::RasterPlotter(const RasterTarget& t, int colour_, int op_, int penW_, int penH_,
                              RasterBox localBounds)
-    : target(t), colour(colour_), op(op_), penW(penW_), penH(penH_), direct(rasterIdempotent(op_)) {
+    : target(t), colour(colour_), op(op_), penW(penW_), penH(penH_),
+      thin(penW_ == 1 && penH_ == 1) {
     if (!t.ok() || localBounds.empty()) return;
     RasterBox b{localBounds.x0 + t.ox - penW / 2, localBounds.y0 + t.oy - penH / 2,
                 localBounds.x1 + t.ox - penW / 2 + penW - 1,
                 localBounds.y1 + t.oy - penH / 2 + penH - 1};
     box = rasterIntersect(b, t.clip);
-    if (box.empty() || direct) return;
-    mask.assign(static_cast<size_t>(box.x1 - box.x0) * (box.y1 - box.y0), 0);
+    if (box.empty() || thin) return;
+    lastSpan.assign(static_cast<size_t>(box.y1 - box.y0), -1);
 }
 
 RasterPlotter::~RasterPlotter() {
-    if (!direct && !mask.empty()) {
-        const int w = box.x1 - box.x0;
-        for (int y = box.y0; y < box.y1; ++y) {
-            const uint8* m = mask.data() + static_cast<size_t>(y - box.y0) * w;
-            uint8* row = target.pixels + static_cast<long>(y) * target.stride;
-            for (int x = 0; x < w; ++x)
-                if (m[x])
-                    row[box.x0 + x] =
-                        static_cast<uint8>(rasterCombine(row[box.x0 + x], colour, op));
+    if (!spans.empty()) {
+        std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
+            return a.y != b.y ? a.y < b.y : a.xa < b.xa;
+        });
+        Span run = spans[0];
+        auto apply = [&](const Span& s) {
+            rasterSpan(target.pixels + static_cast<long>(s.y) * target.stride + s.xa,
+                       s.xb - s.xa + 1, colour, op);
+        };
+        for (size_t i = 1; i < spans.size(); ++i) {
+            const Span& s = spans[i];
+            if (s.y == run.y && s.xa <= run.xb + 1) {
+                run.xb = std::max(run.xb, s.xb);
+            } else {
+                apply(run);
+                run = s;
+            }
         }
+        apply(run);
     }
     if (touched) rasterTouch(target);
 }
 
-void RasterPlotter::span(int y, int xa, int xb) {
-    if (y < box.y0 || y >= box.y1) return;
-    xa = std::max(xa, box.x0);
-    xb = std::min(xb, box.x1 - 1);
-    if (xa > xb) return;
+void RasterPlotter::addSpan(int y, int xa, int xb) {
     touched = true;
-    if (direct) {
-        uint8* row = target.pixels + static_cast<long>(y) * target.stride;
-        for (int x = xa; x <= xb; ++x)
-            row[x] = static_cast<uint8>(rasterCombine(row[x], colour, op));
-    } else {
-        std::memset(mask.data() + static_cast<size_t>(y - box.y0) * (box.x1 - box.x0) +
-                        (xa - box.x0),
-                    1, static_cast<size_t>(xb - xa + 1));
+    int& last = lastSpan[static_cast<size_t>(y - box.y0)];
+    if (last >= 0) {
+        Span& s = spans[static_cast<size_t>(last)];
+        if (xa <= s.xb + 1 && xb >= s.xa - 1) {
+            s.xa = std::min(s.xa, xa);
+            s.xb = std::max(s.xb, xb);
+            return;
+        }
     }
+    last = static_cast<int>(spans.size());
+    spans.push_back({y, xa, xb});
 }
 
-void RasterPlotter::stamp(int x, int y) {
+void RasterPlotter::sweep(int x0, int y0, int x1, int y1) {
     if (box.empty()) return;
-    const int bx = x + target.ox - penW / 2;
-    const int by = y + target.oy - penH / 2;
-    if (bx + penW <= box.x0 || bx >= box.x1 || by + penH <= box.y0 || by >= box.y1) return;
-    const int ya = std::max(by, box.y0), yb = std::min(by + penH, box.y1);
-    for (int row = ya; row < yb; ++row)
-        span(row, bx, bx + penW - 1);
-}
-
-void RasterPlotter::pixel(int x, int y) {
-    if (box.empty()) return;
-    const int bx = x + target.ox, by = y + target.oy;
-    span(by, bx, bx);
+    const int bx0 = std::min(x0, x1) + target.ox - penW / 2;
+    const int by0 = std::min(y0, y1) + target.oy - penH / 2;
+    const int xa = std::max(bx0, box.x0);
+    const int xb = std::min(std::max(x0, x1) + target.ox - penW / 2 + penW - 1, box.x1 - 1);
+    const int ya = std::max(by0, box.y0);
+    const int yb = std::min(std::max(y0, y1) + target.oy - penH / 2 + penH, box.y1);
+    if (xa > xb || ya >= yb) return;
+    if (thin) { // a row or a column of single pixels
+        touched = true;
+        uint8* p = target.pixels + static_cast<long>(ya) * target.stride + xa;
+        if (ya + 1 == yb)
+            rasterSpan(p, xb - xa + 1, colour, op);
+        else
+            rasterColumn(p, target.stride, yb - ya, colour, op);
+        return;
+    }
+    for (int y = ya; y < yb; ++y)
+        addSpan(y, xa, xb);
 }

@@ -44,6 +44,13 @@ void kitFrameRect(const Rect* r) {
     const int l = r->left, tp = r->top, rt = r->right, b = r->bottom;
     RasterPlotter plot(t, rasterColour(p->penColour), p->rasterOp, w, h, {l, tp, rt + 1, b + 1});
     RasterDash dash = rasterDashStart();
+    if (dash.solid) { // the four sides as sweeps, each pixel of the path once
+        plot.sweep(l, tp, rt, tp);
+        if (b > tp) plot.sweep(rt, tp + 1, rt, b);
+        if (b > tp && rt > l) plot.sweep(l, b, rt - 1, b);
+        if (rt > l && b - 1 > tp) plot.sweep(l, tp + 1, l, b - 1);
+        return;
+    }
     auto at = [&](int x, int y) {
         if (dash.on()) plot.stamp(x, y);
     };

@@ -80,12 +80,27 @@ int clampLength(const char* text) {
 }
 
 // Coverage of one text run in bitmap coordinates: 1 cell background, 2 ink.
+// When a pixel inked twice cannot differ from one inked once and nothing lies
+// beneath the ink (transparent text in an operation that does not toggle, or
+// opaque text in replace mode, its background drawn first), ink goes straight
+// to the pixels instead.
 struct Coverage {
     RasterBox box;
     std::vector<uint8> cells;
+    uint8* direct = nullptr; // the pixels, when drawing directly
+    int stride = 0, pen = 0, op = 0;
     uint8* at(int x, int y) {
         if (x < box.x0 || x >= box.x1 || y < box.y0 || y >= box.y1) return nullptr;
         return &cells[size_t(y - box.y0) * (box.x1 - box.x0) + (x - box.x0)];
+    }
+    void ink(int x, int y) {
+        if (x < box.x0 || x >= box.x1 || y < box.y0 || y >= box.y1) return;
+        if (direct) {
+            uint8& d = direct[long(y) * stride + x];
+            d = uint8(rasterCombine(d, pen, op));
+        } else {
+            cells[size_t(y - box.y0) * (box.x1 - box.x0) + (x - box.x0)] = 2;
+        }
     }
 };
 
@@ -100,9 +115,8 @@ struct Painter {
         return d >= 0 ? d / k : -((-d + k - 1) / k);
     }
     void ink(int x, int y) {
-        if (uint8* c = cov.at(x, y)) *c = 2;
-        if (m.face & faceBold)
-            if (uint8* c = cov.at(x + 1, y)) *c = 2;
+        cov.ink(x, y);
+        if (m.face & faceBold) cov.ink(x + 1, y);
     }
     void inkSlanted(int x, int y) { ink(x + slant(y), y); }
     void line(int x0, int y0, int x1, int y1) { // slanted end points, then straight
@@ -157,7 +171,7 @@ void drawGlyph(Painter& pt, uint8 c, int x, int adv) {
         const int row = pt.top + std::min(m.baseline + 1, m.cellH - 1);
         for (int t = 0; t < thick; ++t)
             for (int i = 0; i < adv; ++i)
-                if (uint8* cell = pt.cov.at(x + i, row + t)) *cell = 2;
+                pt.cov.ink(x + i, row + t);
     }
 }
 
@@ -183,13 +197,25 @@ void drawRun(const uint8* text, int n) {
     cov.box = rasterIntersect(
         {bx - margin, by - margin, bx + width + margin, by + m.cellH + margin}, t.clip);
     if (cov.box.empty()) return;
-    cov.cells.assign(size_t(cov.box.x1 - cov.box.x0) * (cov.box.y1 - cov.box.y0), 0);
-    const bool transparent =
-        (p->rasterOp & kitOpTransparentText) || p->textMode == kitTextTransparent;
-    if (!transparent)
-        for (int y = by; y < by + m.cellH; ++y)
-            for (int x = bx; x < bx + width; ++x)
-                if (uint8* c = cov.at(x, y)) *c = 1;
+    const bool transparent = (p->rasterOp & 16) || p->textMode == 16;
+    const int pen = rasterColour(p->penColour), back = rasterColour(p->backColour);
+    if (rasterIdempotent(p->rasterOp) && (transparent || (p->rasterOp & 15) == kitOpReplace)) {
+        cov.direct = t.pixels;
+        cov.stride = t.stride;
+        cov.pen = pen;
+        cov.op = p->rasterOp;
+        const RasterBox cells = rasterIntersect({bx, by, bx + width, by + m.cellH}, cov.box);
+        if (!transparent && !cells.empty())
+            for (int y = cells.y0; y < cells.y1; ++y)
+                rasterSpan(t.pixels + long(y) * t.stride + cells.x0, cells.x1 - cells.x0, back,
+                           p->rasterOp);
+    } else {
+        cov.cells.assign(size_t(cov.box.x1 - cov.box.x0) * (cov.box.y1 - cov.box.y0), 0);
+        if (!transparent)
+            for (int y = by; y < by + m.cellH; ++y)
+                for (int x = bx; x < bx + width; ++x)
+                    if (uint8* c = cov.at(x, y)) *c = 1;
+    }
     Painter pt{m, cov, by};
     int x = bx;
     for (int i = 0; i < n; ++i) {
@@ -197,16 +223,16 @@ void drawRun(const uint8* text, int n) {
         drawGlyph(pt, text[i], x, adv);
         x += adv;
     }
-    const int pen = rasterColour(p->penColour), back = rasterColour(p->backColour);
     const int w = cov.box.x1 - cov.box.x0;
-    for (int y = cov.box.y0; y < cov.box.y1; ++y) {
-        uint8* row = t.pixels + long(y) * t.stride;
-        const uint8* c = &cov.cells[size_t(y - cov.box.y0) * w];
-        for (int i = 0; i < w; ++i)
-            if (c[i])
-                row[cov.box.x0 + i] =
-                    uint8(rasterCombine(row[cov.box.x0 + i], c[i] == 2 ? pen : back, p->rasterOp));
-    }
+    if (!cov.direct)
+        for (int y = cov.box.y0; y < cov.box.y1; ++y) {
+            uint8* row = t.pixels + long(y) * t.stride;
+            const uint8* c = &cov.cells[size_t(y - cov.box.y0) * w];
+            for (int i = 0; i < w; ++i)
+                if (c[i])
+                    row[cov.box.x0 + i] = uint8(
+                        rasterCombine(row[cov.box.x0 + i], c[i] == 2 ? pen : back, p->rasterOp));
+        }
     rasterTouch(t);
 }
 } // namespace

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "editor/form_objects.h"
+#include "editor/page_geometry.h"
 #include "editor/status_line.h"
+#include "kit/kit.h"
 #include "tests/support/scenario.h"
 
 class EditorScenario : public Scenario {
@@ -30,3 +32,33 @@ class EditorScenario : public Scenario {
         headless::click(25, static_cast<int16>(304 + middles[entry]));
     }
 };
+
+// An object put straight into the list at inches (line style 1, fill 1), with
+// its pixel rectangle for the present view; nothing is drawn or selected.
+inline FormObject* addObjectAt(int16 kind, InchRect r) {
+    auto* o = new FormObject;
+    o->kind = kind;
+    o->left = r.left, o->top = r.top, o->right = r.right, o->bottom = r.bottom;
+    o->lineStyle = 1;
+    o->fillKind = 1;
+    appendObject(o);
+    refreshPixelRects();
+    return o;
+}
+
+inline void expectView(InchRect want) {
+    EXPECT_FLOAT_EQ(viewRect.left, want.left);
+    EXPECT_FLOAT_EQ(viewRect.top, want.top);
+    EXPECT_FLOAT_EQ(viewRect.right, want.right);
+    EXPECT_FLOAT_EQ(viewRect.bottom, want.bottom);
+}
+
+// A stray pixel on the paper (colour 5, off the grid) that only a redraw of
+// the page removes: shows whether a command redrew.
+constexpr Point strayPixel = {303, 303};
+inline void markStray() {
+    kitScreenBitmap()->pixels[strayPixel.y * kitScreenWidth + strayPixel.x] = 5;
+}
+inline bool strayGone() {
+    return pixelAt(strayPixel.x, strayPixel.y) == 0;
+}

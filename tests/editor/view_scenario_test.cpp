@@ -12,40 +12,23 @@ namespace {
 
 using Viewing = EditorScenario;
 
+// Put in, selected and drawn.
 FormObject* addObject(int16 kind, InchRect r) {
-    auto* o = new FormObject;
-    o->kind = kind;
-    o->left = r.left, o->top = r.top, o->right = r.right, o->bottom = r.bottom;
-    o->lineStyle = 1;
-    o->fillKind = 1;
-    appendObject(o);
-    refreshPixelRects();
+    FormObject* o = addObjectAt(kind, r);
     selectedObject = o;
     redrawPage(objectHead);
     return o;
 }
 
-void expectView(InchRect want) {
-    EXPECT_FLOAT_EQ(viewRect.left, want.left);
-    EXPECT_FLOAT_EQ(viewRect.top, want.top);
-    EXPECT_FLOAT_EQ(viewRect.right, want.right);
-    EXPECT_FLOAT_EQ(viewRect.bottom, want.bottom);
-}
-
-// The pixel rectangle is the inches through the present view.
-void expectPixelsFollowTheView(const FormObject* o) {
+// The pixel rectangle is the inches through the present view, a horizontal
+// line's widened by its hit band.
+void expectPixelsFollowTheView(const FormObject* o, int16 band = 0) {
     int16 l = 0, t = 0, r = 0, b = 0;
     inchesToPixels(o->left, o->top, o->right, o->bottom, &l, &t, &r, &b);
     EXPECT_EQ(o->pixLeft, l);
-    EXPECT_EQ(o->pixTop, t);
+    EXPECT_EQ(o->pixTop, t - band);
     EXPECT_EQ(o->pixRight, r);
-    EXPECT_EQ(o->pixBottom, b);
-}
-
-// A stray pixel in the page window that only a full redraw removes.
-constexpr Point stray = {303, 303};
-void markStray() {
-    kitScreenBitmap()->pixels[stray.y * 640 + stray.x] = 5;
+    EXPECT_EQ(o->pixBottom, b + band);
 }
 
 bool pointerAtWindowCentre() {
@@ -97,7 +80,7 @@ TEST_F(Viewing, FourZoomInsFromThePortraitPageAndTheFifthRefused) {
     headless::key('i');
     headless::call([] {
         expectView({4, 4, 4.5f, 7});
-        EXPECT_EQ(pixelAt(stray.x, stray.y), 0) << "the page is redrawn all the same";
+        EXPECT_TRUE(strayGone()) << "the page is redrawn all the same";
     });
     EXPECT_EQ(runProgram(), 0);
 }
@@ -150,15 +133,10 @@ TEST_F(Viewing, CentringAnObjectIsHorizontalOnly) {
             EXPECT_FLOAT_EQ(o->right, c.right);
             EXPECT_FLOAT_EQ(o->top, c.at.top);
             EXPECT_FLOAT_EQ(o->bottom, c.at.bottom);
-            int16 l = 0, t = 0, r = 0, b = 0;
-            inchesToPixels(o->left, o->top, o->right, o->bottom, &l, &t, &r, &b);
-            EXPECT_EQ(o->pixLeft, l);
-            EXPECT_EQ(o->pixRight, r);
             const int16 band = c.kind == kindLine ? 3 : 0; // a line keeps its hit band
-            EXPECT_EQ(o->pixTop, t - band);
-            EXPECT_EQ(o->pixBottom, b + band);
-            const int16 middle = static_cast<int16>((t + b) / 2);
-            EXPECT_EQ(pixelAt(sx(l), sy(middle)), 8) << "drawn where it now is";
+            expectPixelsFollowTheView(o, band);
+            const int16 middle = static_cast<int16>((o->pixTop + o->pixBottom) / 2);
+            EXPECT_EQ(pixelAt(sx(o->pixLeft), sy(middle)), 8) << "drawn where it now is";
             clearAll();
         });
     }
@@ -173,7 +151,7 @@ TEST_F(Viewing, CentringAnObjectIsHorizontalOnly) {
     headless::key('m');
     headless::call([] {
         EXPECT_FLOAT_EQ(objectHead->left, 1);
-        EXPECT_EQ(pixelAt(stray.x, stray.y), 5);
+        EXPECT_FALSE(strayGone());
     });
     EXPECT_EQ(runProgram(), 0);
 }

@@ -63,7 +63,7 @@ struct Model {
         case 7:
             return d & s;
         case 14:
-            return 15 - d;
+            return d ^ 15;
         default:
             return s;
         }
@@ -353,5 +353,52 @@ TEST_F(Raster, EveryDrawingCallMatchesTheOnePixelReference) {
                 }
         }
         kitSetPort(nullptr);
+    }
+}
+
+// Text in replace mode, transparent or opaque, is drawn straight into the
+// pixels; in exclusive-or it goes through a coverage of the whole run. On a
+// black screen both must give the same picture, in every font, face, size,
+// alignment and clip.
+TEST_F(Raster, TextDrawnDirectlyMatchesTextThroughItsCoverage) {
+    const unsigned seed = chooseSeed();
+    std::cout << "text reference seed " << seed << "\n";
+    std::mt19937 rng(seed);
+    auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const KitFont* fonts[] = {nullptr, kitFontSys5x8(), kitFontRomanTriplex()};
+    const int n = kitScreenWidth * kitScreenHeight;
+    for (int round = 0; round < 150; ++round) {
+        char text[24] = {};
+        const int length = any(0, 20);
+        for (int i = 0; i < length; ++i)
+            text[i] = static_cast<char>(any(0, 3) == 0 ? any(1, 255) : any(32, 126));
+        const KitFont* font = fonts[any(0, 2)];
+        const int face = any(0, 7) | (any(0, 1) ? 0x80 : 0), opaque = any(0, 1);
+        const int16 cw = s16(any(1, 60)), chh = s16(any(1, 80));
+        const int16 h = s16(any(0, 2)), v = s16(any(0, 3));
+        const int16 x = s16(any(-60, 660)), y = s16(any(-40, 520));
+        const Rect clip{s16(any(-10, 300)), s16(any(-10, 240)), s16(any(100, 650)),
+                        s16(any(100, 490))};
+        const bool clipped = any(0, 1);
+        const int16 pen = s16(any(1, 15)), back = s16(any(1, 15));
+        std::vector<uint8> pictures[2];
+        for (int pass = 0; pass < 2; ++pass) {
+            kitRasterReset();
+            kitSetFont(font);
+            kitTextStyle(s16(face));
+            kitTextSize(cw, chh);
+            kitTextAlign(h, v);
+            kitTextMode(opaque ? 0 : 16);
+            kitPenColour(pen);
+            kitBackColour(back);
+            if (clipped) kitClipRect(&clip);
+            kitRasterOp(pass == 0 ? kitOpReplace : kitOpXor);
+            kitMoveTo(x, y);
+            kitDrawText(text);
+            pictures[pass].assign(kitScreenBitmap()->pixels, kitScreenBitmap()->pixels + n);
+        }
+        ASSERT_EQ(pictures[0], pictures[1])
+            << "seed " << seed << " round " << round << " text \"" << text << "\" face " << face
+            << (opaque ? " opaque" : " transparent");
     }
 }

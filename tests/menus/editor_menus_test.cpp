@@ -11,6 +11,8 @@
 #include "editor/page_geometry.h"
 #include "editor/rendering.h"
 #include "kit/kit.h"
+#include "services/colour_scheme.h"
+#include "tests/editor/editor_scenario.h"
 #include "tests/menus/menu_script.h"
 
 using namespace menuscript;
@@ -18,28 +20,8 @@ using namespace menuscript;
 namespace {
 
 constexpr int editMenu = 2, viewMenu = 3, textMenu = 4, databaseMenu = 5;
-constexpr uint16 enter = 13, backspace = 8;
+constexpr uint16 enter = 13;
 constexpr Point offEverything = {25, 260};
-
-// A stray pixel on the paper that only a redraw of the page removes.
-constexpr Point stray = {303, 303};
-void markStray() {
-    kitScreenBitmap()->pixels[stray.y * 640 + stray.x] = 5;
-}
-bool redrawn() {
-    return pixelAt(stray.x, stray.y) == 0;
-}
-
-FormObject* addBox(InchRect r) {
-    auto* o = new FormObject;
-    o->kind = kindBox;
-    o->left = r.left, o->top = r.top, o->right = r.right, o->bottom = r.bottom;
-    o->lineStyle = 1;
-    o->fillKind = 1;
-    appendObject(o);
-    refreshPixelRects();
-    return o;
-}
 
 int objectCount() {
     int n = 0;
@@ -50,17 +32,14 @@ int objectCount() {
 
 // Two boxes, the second selected, and the stray pixel.
 void twoBoxes() {
-    addBox({1, 1, 3, 2});
-    selectedObject = addBox({4, 5, 6, 7});
+    addObjectAt(kindBox, {1, 1, 3, 2});
+    selectedObject = addObjectAt(kindBox, {4, 5, 6, 7});
     redrawPage(objectHead);
     markStray();
 }
-
-void expectView(InchRect want) {
-    EXPECT_FLOAT_EQ(viewRect.left, want.left);
-    EXPECT_FLOAT_EQ(viewRect.top, want.top);
-    EXPECT_FLOAT_EQ(viewRect.right, want.right);
-    EXPECT_FLOAT_EQ(viewRect.bottom, want.bottom);
+void twoBoxesNoneSelected() {
+    twoBoxes();
+    selectedObject = nullptr;
 }
 
 // A selected box shows its top-left mark: cyan over the black outline.
@@ -68,16 +47,8 @@ bool marked(const FormObject* o) {
     return pixelAt(o->pixLeft + 70, o->pixTop + 40) == (8 ^ 11);
 }
 
-// Replaces the text of the Grid box's field (it starts with the last answer).
 void answerGrid(const char* answer, bool ok = true) {
-    choose(editMenu, 2);
-    for (int i = 0; i < 6; ++i)
-        headless::key(backspace);
-    headless::text(answer);
-    if (ok)
-        headless::key(enter);
-    else
-        clickAt(centre(layout().message.cancelRect));
+    answerBox(editMenu, 2, answer, ok);
     moveTo(offEverything);
 }
 
@@ -94,16 +65,12 @@ TEST_F(Scenario, EditAndViewItemsDoWhatTheirKeysDo) {
              EXPECT_EQ(objectCount(), 1);
              EXPECT_EQ(selectedObject, objectHead);
              EXPECT_TRUE(marked(objectHead));
-             EXPECT_TRUE(redrawn());
+             EXPECT_TRUE(strayGone());
          }},
-        {"Delete with nothing selected", editMenu, 0,
-         [] {
-             twoBoxes();
-             selectedObject = nullptr;
-         },
+        {"Delete with nothing selected", editMenu, 0, twoBoxesNoneSelected,
          [] {
              EXPECT_EQ(objectCount(), 2);
-             EXPECT_TRUE(redrawn());
+             EXPECT_TRUE(strayGone());
          }},
         {"Copy", editMenu, 1, twoBoxes,
          [] {
@@ -117,20 +84,16 @@ TEST_F(Scenario, EditAndViewItemsDoWhatTheirKeysDo) {
              EXPECT_FALSE(marked(objectHead->next)) << "the original is no longer selected";
          },
          true},
-        {"Copy with nothing selected", editMenu, 1,
-         [] {
-             twoBoxes();
-             selectedObject = nullptr;
-         },
+        {"Copy with nothing selected", editMenu, 1, twoBoxesNoneSelected,
          [] {
              EXPECT_EQ(objectCount(), 2);
-             EXPECT_FALSE(redrawn());
+             EXPECT_FALSE(strayGone());
          }},
         {"Clear All", editMenu, 3, twoBoxes,
          [] {
              EXPECT_EQ(objectHead, nullptr);
              EXPECT_EQ(selectedObject, nullptr);
-             EXPECT_TRUE(redrawn());
+             EXPECT_TRUE(strayGone());
              EXPECT_EQ(pixelAt(70 + 66, 40 + 56), 0) << "the first box is gone from the page";
          }},
         {"Deselect All", editMenu, 4, twoBoxes,
@@ -138,24 +101,24 @@ TEST_F(Scenario, EditAndViewItemsDoWhatTheirKeysDo) {
              EXPECT_EQ(selectedObject, nullptr);
              EXPECT_FALSE(marked(objectTail));
              EXPECT_EQ(objectCount(), 2);
-             EXPECT_FALSE(redrawn());
+             EXPECT_FALSE(strayGone());
          }},
         {"Zoom In", viewMenu, 0, twoBoxes,
          [] {
              expectView({1, 1, 7.5f, 10});
              EXPECT_EQ(objectHead->pixLeft, 0);
-             EXPECT_TRUE(redrawn());
+             EXPECT_TRUE(strayGone());
          }},
         {"Zoom Out", viewMenu, 1, twoBoxes,
          [] {
              expectView({-1, -1, 9.5f, 12});
              EXPECT_EQ(objectHead->pixLeft, 107);
-             EXPECT_TRUE(redrawn());
+             EXPECT_TRUE(strayGone());
          }},
         {"Redraw", viewMenu, 2, twoBoxes,
          [] {
              expectView({0, 0, 8.5f, 11});
-             EXPECT_TRUE(redrawn());
+             EXPECT_TRUE(strayGone());
              EXPECT_TRUE(marked(objectTail));
          }},
         {"Center Object", viewMenu, 3, twoBoxes,
@@ -165,16 +128,12 @@ TEST_F(Scenario, EditAndViewItemsDoWhatTheirKeysDo) {
              EXPECT_FLOAT_EQ(objectTail->top, 5);
              EXPECT_FLOAT_EQ(objectHead->left, 1) << "only the selection moves";
              EXPECT_TRUE(marked(objectTail));
-             EXPECT_TRUE(redrawn());
+             EXPECT_TRUE(strayGone());
          }},
-        {"Center Object with nothing selected", viewMenu, 3,
-         [] {
-             twoBoxes();
-             selectedObject = nullptr;
-         },
+        {"Center Object with nothing selected", viewMenu, 3, twoBoxesNoneSelected,
          [] {
              EXPECT_FLOAT_EQ(objectTail->left, 4);
-             EXPECT_TRUE(redrawn());
+             EXPECT_TRUE(strayGone());
          }},
         {"Normal Page", viewMenu, 4,
          [] {
@@ -185,7 +144,7 @@ TEST_F(Scenario, EditAndViewItemsDoWhatTheirKeysDo) {
          [] {
              expectView({0, 0, 8.5f, 11});
              EXPECT_EQ(objectHead->pixLeft, 66);
-             EXPECT_TRUE(redrawn());
+             EXPECT_TRUE(strayGone());
          }},
     };
     for (const auto& c : cases) {
@@ -320,20 +279,20 @@ TEST_F(Scenario, GridCancelChangesNothing) {
     }
 }
 
-// Where the file selector's Cancel button lies (learnt from a booted program).
-Point fileCancel() {
-    static const Point p = [] {
+// The file selector's box and buttons (learnt from a booted program).
+const DialogLayout& fileBox() {
+    static const DialogLayout l = [] {
         headless::reset();
         bootProgram();
-        const Point c = centre(fileLayout.cancelRect);
+        const DialogLayout f = fileLayout;
         headless::reset();
-        return c;
+        return f;
     }();
-    return p;
+    return l;
 }
 
-// Fonts and Open hand their pattern to the file selector; whatever happens in
-// it, the form stays as it was.
+// Fonts and Open hand their pattern to the file selector; cancelled, the
+// screen and the form are as they were.
 TEST_F(Scenario, FontsAndOpenShowTheFileSelectorAndChangeNothing) {
     const struct {
         int menu;
@@ -342,20 +301,35 @@ TEST_F(Scenario, FontsAndOpenShowTheFileSelectorAndChangeNothing) {
     } cases[] = {{textMenu, "*.fnt", fontPattern}, {databaseMenu, "*.dbf", dataPattern}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
-        const Point cancel = fileCancel();
+        const DialogLayout box = fileBox();
         headless::reset();
         layout();
+        ScreenShot before;
         headless::call([] { twoBoxes(); });
+        moveTo(offEverything);
+        headless::call([&] { before = captureScreen(); });
         choose(c.menu, 0);
-        clickAt(cancel);
+        // Taken while the selector waits: its box is up, and the buffer it
+        // was given ends with the pattern (it may put the directory first).
+        headless::call([&] {
+            const Point inBox = {static_cast<int16>(box.boxRect.left + 10),
+                                 static_cast<int16>(box.boxRect.top + 7)};
+            EXPECT_EQ(pixelAt(inBox.x, inBox.y), colours.fillColour);
+            const std::string buffer = c.buffer;
+            ASSERT_GE(buffer.size(), std::strlen(c.pattern));
+            EXPECT_EQ(buffer.substr(buffer.size() - std::strlen(c.pattern)), c.pattern);
+        });
+        clickAt(centre(box.cancelRect));
+        moveTo(offEverything);
+        headless::call([&] {
+            EXPECT_TRUE(screenMatches("file-selector-cancelled", before));
+            EXPECT_EQ(objectCount(), 2);
+            EXPECT_EQ(currentFont, 0);
+            expectView({0, 0, 8.5f, 11});
+            EXPECT_EQ(gridSpacing, 10);
+        });
         EXPECT_EQ(runProgram(), 0);
-        const std::string buffer = c.buffer;
-        ASSERT_GE(buffer.size(), std::strlen(c.pattern));
-        EXPECT_EQ(buffer.substr(buffer.size() - std::strlen(c.pattern)), c.pattern);
-        EXPECT_EQ(objectCount(), 2);
-        EXPECT_EQ(currentFont, 0);
-        expectView({0, 0, 8.5f, 11});
-        EXPECT_EQ(gridSpacing, 10);
+        EXPECT_TRUE(headless::finished());
     }
 }
 

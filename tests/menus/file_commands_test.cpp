@@ -21,23 +21,15 @@ using namespace menuscript;
 namespace {
 
 constexpr int fileMenu = 1, pageSetupItem = 3, makePrgItem = 4, exitItem = 6;
-constexpr uint16 enter = 13, backspace = 8;
+constexpr uint16 enter = 13;
 constexpr Point offEverything = {25, 260};
 
 void check(std::function<void()> f) {
     headless::call(std::move(f));
 }
 
-// Replaces the text in the Page Setup field (it starts with the last answer).
 void answerPageSetup(const char* answer, bool ok = true) {
-    choose(fileMenu, pageSetupItem);
-    for (int i = 0; i < 4; ++i)
-        headless::key(backspace);
-    headless::text(answer);
-    if (ok)
-        headless::key(enter);
-    else
-        clickAt(centre(layout().message.cancelRect));
+    answerBox(fileMenu, pageSetupItem, answer, ok);
 }
 
 // A box drawn with the box tool, as at start-up: press, move, press.

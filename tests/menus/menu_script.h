@@ -72,4 +72,17 @@ inline void choose(int menu, int index) {
     headless::wait(1);
 }
 
+// Chooses an item that opens an input box, replaces the field's text (it
+// starts with the last answer) and ends with Enter, or with Cancel.
+inline void answerBox(int menu, int index, const char* answer, bool ok = true) {
+    choose(menu, index);
+    for (int i = 0; i < 8; ++i)
+        headless::key(8); // backspace
+    headless::text(answer);
+    if (ok)
+        headless::key(13);
+    else
+        clickAt(centre(layout().message.cancelRect));
+}
+
 } // namespace menuscript
