@@ -32,7 +32,7 @@ void showNewView() {
 
 // The pointer onto the middle of the page window, where the view's centre is.
 void cursorToWindowCentre() {
-    editorPort::coverRect(pageWindow);
+    coverRect(pageWindow);
     kitMoveCursor(static_cast<int16>(windowWidth() / 2), static_cast<int16>(windowHeight() / 2));
     kitTrackCursor(1);
 }
@@ -89,7 +89,7 @@ void zoomOnto(ZoomBand& band) {
     float right = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
     pixelsToInches(&left, &top, &right, &bottom);
     viewRect = {left, top, right, bottom};
-    editorPort::coverRect(drawingArea);
+    coverRect(drawingArea);
     clearPort();
     drawPageFrame();
     refreshPixelRects();
@@ -148,7 +148,7 @@ void zoomToRect(int16 x, int16 y) {
     kitPenDash(0);
     kitPenSize(1, 1);
     kitEventMask(evMousePress | evKeyPress); // moves are read from the pointer
-    editorPort::coverRect(pageWindow);
+    coverRect(pageWindow);
     for (;;) {
         Event e;
         const int16 got = kitGetEvent(0, &e);

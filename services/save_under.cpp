@@ -31,9 +31,12 @@ void restoreUnder() {
     ServicesState& s = servicesState;
     if (!s.saveUnderHeld) return;
     const Rect a = s.saveUnderArea;
+    KitPort saved;
+    kitSavePort(&saved);
     kitProtectRect(&a);
     kitRasterOp(kitOpReplace);
     kitWriteImage(&a, saveUnderBuffer, saveUnderSize);
     kitProtectRect(nullptr);
+    kitRestorePort(&saved);
     s.saveUnderHeld = false;
 }

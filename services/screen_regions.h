@@ -1,5 +1,4 @@
-// The fixed regions of the editing screen, set once at start-up, and the
-// screen port that start-up holds for the main loop and the editor.
+// The fixed regions of the editing screen, set once at start-up.
 #pragma once
 
 #include "services/services_state.h"
@@ -10,7 +9,5 @@ inline Rect (&toolRect)[5] = servicesState.regions.toolRect; // 1..4 used
 inline Rect& paletteRect = servicesState.regions.paletteRect;
 inline Rect& statusRect = servicesState.regions.statusRect;
 inline Rect& coordRect = servicesState.regions.coordRect;
-
-inline KitPort*& screenPort = servicesState.screenPort;
 
 void setScreenRegions(); // the fixed regions above

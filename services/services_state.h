@@ -37,9 +37,7 @@ struct ServicesState {
     int16 fontHeight = 8, fontWidth = 8, padUnit = 1, halfCharWidth = 4, leadUnit = 2,
           barHeight = 18, itemHeight = 14;
     int32 scaleXPercent = 66, scaleYPercent = 72;
-    // screen
     ScreenRegions regions;
-    KitPort* screenPort = nullptr;
     // the save-under buffer and whether it holds pixels, from where
     uint8* saveUnderBuffer = nullptr;
     int32 saveUnderSize = 0;
