@@ -14,9 +14,6 @@
 #include "menus/command_dispatch.h"
 #include "menus/maker_box.h"
 
-// Kept from one use to the next, so the box shows the previous answer.
-char pageSetupAnswer[80] = "1";
-
 namespace {
 
 constexpr const char* viewerTitle = "VARNOK FORM 3.0 Demo Version 3.0a";
@@ -39,8 +36,9 @@ void pageSetup() {
     drawPageFrame();
 }
 
-// A file that cannot be created, or a failed write, is reported and the user
-// is back at the form: the form lives only in memory.
+// A file that cannot be created, a failed write, or a form that cannot be
+// written is reported and the user is back at the form: the form lives only in
+// memory, and an older test3.prg stays as it was.
 void makeProgramFile() {
     // runDialog shows the buffer as the box's second line; it wants a 79-byte buffer.
     char name[79];
@@ -55,6 +53,11 @@ void makeProgramFile() {
     case ProgramWrite::cannotWrite:
         runDialog(kindMessage, "Can't write file:", name);
         break;
+    case ProgramWrite::positionNotFinite: {
+        char notWritten[79] = "test3.prg not written";
+        runDialog(kindMessage, "An object's position is invalid.", notWritten);
+        break;
+    }
     }
 }
 
