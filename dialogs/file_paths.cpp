@@ -80,7 +80,10 @@ bool splitPath(char* dirText, char* nameText) {
     }
 
     store(nameText, name);
-    if (folded.size() > mostChars) return false;
+    if (folded.size() > mostChars) {
+        store(dirText, textOf(dirText)); // as it was, and terminated
+        return false;
+    }
     store(dirText, folded);
     return true;
 }

@@ -42,11 +42,6 @@ Rect inset(const Rect& r, int16 by) {
     return {narrow(r.left + by), narrow(r.top + by), narrow(r.right - by), narrow(r.bottom - by)};
 }
 
-bool inside(const Rect& r, int16 x, int16 y) {
-    const Point p{x, y};
-    return kitPointInRect(&p, &r) != 0;
-}
-
 int16 lineSpacing() {
     const int16 lh = kitFontLineSpacing();
     return lh > 0 ? lh : 1;
@@ -242,7 +237,7 @@ int32 hitFileRow(int16 x, int16 y) {
     Rect row{area.left, narrow(area.top + d), area.right, narrow(area.top + lh + d)};
     const int32 n = listRows() < selector.visibleCount ? listRows() : selector.visibleCount;
     for (int32 i = 0; i < n; ++i) {
-        if (inside(row, x, y)) {
+        if (pointInRect(row, x, y)) {
             selector.selection = row;
             drawRowHighlight(row);
             return i;
@@ -375,18 +370,18 @@ int16 press(int16 x, int16 y) {
     const DialogLayout& f = fileLayout;
     int16 result = -1;
     bool done = false;
-    if (inside(f.fieldRect, x, y)) {
+    if (pointInRect(f.fieldRect, x, y)) {
         std::snprintf(selector.buffer, fileBufferSize, "%s", selector.nameText);
         result = editField(kindFile, &f, selector.nameText);
         if (result == 0)
             std::snprintf(selector.nameText, sizeof selector.nameText, "%s", selector.buffer);
         selector.refresh = true;
     }
-    if (inside(f.okRect, x, y) && selector.okEnabled) {
+    if (pointInRect(f.okRect, x, y) && selector.okEnabled) {
         result = 1;
         done = true;
     }
-    if (inside(f.cancelRect, x, y)) {
+    if (pointInRect(f.cancelRect, x, y)) {
         result = 0;
         done = true;
     }
@@ -396,13 +391,13 @@ int16 press(int16 x, int16 y) {
         return done ? result : -1;
     }
     const uint16 time = currentEvent.time;
-    if (inside(f.listRect, x, y)) {
+    if (pointInRect(f.listRect, x, y)) {
         if (!selector.fileArray) return -1; // "Too Many Files!!": nothing to read
         const int32 i = hitFileRow(x, y);
         const FileEntry* e = i >= 0 ? entryAt(selector.firstShown + i) : nullptr;
         return e != nullptr ? pressOnEntry(*e, time) : -1;
     }
-    if (inside(fileBar.barRect, x, y)) {
+    if (pointInRect(fileBar.barRect, x, y)) {
         dropHighlight();
         trackScrollBar(&fileBar);
         selector.visibleCount = narrow(fileBar.maxValue - fileBar.value + 1);

@@ -32,11 +32,6 @@ int16 narrow(int32 v) {
     return static_cast<int16>(v);
 }
 
-bool inside(const Rect& r, int16 x, int16 y) {
-    const Point p{x, y};
-    return kitPointInRect(&p, &r) != 0;
-}
-
 // A rectangle one pixel larger to the right and downwards: what the kit's
 // fills cover of a framed rectangle.
 Rect withEdges(Rect r) {
@@ -261,16 +256,16 @@ void trackScrollBar(ScrollBar* bar) {
         const int16 along = bar->vertical ? y : x;
         if (dragging) {
             dragTo(bar, ax, track, len, along);
-        } else if (inside(bar->upRect, x, y)) {
+        } else if (pointInRect(bar->upRect, x, y)) {
             stepWithArrow(bar, bar->upRect, scrollLineUp);
             repeatPause(pressTime, upRepeatTicks);
-        } else if (inside(bar->downRect, x, y)) {
+        } else if (pointInRect(bar->downRect, x, y)) {
             stepWithArrow(bar, bar->downRect, scrollLineDown);
             repeatPause(pressTime, downRepeatTicks);
-        } else if (inside(bar->thumbRect, x, y)) {
+        } else if (pointInRect(bar->thumbRect, x, y)) {
             startDrag(*bar);
             dragging = true;
-        } else if (inside(bar->barRect, x, y)) {
+        } else if (pointInRect(bar->barRect, x, y)) {
             if (along < bar->thumbRect.*ax.lo) {
                 notify(bar, scrollPageUp);
                 placeThumb(bar);
