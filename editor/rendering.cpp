@@ -3,6 +3,7 @@
 // of the selected object. The tool box icons use the same routines in pixels.
 #include "editor/rendering.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "editor/page_geometry.h"
@@ -192,7 +193,15 @@ void drawTextObject(const Rect* port, const char* text, float left, float top, f
                     static_cast<int16>(c.y2 - c.y1));
         kitTextAlign(0, 1);
         kitMoveTo(c.x1, c.y2);
-        kitDrawText(text);
+        // The kit draws at most 127 characters a call and leaves the pen at the
+        // end of what it drew, so a longer text goes on from there.
+        char piece[128];
+        for (size_t from = 0; from < n; from += 127) {
+            const size_t count = std::min<size_t>(127, n - from);
+            std::memcpy(piece, text + from, count);
+            piece[count] = '\0';
+            kitDrawText(piece);
+        }
     }
     kitPenSize(1, 1);
     const Rect frame = {c.x1, c.y1, c.x2, c.y2};

@@ -104,12 +104,14 @@ char* editLine(const Rect* field, int16 background, int16 textColour) {
 
     uint8 c = readTextKey();
     while (c != 13 && c != 27) {
+        // The limit holds for any field, however wide; in the box's field the
+        // line has long scrolled when it is reached.
+        if (c != 8 && n > lineLimit - 1) {
+            dosBell();
+            c = readTextKey();
+            continue;
+        }
         if (x + 2 * cw > fr && c != 8) {
-            if (n > lineLimit - 1) {
-                dosBell();
-                c = readTextKey();
-                continue;
-            }
             clearField();
             drawAt(static_cast<int16>(fl + 1), y, textColour, "<");
             drawAt(static_cast<int16>(fl + cw + 1), y, textColour, buffer + s + 2);

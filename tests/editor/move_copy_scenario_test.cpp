@@ -241,6 +241,28 @@ TEST_F(Moving, CopyDragsAFreshDuplicate) {
     runProgram();
 }
 
+TEST_F(Moving, WithTheGridHiddenACopyStartsOneSpacingAway) {
+    headless::key('g');
+    headless::call([&] { addObject(kindBox, {1, 1, 2, 2}); });
+    headless::key('c');
+    // The pointer stays 10 pixels right of and below the centre, so the
+    // outline moves there at the first look: (76, 47)-(143, 85).
+    headless::wait(1); // that first look
+    headless::call([&] {
+        EXPECT_EQ(statusText(), std::string("Copying: 1.15, 1.26, 2.16, 2.28"));
+        EXPECT_TRUE(outlineAt(143, 80)); // its right edge, beside the source
+    });
+    headless::press();
+    headless::release();
+    headless::call([&] {
+        ASSERT_EQ(objectCount(), 2);
+        EXPECT_EQ(objectTail->pixLeft, 76);
+        EXPECT_EQ(objectTail->pixTop, 47);
+        EXPECT_EQ(objectHead->pixLeft, 66);
+    });
+    runProgram();
+}
+
 TEST_F(Moving, ACancelledCopyLeavesTheFormWithTheLastObjectSelected) {
     FormObject *box = nullptr, *line = nullptr;
     headless::call([&] {

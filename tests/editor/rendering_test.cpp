@@ -1,6 +1,6 @@
 // The renderers by their pixels: box outlines inset for thick pens, fills
-// without outlines, double lines, text cells, the frame of an empty text and
-// clipping at the page window's edges.
+// without outlines, double lines, text cells, a long text drawn to its end,
+// the frame of an empty text and clipping at the page window's edges.
 #include "tests/editor/editor_scenario.h"
 
 #include <cstdlib>
@@ -95,6 +95,21 @@ TEST_F(Rendering, TextCellsDivideTheBox) {
             EXPECT_EQ(kitGetPort()->textSize.x, c.second);
             EXPECT_EQ(kitGetPort()->textSize.y, 30);
         }
+    });
+    runProgram();
+}
+
+TEST_F(Rendering, ALongTextIsDrawnToItsEnd) {
+    onPaper([] {
+        // 160 characters in 3-pixel cells: ink beyond the 127th cell too.
+        viewRect = {0, 0, 564, 410};
+        const std::string text(160, 'H');
+        drawTextObject(&pageWindow, text.c_str(), 10, 20, 490, 50, 0);
+        int inked = 0;
+        for (int16 y = 21; y < 50; ++y)
+            for (int16 x = 10 + 3 * 130; x < 489; ++x)
+                inked += pixelAt(sx(x), sy(y)) == 8;
+        EXPECT_GT(inked, 100);
     });
     runProgram();
 }
