@@ -396,8 +396,13 @@ void convert_kit(benchmark::State& st) {
     setPalette();
     std::vector<uint8> pixels(size_t(W) * H, 3);
     std::vector<uint32> argb(size_t(W) * H);
+    uint32 colours[16];
+    for (int i = 0; i < 16; ++i)
+        colours[i] = frameColour(palette, i);
+    FrameColours table;
+    frameColourTable(colours, &table);
     for (auto _ : st) {
-        frameConvertRows(pixels.data(), argb.data(), W, 0, H, palette);
+        frameConvertRows(pixels.data(), argb.data(), W, 0, H, table);
         benchmark::ClobberMemory();
     }
 }
@@ -444,23 +449,28 @@ void present_kit(benchmark::State& st) {
 class Collector : public benchmark::ConsoleReporter {
   public:
     Collector() : ConsoleReporter(OO_Tabular) {}
-    std::map<std::string, double> ns;
+    std::map<std::string, double> ns, cpuNs;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             if (r.error_occurred) continue;
             if (r.run_type == Run::RT_Aggregate) {
-                if (r.aggregate_name == "median") ns[r.run_name.str()] = r.GetAdjustedRealTime();
+                if (r.aggregate_name == "median") {
+                    ns[r.run_name.str()] = r.GetAdjustedRealTime();
+                    cpuNs[r.run_name.str()] = r.GetAdjustedCPUTime();
+                }
             } else if (ns.count(r.run_name.str()) == 0 || r.repetitions <= 1) {
                 ns[r.run_name.str()] = r.GetAdjustedRealTime();
+                cpuNs[r.run_name.str()] = r.GetAdjustedCPUTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
 };
 
-double get(const Collector& c, const std::string& name) {
-    auto it = c.ns.find(name);
-    return it == c.ns.end() ? 0 : it->second;
+double get(const Collector& c, const std::string& name, bool cpu = false) {
+    const auto& times = cpu ? c.cpuNs : c.ns;
+    auto it = times.find(name);
+    return it == times.end() ? 0 : it->second;
 }
 
 std::string cell(double v, const char* format) {
@@ -518,8 +528,8 @@ void printTable(const Collector& c) {
                     cell(k > 0 && g > 0 ? g / k : 0, "%.2f").c_str(),
                     cell(k > 0 && m > 0 ? m / k : 0, "%.3f").c_str());
     }
-    auto ratio = [&](const char* what, const char* a, const char* b) {
-        const double x = get(c, a), y = get(c, b);
+    auto ratio = [&](const char* what, const char* a, const char* b, bool cpu = false) {
+        const double x = get(c, a, cpu), y = get(c, b, cpu);
         std::printf("| %-50s | %8s |\n", what, cell(x > 0 && y > 0 ? x / y : 0, "%.3f").c_str());
     };
     std::printf("\n| %-50s | %8s |\n|%s|%s|\n", "ratio of times", "ratio",
@@ -529,6 +539,7 @@ void printTable(const Collector& c) {
     ratio("exclusive-or h/v lines / replace h/v lines", "lines_hv_xor/kit", "lines_hv/kit");
     ratio("redraw 10000 objects / 1000 objects", "redraw/kit/10000", "redraw/kit/1000");
     ratio("present one row / present full change", "present/kit/0", "present/kit/1");
+    ratio("the same in the process's CPU time", "present/kit/0", "present/kit/1", true);
     ratio("frame conversion / memcpy limit", "convert/kit", "convert/memcpy");
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the benchmarks of a build directory on a private X server, so the
-# present figures have a window; other arguments go to Google Benchmark.
+# present figures have a window (other arguments go to Google Benchmark), then
+# the program's CPU time in a real window (bench/window_cpu.sh).
 # usage: bench/run.sh BUILD-DIR [--benchmark_filter=...]
 set -euo pipefail
 build=$(realpath "$1")
@@ -19,3 +20,5 @@ lscpu | sed -n 's/^Model name: *//p' | head -n1 | sed 's/^/machine: /'
 echo "cores: $(nproc), $(uname -sr)"
 "$build/rovavororo_bench" --benchmark_min_time=0.2 --benchmark_repetitions=3 \
     --benchmark_report_aggregates_only=true --benchmark_color=false "$@"
+echo
+"$(dirname "$0")/window_cpu.sh" "$build/rovavororo" "$(dirname "$0")/../data"

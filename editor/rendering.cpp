@@ -218,9 +218,9 @@ void drawGrid(int16 spacing) {
     kitHideCursor();
     const int16 w = static_cast<int16>(pageWindow.right - pageWindow.left);
     const int16 h = static_cast<int16>(pageWindow.bottom - pageWindow.top);
+    const int16 across = static_cast<int16>(w >= 0 ? w / spacing + 1 : 0);
     for (int32 y = 0; y <= h; y += spacing)
-        for (int32 x = 0; x <= w; x += spacing)
-            kitDrawPoint(static_cast<int16>(x), static_cast<int16>(y));
+        kitDrawPointRow(0, static_cast<int16>(y), spacing, across);
     kitShowCursor();
 }
 

@@ -27,11 +27,13 @@ struct Window {
     bool videoTried = false;
     bool videoOk = false;
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
     int scale = 1;
     SDL_Rect dest = {0, 0, screenW, screenH}; // the screen's place in the window
-    std::vector<uint32> argb = std::vector<uint32>(screenW * screenH);
+    // The screen in the window surface's pixel format, cursor included, before scaling.
+    std::vector<uint32> shown = std::vector<uint32>(screenW * screenH);
+    FrameColours colours{};
+    std::vector<uint8> dirty = std::vector<uint8>(screenH); // rows to show again
+    std::vector<SDL_Rect> rects;
 
     // What was presented last, to skip frames that show nothing new.
     const BackendFrame* frame = nullptr;
@@ -60,7 +62,7 @@ Window w;
 
 void layOut() {
     int ww = screenW, wh = screenH;
-    SDL_GetRendererOutputSize(w.renderer, &ww, &wh);
+    SDL_GetWindowSize(w.window, &ww, &wh);
     w.scale = std::max(1, std::min(ww / screenW, wh / screenH));
     w.dest = {(ww - screenW * w.scale) / 2, (wh - screenH * w.scale) / 2, screenW * w.scale,
               screenH * w.scale};
@@ -90,7 +92,14 @@ bool changedSinceShown(const BackendFrame& f) {
     return false;
 }
 
-void drawCursor(const BackendFrame& f) {
+// Marks the rows a cursor image with its hot spot on row y covers.
+void markCursorRows(const CursorImage* c, int y) {
+    if (c == nullptr) return;
+    for (int row = std::max(0, y - c->hotY); row < std::min(screenH, y - c->hotY + 16); ++row)
+        w.dirty[static_cast<size_t>(row)] = 1;
+}
+
+void drawCursor(const BackendFrame& f, uint32 black, uint32 white) {
     if (!f.cursorVisible || f.cursor == nullptr) return;
     const CursorImage& c = *f.cursor;
     for (int row = 0; row < 16; ++row) {
@@ -100,22 +109,82 @@ void drawCursor(const BackendFrame& f) {
             const int x = f.cursorX - c.hotX + col;
             const uint16 bit = static_cast<uint16>(0x8000u >> col);
             if (x < 0 || x >= screenW || (c.mask[row] & bit) == 0) continue;
-            w.argb[static_cast<size_t>(y) * screenW + x] =
-                (c.image[row] & bit) != 0 ? 0xFFFFFFFFu : 0xFF000000u;
+            w.shown[static_cast<size_t>(y) * screenW + x] =
+                (c.image[row] & bit) != 0 ? white : black;
         }
     }
 }
 
+// Rows y0..y1-1 of `shown` into the window surface at the current scale.
+void scaleRows(SDL_Surface* s, int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
+        const uint32* src = w.shown.data() + static_cast<size_t>(y) * screenW;
+        auto* first =
+            reinterpret_cast<uint32*>(static_cast<uint8*>(s->pixels) +
+                                      static_cast<long>(w.dest.y + y * w.scale) * s->pitch) +
+            w.dest.x;
+        if (w.scale == 1) {
+            std::memcpy(first, src, screenW * sizeof(uint32));
+            continue;
+        }
+        for (int x = 0; x < screenW; ++x)
+            for (int k = 0; k < w.scale; ++k)
+                first[x * w.scale + k] = src[x];
+        for (int k = 1; k < w.scale; ++k)
+            std::memcpy(reinterpret_cast<uint8*>(first) + static_cast<long>(k) * s->pitch, first,
+                        static_cast<size_t>(screenW) * w.scale * sizeof(uint32));
+    }
+}
+
+// Only what changed is converted and sent to the host: the rows whose indices
+// differ from those shown and the rows the cursor left or reached; a new
+// palette, border or window size sends everything. The window surface is
+// written directly, so the host copies just those rows (measured: far cheaper
+// than uploading a whole texture and drawing it again every frame).
 void presentNow(const BackendFrame& f) {
     w.pending = false;
     w.lastPresentMs = backendMillis();
-    if (w.renderer == nullptr || f.palette == nullptr) return;
-    if (f.pixels != nullptr) {
-        frameConvertRows(f.pixels, w.argb.data(), screenW, 0, screenH, f.palette);
-        std::memcpy(w.shownPixels.data(), f.pixels, w.shownPixels.size());
+    SDL_Surface* s = w.window != nullptr ? SDL_GetWindowSurface(w.window) : nullptr;
+    if (s == nullptr || f.palette == nullptr || s->format->BytesPerPixel != 4) return;
+    if (s->w < w.dest.x + w.dest.w || s->h < w.dest.y + w.dest.h) layOut();
+    if (s->w < w.dest.x + w.dest.w || s->h < w.dest.y + w.dest.h) return;
+    const bool whole = !w.everShown || f.borderColour != w.shownBorder ||
+                       std::memcmp(f.palette, w.shownPalette, sizeof w.shownPalette) != 0;
+    auto map = [&](uint32 argb) {
+        return SDL_MapRGB(s->format, static_cast<uint8>(argb >> 16), static_cast<uint8>(argb >> 8),
+                          static_cast<uint8>(argb));
+    };
+    if (whole) {
+        uint32 mapped[16];
+        for (int i = 0; i < 16; ++i)
+            mapped[i] = map(frameColour(f.palette, i));
+        frameColourTable(mapped, &w.colours);
+        std::fill(w.dirty.begin(), w.dirty.end(), 1);
     } else {
-        std::fill(w.argb.begin(), w.argb.end(), frameColour(f.palette, 0));
+        if (f.pixels != nullptr)
+            for (int y = 0; y < screenH; ++y)
+                w.dirty[static_cast<size_t>(y)] =
+                    std::memcmp(f.pixels + static_cast<size_t>(y) * screenW,
+                                w.shownPixels.data() + static_cast<size_t>(y) * screenW,
+                                screenW) != 0;
+        if (w.shownCursor != f.cursorVisible || w.shownShape != f.cursor || w.shownX != f.cursorX ||
+            w.shownY != f.cursorY) {
+            if (w.shownCursor) markCursorRows(w.shownShape, w.shownY);
+            if (f.cursorVisible) markCursorRows(f.cursor, f.cursorY);
+        }
     }
+    for (int y = 0; y < screenH; ++y) {
+        if (!w.dirty[static_cast<size_t>(y)]) continue;
+        if (f.pixels != nullptr) {
+            frameConvertRows(f.pixels, w.shown.data(), screenW, y, y + 1, w.colours);
+            std::memcpy(w.shownPixels.data() + static_cast<size_t>(y) * screenW,
+                        f.pixels + static_cast<size_t>(y) * screenW, screenW);
+        } else {
+            std::fill_n(w.shown.data() + static_cast<size_t>(y) * screenW, screenW,
+                        w.colours.single[0]);
+        }
+    }
+    drawCursor(f, map(0xFF000000u), map(0xFFFFFFFFu));
     std::memcpy(w.shownPalette, f.palette, sizeof w.shownPalette);
     w.shownGeneration = f.generation;
     w.shownBorder = f.borderColour;
@@ -124,14 +193,27 @@ void presentNow(const BackendFrame& f) {
     w.shownX = f.cursorX;
     w.shownY = f.cursorY;
     w.everShown = true;
-    drawCursor(f);
-    SDL_UpdateTexture(w.texture, nullptr, w.argb.data(), screenW * 4);
-    const uint32 border = frameColour(f.palette, f.borderColour);
-    SDL_SetRenderDrawColor(w.renderer, static_cast<uint8>(border >> 16),
-                           static_cast<uint8>(border >> 8), static_cast<uint8>(border), 255);
-    SDL_RenderClear(w.renderer);
-    SDL_RenderCopy(w.renderer, w.texture, nullptr, &w.dest);
-    SDL_RenderPresent(w.renderer);
+
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    if (whole) SDL_FillRect(s, nullptr, map(frameColour(f.palette, f.borderColour)));
+    w.rects.clear();
+    for (int y = 0; y < screenH;) {
+        if (!w.dirty[static_cast<size_t>(y)]) {
+            ++y;
+            continue;
+        }
+        int end = y;
+        while (end < screenH && w.dirty[static_cast<size_t>(end)])
+            ++end;
+        scaleRows(s, y, end);
+        w.rects.push_back({w.dest.x, w.dest.y + y * w.scale, w.dest.w, (end - y) * w.scale});
+        y = end;
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (whole)
+        SDL_UpdateWindowSurface(w.window);
+    else if (!w.rects.empty())
+        SDL_UpdateWindowSurfaceRects(w.window, w.rects.data(), static_cast<int>(w.rects.size()));
 }
 
 void applyConfinement() {
@@ -383,6 +465,9 @@ bool backendHasDisplay() {
         w.videoTried = true;
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        // The window surface in the host's own shared memory, where it has one:
+        // through a texture every update redraws and swaps the whole window.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         // The close button already queues its Esc through the window event; an
         // SDL_QUIT after it would queue a second one, which would also end the
         // program when the first only cancelled a drawing. SDL_QUIT still comes
@@ -410,11 +495,9 @@ bool backendOpenWindow() {
     w.window = SDL_CreateWindow("RovavoRoro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 screenW * scale, screenH * scale, SDL_WINDOW_RESIZABLE);
     if (w.window == nullptr) return false;
-    w.renderer = SDL_CreateRenderer(w.window, -1, 0);
-    if (w.renderer != nullptr)
-        w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STREAMING, screenW, screenH);
-    if (w.renderer == nullptr || w.texture == nullptr) {
+    // The screen is written into the window surface; its pixels must be 32-bit.
+    SDL_Surface* surface = SDL_GetWindowSurface(w.window);
+    if (surface == nullptr || surface->format->BytesPerPixel != 4) {
         backendCloseWindow();
         return false;
     }
@@ -429,14 +512,10 @@ bool backendOpenWindow() {
 void backendCloseWindow() {
     // A frame held back for the display's pace is the last thing drawn; show it.
     if (w.pending && w.frame != nullptr) presentNow(*w.frame);
-    if (w.texture != nullptr) SDL_DestroyTexture(w.texture);
-    if (w.renderer != nullptr) SDL_DestroyRenderer(w.renderer);
     if (w.window != nullptr) {
         SDL_StopTextInput();
         SDL_DestroyWindow(w.window);
     }
-    w.texture = nullptr;
-    w.renderer = nullptr;
     w.window = nullptr;
     w.frame = nullptr;
     w.pending = false;

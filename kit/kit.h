@@ -125,6 +125,8 @@ void kitInvertRect(const Rect* r);    // every index i becomes 15 - i
 void kitFrameOval(const Rect* r);
 void kitFillOval(const Rect* r, int16 pattern);
 void kitDrawPoint(int16 x, int16 y); // one pixel whatever the pen size; the pen stays
+// count points along row y, from x every step columns: kitDrawPoint at each, in one call.
+void kitDrawPointRow(int16 x, int16 y, int16 step, int16 count);
 void kitScrollRect(const Rect* r, int16 dx, int16 dy); // uncovered strip in back colour
 
 // ---------------------------------------------------------------- text

@@ -147,3 +147,22 @@ void kitDrawPoint(int16 x, int16 y) {
     RasterPlotter plot(t, rasterColour(p->penColour), p->rasterOp, 1, 1, {x, y, x + 1, y + 1});
     plot.pixel(x, y);
 }
+
+// Grids: the row's clip and pixels are worked out once.
+void kitDrawPointRow(int16 x, int16 y, int16 step, int16 count) {
+    const KitPort* p = kitGetPort();
+    RasterTarget t = rasterTarget();
+    if (!t.ok() || count <= 0) return;
+    const int by = y + t.oy;
+    if (by < t.clip.y0 || by >= t.clip.y1) return;
+    uint8* row = t.pixels + static_cast<long>(by) * t.stride;
+    const int colour = rasterColour(p->penColour), op = p->rasterOp;
+    bool drawn = false;
+    for (int i = 0; i < count; ++i) {
+        const int bx = static_cast<int16>(x + i * step) + t.ox; // as kitDrawPoint's int16 x
+        if (bx < t.clip.x0 || bx >= t.clip.x1) continue;
+        row[bx] = static_cast<uint8>(rasterCombine(row[bx], colour, op));
+        drawn = true;
+    }
+    if (drawn) rasterTouch(t);
+}

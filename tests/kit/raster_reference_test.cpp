@@ -330,8 +330,15 @@ TEST_F(Raster, EveryDrawingCallMatchesTheOnePixelReference) {
                     break;
                 }
                 case 12:
-                    kitDrawPoint(s16(l), s16(t));
-                    m.put(l + m.ox, t + m.oy, m.pen & 15, m.op);
+                    if (any(0, 1)) {
+                        kitDrawPoint(s16(l), s16(t));
+                        m.put(l + m.ox, t + m.oy, m.pen & 15, m.op);
+                    } else {
+                        const int step = any(-2, 30), count = any(-1, 70);
+                        kitDrawPointRow(s16(l), s16(t), s16(step), s16(count));
+                        for (int i = 0; i < count; ++i)
+                            m.put(l + i * step + m.ox, t + m.oy, m.pen & 15, m.op);
+                    }
                     break;
                 case 13: {
                     const int pat = any(0, 31);
