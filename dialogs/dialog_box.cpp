@@ -23,6 +23,7 @@ Rect savedArea(const Rect& r) {
 
 // Text centred both ways in r, in the box's colours.
 void drawCentred(const Rect& r, const Rect& box, const char* text) {
+    kitRasterOp(kitOpReplace);
     kitPenColour(colours.textColour);
     kitBackColour(colours.fillColour);
     kitTextMode(kitTextOpaque);
@@ -48,7 +49,6 @@ void saveAndDrawBox(const Rect* rect) {
 void openDialogBox(int16 kind, const DialogLayout* layout) {
     saveAndDrawBox(&layout->boxRect);
     kitProtectRect(&layout->boxRect);
-    kitPenColour(8);
     if (kind != kindFrameOnly) {
         drawButton(&layout->okRect, "Ok");
         if (kind != kindMessage) drawButton(&layout->cancelRect, "Cancel");
@@ -66,9 +66,14 @@ int16 runDialog(int16 kind, const char* prompt, char* buffer) {
     if (kind == kindFile) return runFileSelector(buffer);
 
     const DialogLayout& m = messageLayout;
+    KitPort saved;
+    kitSavePort(&saved);
     openDialogBox(kind, &m);
     drawCentred(m.promptRect, m.boxRect, prompt ? prompt : "");
-    if (kind == kindFrameOnly) return 1; // the caller closes it
+    if (kind == kindFrameOnly) {
+        kitRestorePort(&saved);
+        return 1; // the caller closes it
+    }
 
     bool showsText = kind == kindConfirm || kind == kindMessage;
     char scratch[80] = ""; // an input box called without a buffer still has one to edit
@@ -107,6 +112,7 @@ int16 runDialog(int16 kind, const char* prompt, char* buffer) {
         showButtonReleased(button);
     }
     closeDialogBox(kind, &m);
+    kitRestorePort(&saved);
     return result;
 }
 

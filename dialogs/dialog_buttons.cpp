@@ -29,6 +29,8 @@ void bevelRing(const Rect& r) {
 } // namespace
 
 void drawButton(const Rect* rect, const char* label) {
+    KitPort saved;
+    kitSavePort(&saved);
     kitProtectRect(rect);
     kitRasterOp(kitOpReplace);
     kitBackColour(7);
@@ -51,9 +53,12 @@ void drawButton(const Rect* rect, const char* label) {
               static_cast<int16>((rect->top + rect->bottom + 1) / 2));
     kitDrawText(label);
     kitProtectRect(nullptr);
+    kitRestorePort(&saved);
 }
 
 void showButtonPressed(const Rect* rect) {
+    KitPort saved;
+    kitSavePort(&saved);
     kitProtectRect(rect);
     kitRasterOp(kitOpReplace);
     Rect r = inset(*rect, 1);
@@ -70,9 +75,12 @@ void showButtonPressed(const Rect* rect) {
     kitBackColour(7);
     kitScrollRect(&r, 1, 2);
     kitProtectRect(nullptr);
+    kitRestorePort(&saved);
 }
 
 void showButtonReleased(const Rect* rect) {
+    KitPort saved;
+    kitSavePort(&saved);
     kitProtectRect(rect);
     kitRasterOp(kitOpReplace);
     Rect face = inset(*rect, 3);
@@ -81,6 +89,7 @@ void showButtonReleased(const Rect* rect) {
     bevelRing(inset(*rect, 2));
     bevelRing(inset(*rect, 1));
     kitProtectRect(nullptr);
+    kitRestorePort(&saved);
 }
 
 void trackButton(const Rect* rect) {

@@ -137,11 +137,14 @@ void insertChar(Field& s, char c) {
 
 int16 editField(int16 kind, const DialogLayout* layout, char* buffer) {
     Rect f = layout->fieldRect;
+    KitPort saved;
+    kitSavePort(&saved);
     kitPenColour(8);
     kitBackColour(0);
     kitRasterOp(kitOpReplace);
     kitTextMode(kitTextOpaque);
     kitTextAlign(0, 2);
+    kitTextStyle(kitFaceProportional);
     kitProtectRect(&f);
     kitEraseRect(&f);
     kitFrameRect(&f);
@@ -208,8 +211,6 @@ int16 editField(int16 kind, const DialogLayout* layout, char* buffer) {
     }
 
     drawFieldText(s);
-    Rect port;
-    kitScreenRect(&port);
-    kitClipRect(&port);
+    kitRestorePort(&saved);
     return result;
 }

@@ -74,7 +74,7 @@ int16 dragObject(FormObject* object, int16 mode, int16 x, int16 y) {
     showPlace(label, object->left, object->top, object->right, object->bottom);
 
     kitShowCursor();
-    editorPort::coverRect(pageWindow);
+    coverRect(pageWindow);
     kitPenSize(1, 1);
     kitPenDash(0);
     kitPenColour(11);
@@ -164,7 +164,7 @@ void copySelected() {
     // The drag ends with the cursor hidden for its caller to show; a key or
     // menu command has no such caller, so the cursor comes back here.
     const int16 cursorLevel = kitCursorLevel();
-    editorPort::coverRect(pageWindow);
+    coverRect(pageWindow);
     kitMoveCursor(
         static_cast<int16>(copy->pixLeft + gridSpacing + (copy->pixRight - copy->pixLeft) / 2),
         static_cast<int16>(copy->pixTop + gridSpacing + (copy->pixBottom - copy->pixTop) / 2));

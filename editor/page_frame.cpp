@@ -5,27 +5,32 @@
 #include <cstdio>
 
 #include "editor/page_geometry.h"
-#include "editor/port_helpers.h"
 #include "kit/kit.h"
 #include "services/screen_helpers.h"
 
 void snapToGrid(int16* x, int16* y) {
     if (!snapPoint(x, y)) return;
-    editorPort::SavedPlace place;
-    editorPort::coverRect(pageWindow);
+    KitPort saved;
+    kitSavePort(&saved);
+    coverRect(pageWindow);
     kitMoveCursor(*x, *y);
+    kitRestorePort(&saved);
 }
 
 void drawModeCell() {
+    KitPort saved;
+    kitSavePort(&saved);
+    kitRasterOp(kitOpReplace);
     kitSetFont(nullptr);
-    kitTextStyle(kitFacePlain); // a pull-down or dialog leaves proportional spacing on
+    kitTextStyle(kitFacePlain);
     kitTextAlign(0, 3);
     kitPenColour(15);
     kitBackColour(0);
-    editorPort::coverRect({0, 460, 49, 480});
+    coverRect({0, 460, 49, 480});
     clearPort();
     kitMoveTo(1, 6);
     kitDrawText(orientation == 2 ? "MODE:P" : "MODE:L");
+    kitRestorePort(&saved);
 }
 
 void changeOrientation(int16 value) {
@@ -78,9 +83,11 @@ static void drawRuler(bool top, float from, float to, int16 lastIndex) {
 
 void drawPageFrame() {
     const Rect& w = pageWindow;
+    KitPort saved;
+    kitSavePort(&saved);
     kitRasterOp(kitOpReplaceTransparent);
     kitPenDash(0);
-    editorPort::coverScreen();
+    coverScreen();
     kitHideCursor();
 
     kitPenColour(0);
@@ -93,9 +100,7 @@ void drawPageFrame() {
 
     kitPenColour(11);
     kitSetFont(kitFontSys5x8());
-    // Fixed spacing, whatever a pull-down or dialog left: the labels are
-    // placed for it.
-    kitTextStyle(kitFacePlain);
+    kitTextStyle(kitFacePlain); // the labels are placed for fixed spacing
     kitTextAlign(0, 0);
     const Rect outline = {static_cast<int16>(w.left - 1), static_cast<int16>(w.top - 1),
                           static_cast<int16>(w.right + 1), static_cast<int16>(w.bottom + 1)};
@@ -105,4 +110,5 @@ void drawPageFrame() {
     drawRuler(true, viewRect.left, viewRect.right, portrait ? 17 : 22);
     drawRuler(false, viewRect.top, viewRect.bottom, portrait ? 22 : 17);
     kitShowCursor();
+    kitRestorePort(&saved);
 }

@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "editor/page_geometry.h"
-#include "editor/port_helpers.h"
 #include "editor/status_line.h"
 #include "kit/kit.h"
 #include "services/screen_helpers.h"
@@ -83,7 +82,9 @@ int16 markSize(int16 extent) {
 
 void drawBoxObject(const Rect* port, float x1, float y1, float x2, float y2, int16 style,
                    int16 fill, int16 inches) {
-    editorPort::coverRect(*port);
+    KitPort saved;
+    kitSavePort(&saved);
+    coverRect(*port);
     kitBackColour(0);
     const Fill f = boxFill(fill);
     Corners c = toPixels(x1, y1, x2, y2, inches);
@@ -104,10 +105,11 @@ void drawBoxObject(const Rect* port, float x1, float y1, float x2, float y2, int
                              static_cast<int16>(c.y2 + 1)};
         kitFillRect(&inside, f.pattern);
     }
-    if (style == 0) return;
     kitPenColour(8);
     Rect frame = {c.x1, c.y1, c.x2, c.y2};
-    if (style == 2) {
+    if (style == 0) {
+        // the fill alone
+    } else if (style == 2) {
         kitFrameRect(&frame);
         const int16 in = static_cast<int16>(w + 1);
         frame = {static_cast<int16>(c.x1 + in), static_cast<int16>(c.y1 + in),
@@ -117,15 +119,17 @@ void drawBoxObject(const Rect* port, float x1, float y1, float x2, float y2, int
         kitPenDash(5);
         kitPenSize(0, 0);
         kitFrameRect(&frame);
-        kitPenDash(0);
     } else {
         kitFrameRect(&frame);
     }
+    kitRestorePort(&saved);
 }
 
 void drawCircleObject(const Rect* port, float x1, float y1, float x2, float y2, int16 style,
                       int16 fill, int16 inches) {
-    editorPort::coverRect(*port);
+    KitPort saved;
+    kitSavePort(&saved);
+    coverRect(*port);
     kitBackColour(0);
     const Fill f = circleFill(fill);
     kitPenColour(f.colour);
@@ -138,17 +142,20 @@ void drawCircleObject(const Rect* port, float x1, float y1, float x2, float y2, 
                                static_cast<int16>(c.x2 + 1), static_cast<int16>(c.y2 + 1)};
             kitFillOval(&wide, f.pattern);
         }
-        return;
+    } else {
+        const Rect oval = {c.x1, c.y1, c.x2, c.y2};
+        kitFillOval(&oval, f.pattern);
+        kitPenColour(8);
+        kitFrameOval(&oval);
     }
-    const Rect oval = {c.x1, c.y1, c.x2, c.y2};
-    kitFillOval(&oval, f.pattern);
-    kitPenColour(8);
-    kitFrameOval(&oval);
+    kitRestorePort(&saved);
 }
 
 void drawLineObject(const Rect* port, float x1, float y1, float x2, float y2, int16 style,
                     int16 inches) {
-    editorPort::coverRect(*port);
+    KitPort saved;
+    kitSavePort(&saved);
+    coverRect(*port);
     const Corners c = toPixels(x1, y1, x2, y2, inches);
     kitPenColour(8);
     const int16 w = penWidth(style);
@@ -166,20 +173,22 @@ void drawLineObject(const Rect* port, float x1, float y1, float x2, float y2, in
     } else if (style == 3) {
         kitPenDash(5);
         drawLine(c.x1, c.y1, c.x2, c.y2);
-        kitPenDash(0);
     } else {
         drawLine(c.x1, c.y1, c.x2, c.y2);
     }
+    kitRestorePort(&saved);
 }
 
 void drawTextObject(const Rect* port, const char* text, float left, float top, float right,
                     float bottom, int16 emphasis) {
     if (!text) return;
+    KitPort saved;
+    kitSavePort(&saved);
     // Emphasis is every face bit at once (135).
     kitTextStyle(emphasis ? kitFaceProportional | kitFaceBold | kitFaceItalic | kitFaceUnderline
                           : kitFacePlain);
     kitRasterOp(kitOpReplaceTransparent);
-    editorPort::coverRect(*port);
+    coverRect(*port);
     kitSetFont(kitFontRomanTriplex());
     kitPenSize(1, 1);
     const Corners c = toPixels(left, top, right, bottom, 1);
@@ -206,15 +215,17 @@ void drawTextObject(const Rect* port, const char* text, float left, float top, f
     kitPenSize(1, 1);
     const Rect frame = {c.x1, c.y1, c.x2, c.y2};
     kitFrameRect(&frame);
-    kitTextAlign(0, 2);
+    kitRestorePort(&saved);
 }
 
 void drawGrid(int16 spacing) {
     if (gridHidden || spacing < 3) return;
     moveCrosshair(0, 0);
+    KitPort saved;
+    kitSavePort(&saved);
     kitPenColour(8);
     kitRasterOp(kitOpReplaceTransparent);
-    editorPort::coverRect(pageWindow);
+    coverRect(pageWindow);
     kitHideCursor();
     const int16 w = static_cast<int16>(pageWindow.right - pageWindow.left);
     const int16 h = static_cast<int16>(pageWindow.bottom - pageWindow.top);
@@ -222,15 +233,18 @@ void drawGrid(int16 spacing) {
     for (int32 y = 0; y <= h; y += spacing)
         kitDrawPointRow(0, static_cast<int16>(y), spacing, across);
     kitShowCursor();
+    kitRestorePort(&saved);
 }
 
 void drawSelectionMarks(const FormObject* object, int16 colour) {
     if (!object) return;
     const int16 mw = markSize(static_cast<int16>(object->pixRight - object->pixLeft));
     const int16 mh = markSize(static_cast<int16>(object->pixBottom - object->pixTop));
-    editorPort::coverRect(pageWindow);
+    KitPort saved;
+    kitSavePort(&saved);
+    coverRect(pageWindow);
     kitPenColour(colour);
-    kitFillPattern(1); // a patterned fill left by a box would leave holes in the marks
+    kitFillPattern(1); // solid whatever the caller's pattern: a pattern would leave holes
     const int16 l = object->pixLeft, t = object->pixTop;
     const int16 r = static_cast<int16>(object->pixRight + 1);
     const int16 b = static_cast<int16>(object->pixBottom + 1);
@@ -242,13 +256,16 @@ void drawSelectionMarks(const FormObject* object, int16 colour) {
     };
     for (const Rect& m : marks)
         kitPaintRect(&m);
+    kitRestorePort(&saved);
 }
 
 void redrawPage(FormObject* from) {
     kitHideCursor();
     moveCrosshair(0, 0);
+    KitPort saved;
+    kitSavePort(&saved);
     kitRasterOp(kitOpReplaceTransparent);
-    editorPort::coverRect(pageWindow);
+    coverRect(pageWindow);
     if (from == objectHead) {
         clearPort();
         drawGrid(gridSpacing);
@@ -277,7 +294,7 @@ void redrawPage(FormObject* from) {
         kitRasterOp(kitOpXorTransparent);
         drawSelectionMarks(selectedObject, 11);
     }
-    kitRasterOp(kitOpReplaceTransparent);
+    kitRestorePort(&saved);
     kitShowCursor();
 }
 
@@ -286,9 +303,12 @@ void clearAll() {
     freeAllObjects();
     kitHideCursor();
     moveCrosshair(0, 0);
+    KitPort saved;
+    kitSavePort(&saved);
     kitRasterOp(kitOpReplaceTransparent);
-    editorPort::coverRect(pageWindow);
+    coverRect(pageWindow);
     clearPort();
     drawGrid(gridSpacing);
+    kitRestorePort(&saved);
     kitShowCursor();
 }

@@ -3,10 +3,10 @@
 // selection marks when the selection changes.
 #include "editor/selection.h"
 
-#include "editor/port_helpers.h"
 #include "editor/rendering.h"
 #include "editor/status_line.h"
 #include "kit/kit.h"
+#include "services/screen_helpers.h"
 
 int16 cornerAt(const FormObject* object, int16 x, int16 y) {
     if (!object) return 0;
@@ -39,7 +39,9 @@ static FormObject* firstHitFrom(FormObject* start, int16 x, int16 y) {
 FormObject* selectAt(int16 x, int16 y) {
     x = static_cast<int16>(x - pageWindow.left);
     y = static_cast<int16>(y - pageWindow.top);
-    editorPort::coverRect(pageWindow);
+    KitPort saved;
+    kitSavePort(&saved);
+    coverRect(pageWindow);
     FormObject* start = objectTail;
     bool secondPass = false;
     if (selectedObject) {
@@ -60,30 +62,34 @@ FormObject* selectAt(int16 x, int16 y) {
         kitPenColour(8);
         showStatus("Nothing Selected");
     }
-    kitRasterOp(kitOpReplaceTransparent);
+    kitRestorePort(&saved);
     return found;
 }
 
 void markSelection() {
+    KitPort saved;
+    kitSavePort(&saved);
     kitRasterOp(kitOpXorTransparent);
     if (selectedObject) drawSelectionMarks(selectedObject, 11);
-    kitRasterOp(kitOpReplaceTransparent);
-    kitPenColour(8);
+    kitRestorePort(&saved);
 }
 
 void selectLast() {
+    KitPort saved;
+    kitSavePort(&saved);
     kitRasterOp(kitOpXorTransparent);
     if (selectedObject) drawSelectionMarks(selectedObject, 11);
     selectedObject = objectTail;
     if (selectedObject) drawSelectionMarks(selectedObject, 11);
-    kitRasterOp(kitOpReplaceTransparent);
-    kitPenColour(8);
+    kitRestorePort(&saved);
 }
 
 void deselect() {
     if (!selectedObject) return;
+    KitPort saved;
+    kitSavePort(&saved);
     kitRasterOp(kitOpXorTransparent);
     drawSelectionMarks(selectedObject, 11);
     selectedObject = nullptr;
-    kitRasterOp(kitOpReplaceTransparent);
+    kitRestorePort(&saved);
 }

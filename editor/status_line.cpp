@@ -7,7 +7,6 @@
 #include <cstdio>
 
 #include "editor/page_geometry.h"
-#include "editor/port_helpers.h"
 #include "kit/dos_services.h"
 #include "kit/kit.h"
 #include "services/screen_helpers.h"
@@ -22,26 +21,6 @@ struct StatusState {
     char status[128] = "";
 };
 StatusState state;
-
-// Pen state of the current port, put back on scope exit. The text face is
-// kept too: the texts here are drawn with fixed spacing (a pull-down leaves
-// proportional spacing on), and the caller gets its own face back.
-struct SavedPen {
-    int16 op, pen, back, face;
-    const KitFont* font;
-    SavedPen()
-        : op(kitGetPort()->rasterOp), pen(kitGetPort()->penColour), back(kitGetPort()->backColour),
-          face(kitGetPort()->textFace), font(kitGetPort()->font) {}
-    ~SavedPen() {
-        kitRasterOp(op);
-        kitPenColour(pen);
-        kitBackColour(back);
-        kitTextStyle(face);
-        kitSetFont(font);
-    }
-    SavedPen(const SavedPen&) = delete;
-    SavedPen& operator=(const SavedPen&) = delete;
-};
 
 void drawCrosshairMarks(Point p) {
     const Rect& w = pageWindow;
@@ -68,31 +47,36 @@ const char* coordinateText() {
 }
 
 void showStatus(const char* text) {
-    editorPort::SavedPlace place;
-    SavedPen pen;
+    KitPort saved;
+    kitSavePort(&saved);
     kitRasterOp(kitOpReplace);
     kitPenColour(8);
     kitBackColour(0);
     kitSetFont(nullptr);
     kitTextStyle(kitFacePlain);
-    editorPort::coverRect(statusRect);
+    kitTextAlign(0, 0); // the reference point is the base line's start
+    coverRect(statusRect);
     clearPort();
     kitPenColour(8);
     kitMoveTo(2, 12);
     std::snprintf(state.status, sizeof state.status, "%s", text ? text : "");
     kitDrawText(state.status);
+    kitRestorePort(&saved);
 }
 
 void showCoordinates(float x, float y) {
     if (x == state.shownX && y == state.shownY) return;
     state.shownX = x;
     state.shownY = y;
-    editorPort::SavedPlace place;
-    editorPort::coverRect(coordRect);
+    KitPort saved;
+    kitSavePort(&saved);
+    coverRect(coordRect);
     clearPort();
     state.coordinates[0] = '\0';
-    if (!pointInRect(pageWindow, static_cast<int16>(x), static_cast<int16>(y))) return;
-    SavedPen pen;
+    if (!pointInRect(pageWindow, static_cast<int16>(x), static_cast<int16>(y))) {
+        kitRestorePort(&saved);
+        return;
+    }
     kitTextAlign(0, 0);
     float ix = x - pageWindow.left, iy = y - pageWindow.top, unusedX = 0, unusedY = 0;
     pixelsToInches(&ix, &iy, &unusedX, &unusedY);
@@ -104,16 +88,15 @@ void showCoordinates(float x, float y) {
     std::snprintf(state.coordinates, sizeof state.coordinates, "x:%3.2f, y:%3.2f", ix, iy);
     kitMoveTo(2, 12);
     kitDrawText(state.coordinates);
+    kitRestorePort(&saved);
 }
 
 void moveCrosshair(int16 x, int16 y) {
     const Point next = {x, y};
     if (next.x == state.crosshair.x && next.y == state.crosshair.y) return;
-    editorPort::SavedPlace place;
-    KitPort* port = kitGetPort();
-    const int16 op = port->rasterOp, dash = port->dashStyle, pen = port->penColour;
-    const Point penSize = port->penSize;
-    editorPort::coverScreen();
+    KitPort saved;
+    kitSavePort(&saved);
+    coverScreen();
     kitPenColour(crossTicks == 1 ? 14 : 11);
     kitRasterOp(kitOpXorTransparent);
     kitPenSize(0, 0);
@@ -123,10 +106,7 @@ void moveCrosshair(int16 x, int16 y) {
     drawCrosshairMarks(state.crosshair); // drawn again, so it vanishes
     state.crosshair = next;
     kitShowCursor();
-    kitRasterOp(op);
-    kitPenDash(dash);
-    kitPenColour(pen);
-    kitPenSize(penSize.x, penSize.y);
+    kitRestorePort(&saved);
 }
 
 void warningTune() {

@@ -73,7 +73,7 @@ uint8 readTextKey() {
 } // namespace
 
 char* editLine(const Rect* field, int16 background, int16 textColour) {
-    editorPort::coverScreen();
+    coverScreen();
     kitPenSize(0, 0);
     kitPenDash(0);
     kitRasterOp(kitOpReplace);
@@ -166,7 +166,7 @@ char* enterText(int16 x, int16 y) {
     editorPort::KeptPort kept;
     kitRasterOp(kitOpReplaceTransparent);
     moveCrosshair(0, 0);
-    editorPort::coverScreen();
+    coverScreen();
     const Rect saved = {x, y, static_cast<int16>(x + 310), static_cast<int16>(y + 90)};
     const int32 size = kitImageSize(&saved);
     // Without room for the screen under it the box cannot open; the form is
@@ -204,7 +204,7 @@ char* enterText(int16 x, int16 y) {
                         static_cast<int16>(x + 290), static_cast<int16>(y + 68)};
     char* result = editLine(&field, 3, 8);
 
-    editorPort::coverScreen();
+    coverScreen();
     kitHideCursor();
     kitWriteImage(&saved, under, size);
     kitShowCursor();

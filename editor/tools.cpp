@@ -10,7 +10,6 @@
 
 #include "editor/page_frame.h"
 #include "editor/page_geometry.h"
-#include "editor/port_helpers.h"
 #include "editor/rendering.h"
 #include "editor/selection.h"
 #include "editor/status_line.h"
@@ -55,8 +54,6 @@ void drawToolIcon(int16 tool) {
         kitTextAlign(1, 2);
         kitMoveTo(20, 25);
         kitDrawText("A");
-        kitTextStyle(kitFacePlain);
-        kitSetFont(nullptr);
         break;
     default:
         break;
@@ -237,22 +234,28 @@ void enterNewText(Point p) {
 } // namespace
 
 void selectTool(int16 tool) {
+    KitPort saved;
+    kitSavePort(&saved);
     kitRasterOp(kitOpReplaceTransparent);
     const Rect button = {0, 0, 49, 49};
     for (int16 b = 1; b <= 4; ++b) {
-        editorPort::coverRect(toolRect[b]);
+        coverRect(toolRect[b]);
         kitFillPattern(1);
         if (b == tool) currentTool = tool;
         kitPenColour(b == tool ? 14 : 0);
         kitPaintRect(&button);
         drawToolIcon(b);
     }
+    kitRestorePort(&saved);
     deselect();
 }
 
 void drawStylePalette(int16 style) {
     currentLineStyle = style;
-    editorPort::coverRect(paletteRect);
+    KitPort saved;
+    kitSavePort(&saved);
+    kitRasterOp(kitOpReplaceTransparent);
+    coverRect(paletteRect);
     clearPort();
     kitPenDash(0);
     kitPenColour(8);
@@ -266,6 +269,7 @@ void drawStylePalette(int16 style) {
         kitFrameRect(&e.rect);
         drawSample(e);
     }
+    kitRestorePort(&saved);
 }
 
 void pickLineStyle(int16 x, int16 y) {
@@ -283,6 +287,8 @@ void trackShape(FormObject* object, int16 x, int16 y) {
     // Resizing starts from the anchor as it is, off the grid if need be, and
     // follows the object's kind.
     const bool resizing = object != nullptr;
+    KitPort saved;
+    kitSavePort(&saved);
     kitCursorShape(kitCursorCross);
     Point p = toWindow(x, y);
     if (!resizing) snapToGrid(&p.x, &p.y);
@@ -294,7 +300,7 @@ void trackShape(FormObject* object, int16 x, int16 y) {
     kitPenDash(0);
     kitPenSize(0, 0);
     kitPenColour(14);
-    editorPort::coverRect(pageWindow);
+    coverRect(pageWindow);
     kitShowCursor();
     kitEventMask(10);
 
@@ -306,7 +312,8 @@ void trackShape(FormObject* object, int16 x, int16 y) {
         trackRubberBand(currentTool, p, object);
     currentTool = tool;
 
-    kitRasterOp(kitOpReplaceTransparent);
+    kitHideCursor(); // shown for the tracking above; hidden again as the caller had it
+    kitRestorePort(&saved);
     kitCursorLimits(&screenRect);
     showStatus("Ready...");
     kitEventMask(10);

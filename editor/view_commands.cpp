@@ -38,7 +38,7 @@ void showNewView() {
 
 // The pointer onto the middle of the page window, where the view's centre is.
 void cursorToWindowCentre() {
-    editorPort::coverRect(pageWindow);
+    coverRect(pageWindow);
     kitMoveCursor(static_cast<int16>(windowWidth() / 2), static_cast<int16>(windowHeight() / 2));
     kitTrackCursor(1);
 }
@@ -96,7 +96,7 @@ void zoomOnto(ZoomBand& band) {
     const InchRect next = {left, top, right, bottom};
     if (!hasArea(next)) return;
     viewRect = next;
-    editorPort::coverRect(drawingArea);
+    coverRect(drawingArea);
     clearPort();
     drawPageFrame();
     refreshPixelRects();
@@ -155,7 +155,7 @@ void zoomToRect(int16 x, int16 y) {
     kitPenDash(0);
     kitPenSize(1, 1);
     kitEventMask(evMousePress | evKeyPress); // moves are read from the pointer
-    editorPort::coverRect(pageWindow);
+    coverRect(pageWindow);
     for (;;) {
         Event e;
         const int16 got = kitGetEvent(0, &e);

@@ -29,7 +29,9 @@ void drawMakerBox() {
     Rect& box = messageLayout.boxRect;
     Rect& prompt = messageLayout.promptRect;
     const int16 lineStep = kitFontLineSpacing();
-    kitTextStyle(kitFaceProportional); // as the pull-down that chose the item left it
+    KitPort saved;
+    kitSavePort(&saved);
+    kitTextStyle(kitFaceProportional); // the box is measured and drawn with it
 
     // Widened in the layout itself: later message boxes of the run keep the width.
     const int16 w =
@@ -47,6 +49,7 @@ void drawMakerBox() {
     openDialogBox(kindFrameOnly, &messageLayout);
 
     kitProtectRect(&box);
+    kitRasterOp(kitOpReplace);
     kitBackColour(colours.fillColour);
     kitPenColour(colours.textColour);
     kitTextMode(kitTextOpaque);
@@ -58,12 +61,15 @@ void drawMakerBox() {
         y = static_cast<int16>(y + lineStep);
     }
     kitProtectRect(nullptr);
+    kitRestorePort(&saved);
 }
 
 // Pen 0 under OR keeps the pattern's pixels; the others take in the back
 // colour, a little more with each sparser pattern, all of them at the end.
 void dissolveMakerBox() {
     const Rect& box = messageLayout.boxRect;
+    KitPort saved;
+    kitSavePort(&saved);
     kitBackColour(colours.fillColour);
     kitPenColour(0);
     kitRasterOp(kitOpOr);
@@ -75,8 +81,8 @@ void dissolveMakerBox() {
     }
     kitFillPattern(0);
     kitPaintRect(&box);
-    kitFillPattern(1);
     kitProtectRect(nullptr);
+    kitRestorePort(&saved);
 }
 
 void showMakerBox() {

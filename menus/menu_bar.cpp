@@ -78,10 +78,13 @@ void drawMenuBar() {
     kitScreenRect(&port);
     menuBarRect = {0, 0, static_cast<int16>(port.right - 2), barHeight};
 
+    KitPort saved;
+    kitSavePort(&saved);
     kitProtectRect(&menuBarRect);
     kitPenColour(colours.fillColour);
     kitFillRect(&menuBarRect, 1);
     drawRaisedFrame(&menuBarRect);
+    kitRasterOp(kitOpReplace);
     kitPenColour(colours.textColour);
     kitBackColour(colours.fillColour);
     kitTextMode(kitTextOpaque);
@@ -112,14 +115,13 @@ void drawMenuBar() {
     }
 
     kitPenColour(colours.textColour);
-    kitRasterOp(kitOpReplace);
     kitMoveTo(static_cast<int16>(kitTextWidth(menuTable[0].title) / 2 + 8),
               static_cast<int16>(menuBarRect.bottom / 2));
     kitTextAlign(1, 2);
     kitTextStyle(kitFaceProportional);
     kitDrawChar(aboutSymbol);
-    kitTextStyle(kitFacePlain);
     kitProtectRect(nullptr);
+    kitRestorePort(&saved);
 }
 
 void drawPullDown(int16 menu) {
@@ -129,8 +131,9 @@ void drawPullDown(int16 menu) {
     if (!saveUnder(saved)) fatalError(-100, "");
     kitProtectRect(&saved);
 
+    KitPort port;
+    kitSavePort(&port);
     const Rect r = m.pullDownRect;
-    // Whatever ran before may have left exclusive-or or a pattern behind.
     kitRasterOp(kitOpReplace);
     kitFillPattern(1);
     kitPenColour(colours.fillColour);
@@ -155,8 +158,7 @@ void drawPullDown(int16 menu) {
         slot.bottom = static_cast<int16>(slot.bottom + itemHeight);
     }
 
-    kitFillPattern(1);
-    kitRasterOp(kitOpReplace);
+    kitRestorePort(&port);
     kitProtectRect(nullptr);
 }
 
@@ -164,6 +166,8 @@ void drawPullDown(int16 menu) {
 // pixel becomes the fill colour and the rest keep theirs, so the text stays
 // readable but dotted.
 void dimRect(const Rect* r) {
+    KitPort saved;
+    kitSavePort(&saved);
     kitFillPattern(3);
     kitPenColour(0);
     kitBackColour(colours.fillColour);
@@ -172,7 +176,5 @@ void dimRect(const Rect* r) {
     kitPenColour(-1);
     kitRasterOp(kitOpAnd);
     kitPaintRect(r);
-    kitFillPattern(1);
-    kitPenColour(colours.textColour);
-    kitBackColour(colours.fillColour);
+    kitRestorePort(&saved);
 }

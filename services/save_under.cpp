@@ -42,10 +42,13 @@ bool saveUnder(const Rect& area) {
 void restoreUnder() {
     if (!held.saved) return;
     const Rect a = held.area;
+    KitPort saved;
+    kitSavePort(&saved);
     kitProtectRect(&a);
     kitRasterOp(kitOpReplace);
     kitWriteImage(&a, saveUnderBuffer, saveUnderSize);
     kitProtectRect(nullptr);
+    kitRestorePort(&saved);
     held.saved = false;
 }
 

@@ -56,6 +56,8 @@ void bevelLines(const Rect* r, int16 p) {
 
 void drawRaisedFrame(const Rect* r) {
     const int16 p = padUnit;
+    KitPort saved;
+    kitSavePort(&saved);
     kitPenColour(colours.darkEdge);
     Rect band = makeRect(r->right - p + 1, r->top, r->right + 1, r->bottom);
     kitFillRect(&band, 1);
@@ -64,10 +66,13 @@ void drawRaisedFrame(const Rect* r) {
     kitRasterOp(kitOpReplace);
     kitPenColour(colours.lightEdge);
     bevelLines(r, p);
+    kitRestorePort(&saved);
 }
 
 void eraseFrame(const Rect* r) {
     const int16 p = padUnit;
+    KitPort saved;
+    kitSavePort(&saved);
     kitPenColour(colours.fillColour);
     kitRasterOp(kitOpReplace);
     Rect band = makeRect(r->right - p + 1, r->top, r->right + 1, r->bottom);
@@ -77,13 +82,17 @@ void eraseFrame(const Rect* r) {
     band = makeRect(r->left, r->bottom - p, r->right, r->bottom + 1);
     kitFillRect(&band, 1);
     bevelLines(r, p);
+    kitRestorePort(&saved);
 }
 
 void drawBox(const Rect* r) {
+    KitPort saved;
+    kitSavePort(&saved);
     kitRasterOp(kitOpReplace);
     kitPenColour(colours.fillColour);
     kitFillRect(r, 1);
     drawRaisedFrame(r);
+    kitRestorePort(&saved);
 }
 
 void flushEvents() {
@@ -92,17 +101,25 @@ void flushEvents() {
 }
 
 void clearPort() {
-    KitPort* port = kitGetPort();
-    const int16 pen = port->penColour, pattern = port->fillPattern, op = port->rasterOp;
+    KitPort saved;
+    kitSavePort(&saved);
     kitPenColour(0);
     kitFillPattern(1);
     kitRasterOp(kitOpReplace);
     Rect r;
     kitScreenRect(&r);
     kitPaintRect(&r);
-    kitPenColour(pen);
-    kitFillPattern(pattern);
-    kitRasterOp(op);
+    kitRestorePort(&saved);
+}
+
+void coverRect(const Rect& r) {
+    kitMovePort(r.left, r.top);
+    kitPortSize(static_cast<int16>(r.right - r.left + 1), static_cast<int16>(r.bottom - r.top + 1));
+}
+
+void coverScreen() {
+    kitMovePort(0, 0);
+    kitPortSize(kitScreenWidth, kitScreenHeight);
 }
 
 bool pointInRect(const Rect& r, int16 x, int16 y) {

@@ -14,10 +14,15 @@ void drawRaisedFrame(const Rect* r);
 void eraseFrame(const Rect* r);
 void drawBox(const Rect* r);
 void flushEvents();
-// Fills the current port's whole rectangle with colour 0; the pen colour,
-// pattern and raster operation are kept. Always solid and in replace mode:
+// Fills the current port's whole rectangle with colour 0; the port's settings
+// are kept. Always solid and in replace mode:
 // the editor calls it in the middle of exclusive-or drawing, where a colour-0
 // fill would otherwise change nothing.
 void clearPort();
+// The current port over r with both edges included: its local (0, 0) at r's
+// top left, (r.right - r.left + 1) x (r.bottom - r.top + 1) pixels.
+void coverRect(const Rect& r);
+// The current port over the whole screen.
+void coverScreen();
 // True when (x, y) lies in r, all four edges inside.
 bool pointInRect(const Rect& r, int16 x, int16 y);

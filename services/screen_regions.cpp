@@ -1,4 +1,4 @@
-// The fixed screen regions and the screen port.
+// The fixed screen regions.
 #include "services/screen_regions.h"
 
 // Set again by start-up; the values are fixed, so they stand from the start.
@@ -8,8 +8,6 @@ Rect toolRect[5] = {{}, {0, 21, 49, 69}, {0, 71, 49, 119}, {0, 121, 49, 169}, {0
 Rect paletteRect = {0, 304, 49, 458};
 Rect statusRect = {51, 460, 501, 479};
 Rect coordRect = {500, 460, 639, 479};
-
-KitPort* screenPort = nullptr;
 
 void setScreenRegions() {
     screenRect = {0, 0, 639, 479};
@@ -26,5 +24,4 @@ void setScreenRegions() {
 
 void screenRegionsReset() {
     setScreenRegions();
-    screenPort = nullptr;
 }

@@ -3,6 +3,8 @@
 // quit request, and the orderly shut-down back to text mode.
 #include "shell/main_loop.h"
 
+#include <cstdio>
+
 #include "dialogs/dialog_box.h"
 #include "dialogs/file_selector.h"
 #include "editor/status_line.h"
@@ -12,6 +14,7 @@
 #include "services/event_source.h"
 #include "services/screen_helpers.h"
 #include "services/screen_regions.h"
+#include "shell/pass_check.h"
 #include "shell/startup.h"
 
 int16 eventClass = classNothing;
@@ -24,19 +27,29 @@ uint16 eventMask = 0x83;
 
 namespace {
 
-void wholeScreenPort() {
-    kitMovePort(0, 0);
-    kitPortSize(static_cast<int16>(screenRect.right - screenRect.left + 1),
-                static_cast<int16>(screenRect.bottom - screenRect.top + 1));
-}
-
-// What every pass starts from, whatever the last command left behind.
-void resetDrawingState() {
-    if (screenPort != nullptr) kitSetPort(screenPort);
-    kitSetFont(nullptr);
-    kitPenSize(1, 1);
-    wholeScreenPort();
-    kitShowCursor();
+// Names the pass for the drawing-state check.
+void describePass(char* out, size_t size, int16 got) {
+    if (got == 0) {
+        std::snprintf(out, size, "a pass without an event (pointer at %d, %d)", eventX, eventY);
+        return;
+    }
+    switch (eventClass) {
+    case classMenu:
+        std::snprintf(out, size, "menu command %d, item %d", menuChoice, itemChoice);
+        break;
+    case classKey:
+        std::snprintf(out, size, "key command %d ('%c')", eventKey,
+                      eventKey >= 32 && eventKey < 127 ? eventKey : '?');
+        break;
+    case classMouse:
+        std::snprintf(out, size, "mouse press at (%d, %d), buttons %d", eventX, eventY,
+                      currentEvent.buttons);
+        break;
+    default:
+        std::snprintf(out, size, "an event that is no command (kind 0x%02X at %d, %d)",
+                      currentEvent.kind, eventX, eventY);
+        break;
+    }
 }
 
 } // namespace
@@ -81,7 +94,8 @@ int16 pollEvent(uint16 mask) {
 
 void completeStartUp() {
     kitSetFont(nullptr);
-    wholeScreenPort();
+    kitPenSize(1, 1);
+    coverScreen();
     drawMenuBar();
     Rect portRect;
     kitScreenRect(&portRect);
@@ -95,12 +109,15 @@ int programMain() {
     completeStartUp();
     eventMask = 0x83;
     do {
-        resetDrawingState();
+        kitShowCursor(); // showing a shown cursor changes nothing
+        PassStart start;
+        passBegin(&start);
         const int16 got = pollEvent(eventMask);
+        char what[96];
+        describePass(what, sizeof what, got); // before the command can change the class
         moveCrosshair(eventX, eventY);
         showCoordinates(eventX, eventY);
-        if (got == 0) continue;
-        switch (eventClass) {
+        switch (got != 0 ? eventClass : classNothing) {
         case classMenu:
             if (dispatchMenuCommand(menuChoice, itemChoice)) eventClass = classQuit;
             break;
@@ -113,6 +130,7 @@ int programMain() {
         default:
             break;
         }
+        passEnd(&start, what);
     } while (eventClass != classQuit);
 
     kitCursorShape(kitCursorHourglass);

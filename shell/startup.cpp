@@ -145,7 +145,6 @@ void startUp() {
     kitScreenRect(&r);
     kitEraseRect(&r);
 
-    screenPort = kitGetPort();
     kitSelectInput(inputDevice);
     kitCursorShape(normalCursorShape);
     kitTrackCursor(1);
@@ -156,8 +155,7 @@ void startUp() {
         kitWritePalette(0, reg.index, reg.index, reg.rgb);
     dosSetBorder(8);
 
-    kitMovePort(0, 0);
-    kitPortSize(640, 480);
+    coverScreen();
     clearPort();
     drawFixedLines();
     kitSetFont(nullptr);

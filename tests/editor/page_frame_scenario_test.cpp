@@ -21,6 +21,8 @@ using PageFrame = EditorScenario;
                                      int16 x, int16 y, const char* text, int16 colour, int16 ground,
                                      int16 alignV = 0) {
     const ScreenShot actual = captureScreen();
+    KitPort saved;
+    kitSavePort(&saved);
     kitMovePort(0, 0);
     kitPortSize(640, 480);
     kitRasterOp(kitOpReplace);
@@ -36,6 +38,7 @@ using PageFrame = EditorScenario;
     kitMoveTo(x, y);
     kitDrawText(text);
     const ScreenShot expected = captureScreen();
+    kitRestorePort(&saved);
     // Put the program's screen back for the steps that follow.
     KitBitmap* b = kitScreenBitmap();
     std::copy(actual.pixels.begin(), actual.pixels.end(), b->pixels);

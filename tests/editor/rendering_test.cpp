@@ -85,15 +85,39 @@ TEST_F(Rendering, DoubleLinesLieOnePixelEitherSide) {
     runProgram();
 }
 
+// The text as drawn by hand with a given cell, standing on the bottom edge of
+// its framed box, on plain paper.
+ScreenShot textWithCell(int16 width, int16 cell) {
+    redrawPage(objectHead);
+    KitPort saved;
+    kitSavePort(&saved);
+    kitMovePort(EditorScenario::sx(0), EditorScenario::sy(0));
+    kitRasterOp(kitOpReplaceTransparent);
+    kitSetFont(kitFontRomanTriplex());
+    kitTextStyle(kitFacePlain);
+    kitPenColour(8);
+    kitTextSize(cell, 30);
+    kitTextAlign(0, 1);
+    kitMoveTo(10, 50);
+    kitDrawText("ABCDEFGHIJ");
+    const Rect frame = {10, 20, static_cast<int16>(10 + width), 50};
+    kitFrameRect(&frame);
+    kitRestorePort(&saved);
+    return captureScreen();
+}
+
 TEST_F(Rendering, TextCellsDivideTheBox) {
     onPaper([] {
         // Ten characters in a box 100 pixels wide use 10-pixel cells; in 95, 9.
         viewRect = {0, 0, 564, 410}; // one inch a pixel, so the corners are exact
-        for (const auto& c : {std::pair{100, 10}, std::pair{95, 9}}) {
+        for (const auto& c : {std::pair<int16, int16>{100, 10}, std::pair<int16, int16>{95, 9}}) {
+            const ScreenShot expected = textWithCell(c.first, c.second);
+            const ScreenShot wrong = textWithCell(c.first, static_cast<int16>(c.second + 1));
+            ASSERT_NE(expected.pixels, wrong.pixels) << "the cell width must show";
+            redrawPage(objectHead);
             drawTextObject(&pageWindow, "ABCDEFGHIJ", 10, 20, static_cast<float>(10 + c.first), 50,
                            0);
-            EXPECT_EQ(kitGetPort()->textSize.x, c.second);
-            EXPECT_EQ(kitGetPort()->textSize.y, 30);
+            EXPECT_TRUE(screenMatches("text-cells-" + std::to_string(c.first), expected));
         }
     });
     runProgram();

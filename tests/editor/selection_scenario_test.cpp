@@ -194,6 +194,8 @@ TEST_F(Selecting, MarksCoverTheirCornersEdgesIncluded) {
             o.pixTop = 100;
             o.pixRight = static_cast<int16>(100 + c.w);
             o.pixBottom = 150;
+            KitPort saved;
+            kitSavePort(&saved);
             kitRasterOp(kitOpXorTransparent);
             drawSelectionMarks(&o, 11);
             const int16 r = o.pixRight, m = c.mark;
@@ -208,7 +210,7 @@ TEST_F(Selecting, MarksCoverTheirCornersEdgesIncluded) {
             EXPECT_EQ(pixelAt(sx(100), sy(141)), 11);
             drawSelectionMarks(&o, 11); // again: gone
             EXPECT_EQ(pixelAt(sx(100), sy(100)), 0);
-            kitRasterOp(kitOpReplaceTransparent);
+            kitRestorePort(&saved);
         });
     }
     runProgram();

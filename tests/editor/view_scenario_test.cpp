@@ -319,6 +319,8 @@ TEST_F(Viewing, CommandsLeaveThePortAndTheCursorAsTheyFoundThem) {
     for (const auto& c : cases) {
         headless::call([&c] {
             if (!objectHead) addObject(kindBox, {1, 1, 3, 2});
+            KitPort resting; // the main loop's, put back for its own check
+            kitSavePort(&resting);
             kitMovePort(10, 20);
             kitPortSize(100, 50);
             kitRasterOp(kitOpXor);
@@ -332,6 +334,7 @@ TEST_F(Viewing, CommandsLeaveThePortAndTheCursorAsTheyFoundThem) {
             kitSavePort(&after);
             EXPECT_TRUE(kitSamePort(&before, &after)) << c.name;
             EXPECT_EQ(kitCursorLevel(), level) << c.name;
+            kitRestorePort(&resting);
         });
         if (c.buttons) pressAt(200, 200, c.buttons); // taken while the rectangle runs
     }

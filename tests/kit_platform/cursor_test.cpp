@@ -88,7 +88,7 @@ TEST_F(Cursor, LimitsConfineThePointerInScreenCoordinates) {
 }
 
 TEST_F(Cursor, ShapesAndProbe) {
-    kitCursorShape(7);
+    kitCursorShape(kitCursorHourglass);
     EXPECT_EQ(headless::cursorShape(), kitCursorHourglass);
     kitCursorShape(42); // not a shape: ignored
     EXPECT_EQ(headless::cursorShape(), kitCursorHourglass);

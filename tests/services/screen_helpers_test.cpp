@@ -96,6 +96,9 @@ TEST_F(ScreenHelpers, EraseFrameLeavesTheFilledBoxWhole) {
 TEST_F(ScreenHelpers, BoxIsFilledAndFramed) {
     padUnit = 2;
     const Rect r = {300, 200, 340, 230};
+    kitRasterOp(kitOpXor); // the box is drawn in replace mode whatever was set
+    KitPort before;
+    kitSavePort(&before);
     drawBox(&r);
     EXPECT_EQ(pixelAt(320, 215), colours.fillColour);
     EXPECT_EQ(pixelAt(300, 200), colours.lightEdge);
@@ -103,7 +106,7 @@ TEST_F(ScreenHelpers, BoxIsFilledAndFramed) {
     EXPECT_EQ(pixelAt(320, 230), colours.darkEdge);
     EXPECT_EQ(pixelAt(340, 230), background);
     EXPECT_EQ(pixelAt(341, 215), background);
-    EXPECT_EQ(kitGetPort()->rasterOp, kitOpReplace);
+    EXPECT_TRUE(kitSamePort(kitGetPort(), &before)) << "the caller's port is put back";
 }
 
 TEST_F(ScreenHelpers, ClearPortFillsThePortAndKeepsThePen) {

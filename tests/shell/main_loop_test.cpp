@@ -83,9 +83,12 @@ TEST_F(MainLoop, SelectionKeysWithoutASelectionOnlyBeep) {
     // A mark on the paper that is no object: a redraw of the page would take it.
     const Point mark = {401, 351};
     headless::call([&] {
+        KitPort saved;
+        kitSavePort(&saved);
         kitRasterOp(kitOpReplace);
         kitPenColour(5);
         kitDrawPoint(mark.x, mark.y);
+        kitRestorePort(&saved);
     });
     const uint16 keys[] = {'m', 'M', 't', 'T'};
     for (uint16 k : keys)

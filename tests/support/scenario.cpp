@@ -11,6 +11,7 @@
 #include "kit/kit.h"
 #include "kit/kit_internal.h"
 #include "shell/main_loop.h"
+#include "shell/pass_check.h"
 #include "shell/startup.h"
 
 namespace {
@@ -44,11 +45,19 @@ bool writeRgbPng(const std::string& path, int width, int height, const std::vect
     return true;
 }
 
+// The main loop's drawing-state check fails the test that runs it.
+void failTheTest(const char* message) {
+    ADD_FAILURE() << message;
+}
+
 } // namespace
 
 int runProgram() {
     resetProgramState();
-    return programMain();
+    setPassReporter(failTheTest);
+    const int status = programMain();
+    setPassReporter(nullptr);
+    return status;
 }
 
 void bootProgram() {

@@ -5,7 +5,8 @@
 # Backspace, Enter. The Enter Text box goes, the
 # text's frame and letters show where the page was pressed, and File > Make
 # PRG File writes it to test3.prg. Then the text is dragged with real mouse
-# presses: picked up inside, dropped elsewhere, and written at its new place.
+# presses: picked up inside, dropped elsewhere, and written at its new place;
+# a second text given up with Esc leaves nothing.
 #
 # usage: text_type_and_drag.sh <path-to-rovavororo> <data-dir>
 #
@@ -92,10 +93,17 @@ shoot || fail "no screenshot"
 inked=$(black_in 222 241 461 249)
 [ "$inked" -gt 40 ] || fail "only $inked black pixels of letters at the new place"
 
+# Another text begun elsewhere and given up with Esc: nothing is created.
+click 370 340
+await 205 340 $box "the Enter Text box again"
+xdotool type --delay 80 'zz'
+xdotool key Escape
+await 205 340 $paper "the page after Esc"
+
 make_prg
 moved=$'hpIAtSay(5.37, 2.26, "Hi There 2!")\r'
 grep -qxF "$moved" test3.prg || fail "test3.prg lacks ${moved%$'\r'}: $(grep -a hpIAtSay test3.prg)"
-[ "$(grep -c hpIAtSay test3.prg)" -eq 1 ] || fail "test3.prg holds more than the one text"
+[ "$(grep -c hpIAtSay test3.prg)" -eq 1 ] || fail "test3.prg holds more than the one text (Esc created one?)"
 
 xdotool key Escape
 await_exit "Esc did not end the program within 10 s"

@@ -1,0 +1,24 @@
+// The main loop's check on its own discipline: every routine puts back the port
+// settings it changed and shows the cursor as often as it hid it, so after each
+// pass the port and the cursor's hide level must be as the pass found them.
+// A pass that leaves them changed is reported and the state is put back, so a
+// slip costs one message, never a wrong drawing later on.
+#pragma once
+
+#include "kit/kit.h"
+
+struct PassStart {
+    KitPort* current = nullptr; // the port record that was current
+    KitPort port;               // and its settings
+    int16 cursorLevel = 0;
+};
+
+void passBegin(PassStart* start);
+// 1 when the pass left everything as it found it; otherwise the reporter is
+// told what changed (`what` names the pass) and 0 is returned.
+int16 passEnd(const PassStart* start, const char* what);
+
+// Receives the description of an unbalanced pass. nullptr restores the
+// default, which writes it to the standard error stream.
+using PassReporter = void (*)(const char* message);
+void setPassReporter(PassReporter reporter);
