@@ -3,13 +3,17 @@
 # the designer (run) or runs every test (test; test-sanitize builds with
 # AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/; bench
 # builds with optimisation in build-bench/ and runs the benchmarks under a
-# private X server).
+# private X server; fuzz [SECONDS] builds the libFuzzer targets with clang in
+# build-fuzz/ and runs them all at once for SECONDS each, 60 by default, see
+# tests/fuzz/README.md).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev
   hershey-fonts-data console-setup-linux xfonts-base xvfb xdotool x11-apps imagemagick python3
   libbenchmark-dev libsdl2-gfx-dev)
+# Only the fuzz command needs these (libFuzzer comes with clang's runtime).
+fuzz_packages=(clang libclang-rt-14-dev llvm)
 
 install_missing() {
   local missing=()
@@ -54,8 +58,16 @@ case "${1:-run}" in
     shift
     exec bench/run.sh build-bench "$@"
     ;;
+  fuzz)
+    packages+=("${fuzz_packages[@]}")
+    install_missing
+    cmake -S . -B build-fuzz -DROVAVO_WERROR=ON -DROVAVO_FUZZ=ON -DCMAKE_C_COMPILER=clang \
+      -DCMAKE_CXX_COMPILER=clang++
+    cmake --build build-fuzz -j"$(nproc)" --target fuzz_targets
+    exec tests/fuzz/run.sh build-fuzz "${2:-60}"
+    ;;
   *)
-    echo "usage: $0 run | test | test-sanitize | bench" >&2
+    echo "usage: $0 run | test | test-sanitize | bench | fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac

@@ -3,8 +3,11 @@
 // with plain line feeds and written with CR LF line ends, as DOS text files have.
 #include "codegen/clipper_writer.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
+
+#include "kit/file_replace.h"
 
 namespace {
 
@@ -99,19 +102,45 @@ void appendEpilogue(std::string& text) {
             "RETURN (NIL)\n";
 }
 
-// Writes text with every line feed as CR LF; 0 when every byte went out.
-int writeCrLf(std::FILE* out, const std::string& text) {
-    std::size_t from = 0;
-    while (from < text.size()) {
-        std::size_t lf = text.find('\n', from);
-        std::size_t end = lf == std::string::npos ? text.size() : lf;
-        if (end > from && std::fwrite(text.data() + from, 1, end - from, out) != end - from)
-            return 1;
-        if (lf == std::string::npos) break;
-        if (std::fwrite("\r\n", 1, 2, out) != 2) return 1;
-        from = lf + 1;
+// The text with every line feed as CR LF, as DOS text files have it.
+std::string withCrLf(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
     }
-    return 0;
+    return out;
+}
+
+// The whole program for the form, with CR LF line ends.
+std::string programText(const FormObject* objects, int16 pageOrientation, const std::tm* created) {
+    std::string text;
+    appendHeader(text, created);
+    appendPrologue(text, pageOrientation);
+    for (const FormObject* o = objects; o; o = o->next)
+        appendObject(text, o);
+    appendEpilogue(text);
+    return withCrLf(text);
+}
+
+// Only the coordinates the program carries count: a circle's are not written.
+bool positionsWritable(const FormObject* objects) {
+    for (const FormObject* o = objects; o; o = o->next) {
+        const bool written = o->kind == kindBox || o->kind == kindLine || o->kind == kindTextObject;
+        if (!written) continue;
+        if (!std::isfinite(o->left) || !std::isfinite(o->top)) return false;
+        if (o->kind != kindTextObject && (!std::isfinite(o->right) || !std::isfinite(o->bottom)))
+            return false;
+    }
+    return true;
+}
+
+// Bytes a literal cannot carry through the compiler and a DOS text file: the
+// line ends, end of file, NUL and every other control byte.
+bool literalCannotHold(char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u < 32 || u == 127;
 }
 
 // Which of the three literal delimiters a text holds.
@@ -152,11 +181,12 @@ void formatCreationTime(const std::tm* t, char out[26]) {
                   clampField(t->tm_sec, 0, 99), clampField(t->tm_year + 1900, 0, 9999));
 }
 
-std::string clipperStringLiteral(const char* text) {
-    // A literal cannot hold its own closing delimiter; a text that holds all
-    // three is cut into the longest runs that each miss one of them.
-    std::string out;
-    std::size_t length = std::strlen(text);
+namespace {
+
+// Literals for a run of bytes that a literal can hold. A literal cannot hold
+// its own closing delimiter; a run that holds all three is cut into the
+// longest pieces that each miss one of them.
+void appendLiterals(std::string& out, const char* text, std::size_t length) {
     std::size_t start = 0;
     do {
         Delimiters held;
@@ -172,18 +202,32 @@ std::string clipperStringLiteral(const char* text) {
         appendLiteral(out, text + start, end - start, held);
         start = end;
     } while (start < length);
+}
+
+} // namespace
+
+std::string clipperStringLiteral(const char* text) {
+    std::string out;
+    const std::size_t length = std::strlen(text);
+    std::size_t start = 0;
+    do {
+        std::size_t end = start;
+        while (end < length && !literalCannotHold(text[end]))
+            ++end;
+        if (end > start || length == 0) appendLiterals(out, text + start, end - start);
+        for (; end < length && literalCannotHold(text[end]); ++end) {
+            if (!out.empty()) out += " + ";
+            out += "CHR(" + std::to_string(static_cast<unsigned char>(text[end])) + ")";
+        }
+        start = end;
+    } while (start < length);
     return out;
 }
 
 int writeClipperText(std::FILE* out, const FormObject* objects, int16 pageOrientation,
                      const std::tm* created) {
-    std::string text;
-    appendHeader(text, created);
-    appendPrologue(text, pageOrientation);
-    for (const FormObject* o = objects; o; o = o->next)
-        appendObject(text, o);
-    appendEpilogue(text);
-    int failed = writeCrLf(out, text);
+    const std::string text = programText(objects, pageOrientation, created);
+    int failed = std::fwrite(text.data(), 1, text.size(), out) != text.size();
     // Buffered bytes only meet a full disk when they are flushed.
     if (std::fflush(out) != 0 || std::ferror(out)) failed = 1;
     return failed;
@@ -191,11 +235,17 @@ int writeClipperText(std::FILE* out, const FormObject* objects, int16 pageOrient
 
 ProgramWrite writeClipperProgram(const FormObject* objects, int16 pageOrientation,
                                  const char* fileName) {
+    if (!positionsWritable(objects)) return ProgramWrite::positionNotFinite;
     std::tm created{};
     creationTimeSource(&created);
-    std::FILE* out = std::fopen(fileName, "wb");
-    if (!out) return ProgramWrite::cannotCreate;
-    int failed = writeClipperText(out, objects, pageOrientation, &created);
-    if (std::fclose(out) != 0) failed = 1;
-    return failed ? ProgramWrite::cannotWrite : ProgramWrite::written;
+    const std::string text = programText(objects, pageOrientation, &created);
+    switch (replaceFile(fileName, text.data(), text.size())) {
+    case FileReplace::replaced:
+        return ProgramWrite::written;
+    case FileReplace::cannotCreate:
+        return ProgramWrite::cannotCreate;
+    case FileReplace::cannotWrite:
+        break;
+    }
+    return ProgramWrite::cannotWrite;
 }

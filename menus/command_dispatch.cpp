@@ -39,8 +39,9 @@ void pageSetup() {
     drawPageFrame();
 }
 
-// A file that cannot be created, or a failed write, is reported and the user
-// is back at the form: the form lives only in memory.
+// A file that cannot be created, a failed write, or a form that cannot be
+// written is reported and the user is back at the form: the form lives only in
+// memory, and an older test3.prg stays as it was.
 void makeProgramFile() {
     // runDialog shows the buffer as the box's second line; it wants a 79-byte buffer.
     char name[79];
@@ -55,6 +56,11 @@ void makeProgramFile() {
     case ProgramWrite::cannotWrite:
         runDialog(kindMessage, "Can't write file:", name);
         break;
+    case ProgramWrite::positionNotFinite: {
+        char notWritten[79] = "test3.prg not written";
+        runDialog(kindMessage, "An object's position is invalid.", notWritten);
+        break;
+    }
     }
 }
 

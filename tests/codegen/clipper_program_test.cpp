@@ -1,17 +1,27 @@
 // Writing the program file: the bytes of test3.prg for a form, a second run
-// replacing the whole file, and the result when the file cannot be created or
+// replacing the whole file, the result when the file cannot be created or
+// written (the old file then stays byte for byte), and forms that cannot be
 // written. The writer only reports; the box the user sees is the File
 // command's (tests/menus/file_commands_test.cpp).
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "codegen/clipper_writer.h"
 #include "editor/form_objects.h"
+#include "tests/shell/shell_fixture.h"
+#include "tests/support/read_only_place.h"
 
 namespace fs = std::filesystem;
 
@@ -159,4 +169,142 @@ TEST_F(ClipperProgram, AReadOnlyFileCannotBeCreated) {
     TestForm form;
     EXPECT_EQ(writeClipperProgram(form.head(), 2, programFileName), ProgramWrite::cannotCreate);
     EXPECT_EQ(fileBytes(programFileName), "old");
+}
+
+namespace {
+
+// Names in a directory, for "nothing was left behind".
+std::vector<std::string> namesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A form far larger than a few kilobytes.
+struct LargeForm {
+    std::vector<FormObject> objects = std::vector<FormObject>(400);
+    LargeForm() {
+        for (size_t i = 0; i < objects.size(); ++i) {
+            objects[i].kind = kindBox;
+            objects[i].right = objects[i].bottom = 1;
+            objects[i].next = i + 1 < objects.size() ? &objects[i + 1] : nullptr;
+        }
+    }
+    const FormObject* head() const { return &objects[0]; }
+};
+
+const std::string oldProgram = "* the previous, good program\r\nRETURN (NIL)\r\n";
+
+} // namespace
+
+TEST_F(ClipperProgram, AFullDiskLeavesTheOldProgramByteForByte) {
+    LargeForm form;
+    SmallFileSystem disk(32 * 1024);
+    const fs::path program = disk.path() / "test3.prg";
+    std::ofstream(program, std::ios::binary) << oldProgram;
+    if (disk.mounted()) {
+        // Filled to the last block: the new program's first block cannot be had.
+        std::ofstream filler(disk.path() / "filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), block.size()))
+            filler.flush();
+        EXPECT_EQ(writeClipperProgram(form.head(), 2, program.c_str()), ProgramWrite::cannotWrite);
+    } else {
+        // Without root, a file size limit makes the writes fail instead.
+        const ChildResult r = runInChild([&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit = {4096, 4096};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(100);
+            const ProgramWrite got = writeClipperProgram(form.head(), 2, program.c_str());
+            std::_Exit(got == ProgramWrite::cannotWrite ? 0 : 1);
+        });
+        EXPECT_EQ(r.status, 0);
+    }
+    EXPECT_EQ(fileBytes(program), oldProgram);
+    std::vector<std::string> expected = {"test3.prg"};
+    if (disk.mounted()) expected.insert(expected.begin(), "filler");
+    EXPECT_EQ(namesIn(disk.path()), expected) << "no temporary file left behind";
+}
+
+TEST_F(ClipperProgram, AWriteProtectedDiskLeavesTheOldProgram) {
+    SmallFileSystem disk(32 * 1024);
+    const fs::path program = disk.path() / "test3.prg";
+    std::ofstream(program, std::ios::binary) << oldProgram;
+    if (!disk.makeReadOnly()) GTEST_SKIP() << "no read-only place can be made here";
+    TestForm form;
+    EXPECT_EQ(writeClipperProgram(form.head(), 2, program.c_str()), ProgramWrite::cannotCreate);
+    EXPECT_EQ(fileBytes(program), oldProgram);
+    EXPECT_EQ(namesIn(disk.path()), std::vector<std::string>{"test3.prg"});
+}
+
+TEST_F(ClipperProgram, TheNewProgramTakesTheOldOnesPlaceAndPermissions) {
+    TestForm form;
+    struct Case {
+        const char* what;
+        fs::perms before; // none: no old file
+        bool link;        // test3.prg links to real.prg
+    } cases[] = {
+        {"no old file", fs::perms::none, false},
+        {"an old file of mode 640", fs::perms(0640), false},
+        {"an old file of mode 604", fs::perms(0604), false},
+        {"a link to the program", fs::perms(0644), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string& n : namesIn(dir_))
+            fs::remove(dir_ / n);
+        const fs::path file = c.link ? "real.prg" : programFileName;
+        if (c.before != fs::perms::none) {
+            std::ofstream(file, std::ios::binary) << oldProgram;
+            fs::permissions(file, c.before);
+        }
+        if (c.link) fs::create_symlink("real.prg", programFileName);
+        ASSERT_EQ(writeClipperProgram(form.head(), 2, programFileName), ProgramWrite::written);
+        EXPECT_EQ(fileBytes(programFileName), committed("form_portrait.prg"));
+        EXPECT_EQ(fs::is_symlink(programFileName), c.link);
+        if (c.before != fs::perms::none) {
+            EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, c.before);
+        } else {
+            const mode_t mask = umask(0);
+            umask(mask);
+            EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms(0666 & ~mask));
+        }
+        std::vector<std::string> expected = {"test3.prg"};
+        if (c.link) expected.insert(expected.begin(), "real.prg");
+        EXPECT_EQ(namesIn(dir_), expected);
+    }
+}
+
+TEST_F(ClipperProgram, APositionThatIsNotANumberIsNeverWritten) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        int object; // of the test form: 0 box, 1 circle, 2 line, 4 text
+        float FormObject::*field;
+        float value;
+        ProgramWrite expected;
+    } cases[] = {
+        {"a box's left", 0, &FormObject::left, nan, ProgramWrite::positionNotFinite},
+        {"a box's bottom", 0, &FormObject::bottom, -inf, ProgramWrite::positionNotFinite},
+        {"a line's right", 2, &FormObject::right, inf, ProgramWrite::positionNotFinite},
+        {"a text's top", 4, &FormObject::top, nan, ProgramWrite::positionNotFinite},
+        {"a text's right, not written", 4, &FormObject::right, nan, ProgramWrite::written},
+        {"a circle's, not written", 1, &FormObject::top, inf, ProgramWrite::written},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(programFileName, std::ios::binary) << oldProgram;
+        TestForm form;
+        form.objects[c.object].*c.field = c.value;
+        EXPECT_EQ(writeClipperProgram(form.head(), 2, programFileName), c.expected);
+        if (c.expected == ProgramWrite::written) {
+            EXPECT_EQ(fileBytes(programFileName), committed("form_portrait.prg"));
+        } else {
+            EXPECT_EQ(fileBytes(programFileName), oldProgram);
+        }
+        EXPECT_EQ(namesIn(dir_), std::vector<std::string>{"test3.prg"});
+    }
 }

@@ -85,8 +85,8 @@ std::string committed(const char* name) {
     return all.str();
 }
 
-// Reads back a Clipper expression of string literals joined by " + ";
-// nothing when it is not one.
+// Reads back a Clipper expression of string literals and CHR(n) joined by
+// " + "; nothing when it is not one.
 std::optional<std::string> evaluateLiterals(const std::string& expr) {
     std::string value;
     std::size_t i = 0;
@@ -94,11 +94,18 @@ std::optional<std::string> evaluateLiterals(const std::string& expr) {
         if (i >= expr.size()) return std::nullopt;
         char open = expr[i];
         char close = open == '[' ? ']' : open;
-        if (open != '"' && open != '\'' && open != '[') return std::nullopt;
-        std::size_t end = expr.find(close, i + 1);
-        if (end == std::string::npos) return std::nullopt;
-        value += expr.substr(i + 1, end - i - 1);
-        i = end + 1;
+        if (expr.compare(i, 4, "CHR(") == 0) {
+            std::size_t end = expr.find(')', i);
+            if (end == std::string::npos) return std::nullopt;
+            value += static_cast<char>(std::stoi(expr.substr(i + 4, end - i - 4)));
+            i = end + 1;
+        } else {
+            if (open != '"' && open != '\'' && open != '[') return std::nullopt;
+            std::size_t end = expr.find(close, i + 1);
+            if (end == std::string::npos) return std::nullopt;
+            value += expr.substr(i + 1, end - i - 1);
+            i = end + 1;
+        }
         if (i == expr.size()) return value;
         if (expr.compare(i, 3, " + ") != 0) return std::nullopt;
         i += 3;
@@ -152,17 +159,38 @@ TEST(ClipperLiteral, UsesTheFirstDelimiterTheTextLacks) {
     }
 }
 
+TEST(ClipperLiteral, ControlBytesBecomeChrJoinedToTheLiteralsAround) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"a\nb", "\"a\" + CHR(10) + \"b\""},
+        {"\r", "CHR(13)"},
+        {"end\x1a", "\"end\" + CHR(26)"},
+        {"\r\nnext", "CHR(13) + CHR(10) + \"next\""},
+        {"tab\there", "\"tab\" + CHR(9) + \"here\""},
+        {"\x01\x1f\x7f", "CHR(1) + CHR(31) + CHR(127)"},
+        {"\x01'\"]\x02", "CHR(1) + ['\"] + \"]\" + CHR(2)"},
+        {"caf\xe9 \xb0"
+         "C",
+         "\"caf\xe9 \xb0"
+         "C\""}, // code page letters are no control bytes
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(clipperStringLiteral(c.text), c.expected) << c.text;
+}
+
 TEST(ClipperLiteral, AlwaysReadsBackAsTheExactText) {
     std::vector<std::string> texts = {"]\"'", "\"'\"'\"'", "'''\"\"\"]]]", "]]]]", "[\"]'"};
     // Plus random texts over the awkward characters; the seed is fixed so a
     // failure repeats.
     std::mt19937 random(20261207);
-    const char alphabet[] = "\"'[] a";
+    const char alphabet[] = "\"'[] a\r\n\x1a\x01";
     for (int n = 0; n < 500; ++n) {
         std::string t;
         int length = static_cast<int>(random() % 12);
         for (int i = 0; i < length; ++i)
-            t += alphabet[random() % 6];
+            t += alphabet[random() % (sizeof alphabet - 1)];
         texts.push_back(t);
     }
     for (const std::string& t : texts) {
@@ -248,6 +276,24 @@ TEST(ClipperText, WritesTextsWithQuotesAsValidLiterals) {
     EXPECT_NE(bytes.find("hpIAtSay(1.00, 1.00, \"No quotes\")\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("hpIAtSay(2.00, 1.00, '5\" ruler')\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("hpIAtSay(3.00, 1.00, [\"Don't\" [x] + \"]\")\r\n"), std::string::npos);
+}
+
+TEST(ClipperText, TextsWithControlBytesKeepEveryLineOfTheFileWhole) {
+    // Each awkward byte between two letters: its text's call stays one line
+    // with the byte as CHR(n), and the rest of the file is as for any text.
+    char empty[] = "";
+    const std::string plain = generated(HandMadeForm({textAt(1, 1, empty)}));
+    const std::string plainCall = "hpIAtSay(1.00, 1.00, \"\")\r\n";
+    ASSERT_NE(plain.find(plainCall), std::string::npos);
+    for (int byte : {10, 13, 26, 9, 1, 27, 127}) {
+        SCOPED_TRACE(byte);
+        char text[] = {'a', static_cast<char>(byte), 'z', 0};
+        const std::string call =
+            "hpIAtSay(1.00, 1.00, \"a\" + CHR(" + std::to_string(byte) + ") + \"z\")\r\n";
+        std::string expected = plain;
+        expected.replace(expected.find(plainCall), plainCall.size(), call);
+        EXPECT_EQ(generated(HandMadeForm({textAt(1, 1, text)})), expected);
+    }
 }
 
 TEST(ClipperText, ReportsAWriteToAFullDevice) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "codegen/clipper_writer.h"
@@ -185,12 +186,15 @@ TEST_F(Scenario, MakePrgFileShowsWhatTheWriterReported) {
         void (*prepare)();
         const char* prompt;
         const char* second;
+        bool positionNotANumber = false; // the box's top is made NaN before the command
     } cases[] = {
         {"written", [] {}, "TEST3.PRG written (DEMO).", nullptr},
         {"a directory in the way", [] { fs::create_directory("test3.prg"); },
          "Can't create file:", "test3.prg"},
         {"a full device", [] { fs::create_symlink("/dev/full", "test3.prg"); },
          "Can't write file:", "test3.prg"},
+        {"a position that is not a number", [] {}, "An object's position is invalid.",
+         "test3.prg not written", true},
     };
     const Rect box = layout().message.boxRect;
     const fs::path home = fs::current_path();
@@ -204,8 +208,12 @@ TEST_F(Scenario, MakePrgFileShowsWhatTheWriterReported) {
         c.prepare();
         headless::reset();
         drawBox();
+        if (c.positionNotANumber)
+            check([] { objectHead->top = std::numeric_limits<float>::quiet_NaN(); });
         choose(fileMenu, makePrgItem);
         check([&] { EXPECT_TRUE(screenMatches("make-prg-box", expected, box)); });
+        if (c.positionNotANumber)
+            check([] { EXPECT_FALSE(fs::exists("test3.prg")) << "nothing written"; });
         headless::key(enter);
         moveTo(offEverything);
         check([] { EXPECT_EQ(objectCount(), 1) << "the form stays"; });

@@ -1,0 +1,19 @@
+// Replacing a whole file so that a failure never leaves it half-written: the
+// bytes go to a temporary file beside it, which is renamed over it only when
+// every byte, the flush to the disk and the close succeeded.
+#pragma once
+
+#include <cstddef>
+
+#include "kit/kit_types.h"
+
+enum class FileReplace : int16 {
+    replaced,
+    cannotCreate, // the file may not be written, or no file can be made beside it
+    cannotWrite,  // a write, the flush, the close or the rename failed
+};
+
+// A path that is not a plain file (a device, a pipe) is written in place, as
+// there is nothing to keep; a link is followed to the file it names. A failure
+// leaves the old file untouched and no temporary file behind.
+FileReplace replaceFile(const char* path, const char* bytes, size_t size);

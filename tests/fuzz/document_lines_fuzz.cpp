@@ -1,0 +1,86 @@
+// The viewer's documents of any bytes: the line splitting on its own (every
+// line inside the text, ended by its carriage return, lines back to back),
+// then the file loaded and paged through in the viewer with presses on its
+// scroll bar, until Ctrl+C closes it.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "dialogs/document_lines.h"
+#include "dialogs/document_viewer.h"
+#include "kit/backend_headless.h"
+#include "kit/kit.h"
+#include "tests/fuzz/fuzz_support.h"
+#include "tests/fuzz/fuzz_targets.h"
+
+namespace {
+
+void checkLines(const char* text, int32 size) {
+    const int16 lines = countDocLines(text, size);
+    fuzzCheck(lines >= 0, "a line count is never negative");
+    int32 expected = 0; // where the next line starts
+    for (int32 i = 0; i < lines; ++i) {
+        const int32 start = docLineStart(text, size, i);
+        fuzzCheck(start == expected, "each line starts after the one before and its line end");
+        const int32 end = docLineEnd(text, size, start);
+        fuzzCheck(start <= end && end < size, "a line lies inside the text");
+        fuzzCheck(text[end] == 13, "a line ends at its carriage return");
+        fuzzCheck(std::memchr(text + start, 13, static_cast<size_t>(end - start)) == nullptr,
+                  "a line holds no carriage return");
+        expected = end + 2 < size ? end + 2 : size;
+    }
+    fuzzCheck(docLineStart(text, size, lines + 1) == size, "past the last line: the end");
+    fuzzCheck(docLineEnd(text, size, size + 5) == size, "a start past the end: the end");
+}
+
+void bootOnce() {
+    static const bool booted = [] {
+        InDirectory scratch(fuzzScratchDirectory());
+        fuzzBootProgram();
+        return true;
+    }();
+    (void)booted;
+    headless::reset();
+    Event e;
+    while (kitGetEvent(0, &e) != 0) {
+    }
+}
+
+} // namespace
+
+int fuzzDocumentLines(const uint8_t* data, size_t size) {
+    // Exactly the bytes, so a read past them is caught.
+    std::unique_ptr<char, decltype(&std::free)> text(
+        static_cast<char*>(std::calloc(size > 0 ? size : 1, 1)), &std::free);
+    if (size > 0) std::memcpy(text.get(), data, size);
+    checkLines(text.get(), static_cast<int32>(size));
+
+    // A document too big for the viewer's buffer is refused in a message box.
+    if (size + 100 > 65535) return 0;
+    bootOnce();
+    const std::string dir = fuzzScratchDirectory();
+    InDirectory inside(dir);
+    std::FILE* f = std::fopen("doc.txt", "wb");
+    fuzzCheck(f != nullptr, "the document can be written");
+    const bool written = size == 0 || std::fwrite(data, 1, size, f) == size;
+    fuzzCheck(std::fclose(f) == 0 && written, "the document is written");
+
+    // The last bytes choose presses on the bar: its arrows, its track, its thumb.
+    if (loadDocument("DOC.TXT", "fuzz") == 0) {
+        const Rect bar = viewer.viewerBar.barRect;
+        const int height = bar.bottom - bar.top + 1;
+        for (size_t i = 0; i < 6 && i < size; ++i) {
+            const uint8_t b = data[size - 1 - i];
+            headless::click(static_cast<int16>(bar.left + 3),
+                            static_cast<int16>(bar.top + b % height));
+        }
+        headless::key(3);
+        runViewer();
+        fuzzCheck(headless::finished(), "Ctrl+C closes the viewer");
+        std::free(docText);
+        docText = nullptr;
+    }
+    return 0;
+}

@@ -1,0 +1,18 @@
+// The table of fuzz targets, shared by the libFuzzer driver and the replay test.
+#include "tests/fuzz/fuzz_targets.h"
+
+#include <cstring>
+
+const FuzzTarget fuzzTargets[] = {
+    {"pcx_picture", fuzzPcxPicture},       {"dos_paths", fuzzDosPaths},
+    {"input_field", fuzzInputField},       {"clipper_writer", fuzzClipperWriter},
+    {"program_script", fuzzProgramScript}, {"document_lines", fuzzDocumentLines},
+    {"file_paths", fuzzFilePaths},
+};
+const size_t fuzzTargetCount = sizeof fuzzTargets / sizeof fuzzTargets[0];
+
+const FuzzTarget* findFuzzTarget(const char* name) {
+    for (const FuzzTarget& t : fuzzTargets)
+        if (std::strcmp(t.name, name) == 0) return &t;
+    return nullptr;
+}

@@ -1,0 +1,93 @@
+// The whole program on the headless backend under any script of pointer
+// moves, button presses and releases, keys and waits, followed by a way out
+// of every modal box. The program must come back from its main loop: a crash,
+// a stop through exit, or a loop that no way out ends is a finding.
+#include <filesystem>
+#include <string>
+
+#include "kit/backend_headless.h"
+#include "shell/main_loop.h"
+#include "tests/fuzz/fuzz_support.h"
+#include "tests/fuzz/fuzz_targets.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t maxSteps = 300;
+
+// The documents of Help and About; the title picture is left out, as it only
+// costs time here (the picture has a target of its own).
+void prepareDirectory(const fs::path& dir) {
+    fs::create_directories(dir);
+    for (const char* doc : {"vrnhelp.doc", "vrndemo.doc"})
+        fs::copy_file(fs::path(fuzzDataDirectory()) / doc, dir / doc,
+                      fs::copy_options::overwrite_existing);
+}
+
+// Esc ends the main loop and cancels the editor's loops, the right button
+// cancels them too, Enter answers a box, Ctrl+C closes the viewer, and the
+// file selector's Cancel (which no key reaches) is pressed.
+void wayOut() {
+    for (int round = 0; round < 4; ++round) {
+        headless::release();
+        headless::key(27);
+        headless::press(2);
+        headless::release();
+        headless::key(13);
+        headless::key(3);
+        headless::click(403, 386);
+    }
+}
+
+} // namespace
+
+int fuzzProgramScript(const uint8_t* data, size_t size) {
+    static const fs::path dir = fs::path(fuzzScratchDirectory()) / "program";
+    static const bool prepared = (prepareDirectory(dir), true);
+    (void)prepared;
+    InDirectory inside(dir.string());
+
+    headless::reset();
+    FuzzBytes in(data, size);
+    int16 x = 320, y = 240;
+    for (size_t i = 0; i < maxSteps && !in.empty(); ++i) {
+        const uint8_t op = in.byte();
+        switch (op % 8) {
+        case 0: // a move relative to the last point, as hands move a mouse
+            x = static_cast<int16>((x + static_cast<int8_t>(in.byte()) * 2 + 640) % 640);
+            y = static_cast<int16>((y + static_cast<int8_t>(in.byte()) * 2 + 480) % 480);
+            headless::move(x, y);
+            break;
+        case 1: // a jump anywhere
+            x = static_cast<int16>(in.word() % 640);
+            y = static_cast<int16>(in.word() % 480);
+            headless::move(x, y);
+            break;
+        case 2:
+            headless::press((in.byte() & 1) != 0 ? 2 : 1);
+            break;
+        case 3:
+            headless::release();
+            break;
+        case 4:
+            headless::key(in.byte());
+            break;
+        case 5:
+            headless::key((op & 0x80) != 0 ? 0xE0 : 0, in.byte());
+            break;
+        case 6:
+            headless::wait(in.byte() % 32);
+            break;
+        default:
+            headless::click(x, y, (op & 0x80) != 0 ? 2 : 1);
+            break;
+        }
+    }
+    wayOut();
+    resetProgramState();
+    const int status = programMain();
+    fuzzCheck(status == 0, "the program ends normally");
+    resetProgramState(); // what this run allocated is freed in this run
+    return 0;
+}
