@@ -21,6 +21,16 @@ bool writeRgbPng(const std::string& path, int width, int height, const std::vect
     return kitWriteRgbPng(path.c_str(), width, height, rgb.data()) == 0;
 }
 
+// Whether runProgram has already named the steps its run left, so that the
+// scenario's end does not name them again.
+bool unrunReported = false;
+
+void reportUnrun(const char* when) {
+    unrunReported = true;
+    ADD_FAILURE() << when << " with " << headless::unrunSteps()
+                  << " script steps not run; the first is " << headless::unrunStep();
+}
+
 // The main loop's drawing-state check fails the test that runs it.
 void failTheTest(const char* message) {
     ADD_FAILURE() << message;
@@ -33,6 +43,12 @@ int runProgram() {
     setPassReporter(failTheTest);
     const int status = programMain();
     setPassReporter(nullptr);
+    // A step the program never took is a check that never ran, or input the
+    // test meant and the program did not see.
+    if (!headless::overrun().empty())
+        ADD_FAILURE() << "the program went on past the " << headless::overrun();
+    else if (!headless::finished() && !headless::stoppedAtEnd())
+        reportUnrun("the program ended");
     return status;
 }
 
@@ -129,4 +145,10 @@ void echoPrintedOutAtExit() {
 
 void Scenario::SetUp() {
     headless::reset();
+    unrunReported = false;
+}
+
+void Scenario::TearDown() {
+    if (!unrunReported && !headless::finished() && !headless::stoppedAtEnd())
+        reportUnrun("the scenario ended");
 }
