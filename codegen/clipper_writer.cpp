@@ -165,8 +165,6 @@ void appendLiteral(std::string& out, const char* from, std::size_t n, const Deli
 
 } // namespace
 
-LocalTimeSource creationTimeSource = readLocalTime;
-
 void readLocalTime(std::tm* out) {
     std::time_t now = std::time(nullptr);
     if (!localtime_r(&now, out)) *out = std::tm{};

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <string>
 
+#include "codegen/codegen_state.h"
 #include "editor/form_objects.h"
 
 // The file File > Make PRG File writes, in the current directory.
@@ -37,7 +38,5 @@ ProgramWrite writeClipperProgram(const FormObject* objects, int16 pageOrientatio
 // carry.
 std::string clipperStringLiteral(const char* text);
 
-// Where writeClipperProgram takes the local time; tests install a fixed clock.
-using LocalTimeSource = void (*)(std::tm* out);
-extern LocalTimeSource creationTimeSource;
-void readLocalTime(std::tm* out); // the default source
+// Where writeClipperProgram takes the local time (codegen_state.h).
+inline LocalTimeSource& creationTimeSource = codegenState.creationTimeSource;

@@ -115,10 +115,3 @@ int16 runDialog(int16 kind, const char* prompt, char* buffer) {
     kitRestorePort(&saved);
     return result;
 }
-
-void dialogsReset() {
-    messageLayout = DialogLayout{};
-    fileLayout = DialogLayout{};
-    viewerReset();
-    fileSelectorReset();
-}

@@ -2,18 +2,9 @@
 // the one-line input field and the save-under handling they share.
 #pragma once
 
-#include "kit/kit_types.h"
+#include "dialogs/dialogs_state.h"
 
-struct DialogLayout {
-    Rect boxRect;
-    Rect promptRect;
-    Rect fieldRect;
-    Rect okRect;
-    Rect cancelRect;
-    Rect listRect;
-};
-
-extern DialogLayout messageLayout;
+inline DialogLayout& messageLayout = dialogsState.messageLayout;
 
 constexpr int16 kindConfirm = 0;
 constexpr int16 kindDigits = 2;
@@ -35,4 +26,3 @@ void showButtonPressed(const Rect* r);
 void showButtonReleased(const Rect* r);
 void trackButton(const Rect* r);
 int16 editField(int16 kind, const DialogLayout* layout, char* buffer);
-void dialogsReset();

@@ -4,9 +4,6 @@
 #include "dialogs/file_selector.h"
 #include "services/screen_helpers.h"
 
-DialogLayout messageLayout;
-DialogLayout fileLayout;
-
 namespace {
 
 int16 add(int16 a, int16 b) {

@@ -16,9 +16,6 @@
 #include "services/layout_metrics.h"
 #include "services/screen_helpers.h"
 
-char* docText = nullptr;
-ViewerState viewer;
-
 namespace {
 
 constexpr int32 bufferLimit = 65535; // the file and 100 bytes more in one buffer
@@ -289,10 +286,4 @@ void runViewer() {
         else if (kitPointInRect(&p, &viewer.closeBoxRect))
             return;
     }
-}
-
-void viewerReset() {
-    std::free(docText);
-    docText = nullptr;
-    viewer = ViewerState{};
 }

@@ -1,19 +1,14 @@
 // The document viewer of the help and about texts.
 #pragma once
 
+#include "dialogs/dialogs_state.h"
 #include "dialogs/scroll_bar.h"
 #include "kit/kit_types.h"
 
-extern char* docText; // the loaded document; the command that opened the viewer frees it
+// The loaded document; the command that opened the viewer frees it.
+inline char*& docText = dialogsState.docText;
 
-struct ViewerState {
-    int32 docSize = 0; // bytes of docText that belong to the file
-    Rect viewerRect;
-    Rect closeBoxRect;
-    Rect textRect;
-    ScrollBar viewerBar; // value: the line in the first row; maxValue: the last line
-};
-extern ViewerState viewer;
+inline ViewerState& viewer = dialogsState.viewer;
 
 // 0 when the file was read and the window is open; 1 after a failure, which
 // has been reported in a message box (no window is open then).
@@ -21,4 +16,3 @@ int16 loadDocument(const char* path, const char* title);
 // Pages through the text until the close box or Ctrl+C; the window stays.
 void runViewer();
 void viewerScroll(int16 code); // the viewer's scroll-bar callback and painter
-void viewerReset();

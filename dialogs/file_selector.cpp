@@ -23,9 +23,6 @@
 #include "services/layout_metrics.h"
 #include "services/screen_helpers.h"
 
-ScrollBar fileBar;
-FileSelectorState selector;
-
 namespace {
 
 // ---------------------------------------------------------------- [state]
@@ -508,9 +505,4 @@ int16 runFileSelector(char* buffer) {
     closeDialogBox(kindFile, &f);
     kitRestorePort(&saved);
     return result;
-}
-
-void fileSelectorReset() {
-    selector = FileSelectorState{};
-    fileBar = ScrollBar{};
 }

@@ -4,25 +4,7 @@
 
 #include <cstdlib>
 
-FontMetric fontMetrics[3] = {{"a", 0.0f, -1.0f}, {"b", 8.1f, 12.0f}, {"c", 0.0f, 0.0f}};
-
-FormObject* objectHead = nullptr;
-FormObject* objectTail = nullptr;
-FormObject* selectedObject = nullptr;
-int16 currentTool = 1;
-int16 currentLineStyle = 1;
-int16 currentFill = 1;
-int16 currentFont = 0;
-float defaultCharsPerInch = 3.0f;
-float defaultPointSize = 20.0f;
-int16 currentEmphasis = 0;
-int16 gridSpacing = 10;
-int16 gridHidden = 0;
-int16 crossTicks = 1;
-int16 orientation = 2;
-Rect pageWindow = {70, 40, 634, 450};
-InchRect viewRect = {0, 0, 8.5f, 11.0f};
-InchRect pageRect = {0, 0, 8.5f, 11.0f};
+const FontMetric fontMetrics[3] = {{"a", 0.0f, -1.0f}, {"b", 8.1f, 12.0f}, {"c", 0.0f, 0.0f}};
 
 void appendObject(FormObject* object) {
     if (!object) return;

@@ -1,7 +1,8 @@
 // The form: the ordered, doubly linked list of objects placed on the page, and
-// the editor's global state (tool, styles, grid, view).
+// the names of the editor's state (tool, styles, grid, view; editor_state.h).
 #pragma once
 
+#include "editor/editor_state.h"
 #include "kit/kit_types.h"
 
 constexpr int16 kindBox = 1;
@@ -29,31 +30,27 @@ struct FontMetric {
     float charsPerInch;
     float pointSize;
 };
-extern FontMetric fontMetrics[3];
+extern const FontMetric fontMetrics[3];
 
 constexpr double inchesPerPoint = 0.01384;
 
-struct InchRect {
-    float left = 0, top = 0, right = 0, bottom = 0;
-};
-
-extern FormObject* objectHead;
-extern FormObject* objectTail;
-extern FormObject* selectedObject;
-extern int16 currentTool;
-extern int16 currentLineStyle;
-extern int16 currentFill;
-extern int16 currentFont;
-extern float defaultCharsPerInch;
-extern float defaultPointSize;
-extern int16 currentEmphasis;
-extern int16 gridSpacing;
-extern int16 gridHidden;
-extern int16 crossTicks;
-extern int16 orientation;
-extern Rect pageWindow;
-extern InchRect viewRect;
-extern InchRect pageRect;
+inline FormObject*& objectHead = editorState.objectHead;
+inline FormObject*& objectTail = editorState.objectTail;
+inline FormObject*& selectedObject = editorState.selectedObject;
+inline int16& currentTool = editorState.currentTool;
+inline int16& currentLineStyle = editorState.currentLineStyle;
+inline int16& currentFill = editorState.currentFill;
+inline int16& currentFont = editorState.currentFont;
+inline float& defaultCharsPerInch = editorState.defaultCharsPerInch;
+inline float& defaultPointSize = editorState.defaultPointSize;
+inline int16& currentEmphasis = editorState.currentEmphasis;
+inline int16& gridSpacing = editorState.gridSpacing;
+inline int16& gridHidden = editorState.gridHidden;
+inline int16& crossTicks = editorState.crossTicks;
+inline int16& orientation = editorState.orientation;
+inline Rect& pageWindow = editorState.pageWindow;
+inline InchRect& viewRect = editorState.viewRect;
+inline InchRect& pageRect = editorState.pageRect;
 
 void appendObject(FormObject* object);
 // Drops the selected object; the last object, if any, becomes the selection.
@@ -61,4 +58,3 @@ void appendObject(FormObject* object);
 int16 deleteSelected();
 void bringToFront();
 void freeAllObjects();
-void editorReset(); // start values, empty list (objects freed)

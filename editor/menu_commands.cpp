@@ -14,11 +14,6 @@
 #include "editor/view_commands.h"
 #include "kit/kit.h"
 
-// Kept from one use to the next, so the box shows the previous answer.
-char gridAnswer[80] = "10";
-char fontPattern[256];
-char dataPattern[256];
-
 namespace {
 
 // The leading digits as a decimal number cut to 16 bits (none gives 0). A
@@ -52,12 +47,6 @@ void chooseFile(char* pattern, size_t size, const char* wildcard, const char* pr
 }
 
 } // namespace
-
-void menuCommandsReset() {
-    std::strcpy(gridAnswer, "10");
-    std::memset(fontPattern, 0, sizeof fontPattern);
-    std::memset(dataPattern, 0, sizeof dataPattern);
-}
 
 void editCommand(int16 item) {
     editorPort::KeptPort kept;

@@ -14,13 +14,7 @@
 
 namespace {
 
-struct StatusState {
-    Point crosshair; // (0, 0) lies outside the page window: hidden
-    float shownX = 0, shownY = 0;
-    char coordinates[40] = "";
-    char status[128] = "";
-};
-StatusState state;
+StatusLineState& state = editorState.statusLine;
 
 void drawCrosshairMarks(Point p) {
     const Rect& w = pageWindow;
@@ -34,10 +28,6 @@ void drawCrosshairMarks(Point p) {
 }
 
 } // namespace
-
-void statusLineReset() {
-    state = StatusState{};
-}
 
 const char* statusText() {
     return state.status;

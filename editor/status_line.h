@@ -7,7 +7,6 @@ void showStatus(const char* text);
 void showCoordinates(float x, float y);
 void moveCrosshair(int16 x, int16 y);
 void warningTune();
-void statusLineReset(); // cross-hair hidden, coordinate field forgotten
 // The texts last drawn in the status line and in the coordinate field ("" when
 // blanked), for tests.
 const char* statusText();

@@ -15,8 +15,6 @@
 #include "services/screen_helpers.h"
 #include "services/screen_regions.h"
 
-void* (*textBoxAllocate)(std::size_t bytes) = [](std::size_t bytes) { return std::malloc(bytes); };
-
 namespace {
 
 constexpr int lineLimit = 199; // characters; the buffer holds the NUL too

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "editor/editor_state.h"
 #include "kit/kit_types.h"
 
 // The new text (malloc'd, owned by the caller), or null when cancelled or
@@ -12,4 +13,4 @@ char* editLine(const Rect* field, int16 background, int16 textColour);
 
 // Where the box gets the memory for the screen under it; tests put in one
 // that fails.
-extern void* (*textBoxAllocate)(std::size_t bytes);
+inline auto& textBoxAllocate = editorState.textBoxAllocate;

@@ -23,6 +23,12 @@ int16 windowHeight() {
     return static_cast<int16>(pageWindow.bottom - pageWindow.top);
 }
 
+// The conversions divide by the view's width and height, so a view must keep
+// some of both, also where a float cannot tell its edges apart any more.
+bool hasArea(const InchRect& v) {
+    return v.right - v.left > 0 && v.bottom - v.top > 0;
+}
+
 void showNewView() {
     editorPort::KeptPort kept;
     drawPageFrame();
@@ -77,18 +83,19 @@ Point pointerInWindow(int16 got, const Event& e) {
     return {static_cast<int16>(p.x - pageWindow.left), static_cast<int16>(p.y - pageWindow.top)};
 }
 
-// The dragged rectangle becomes the view. A rectangle without width or height
-// would leave the conversions dividing by zero, so it changes nothing.
+// The dragged rectangle becomes the view. One without width or height, in
+// pixels or in inches, changes nothing.
 void zoomOnto(ZoomBand& band) {
     moveCrosshair(0, 0);
     band.erase();
     kitRasterOp(kitOpReplaceTransparent);
     const Point a = band.a, b = band.b;
-    if (a.x == b.x || a.y == b.y) return;
     float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
     float right = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
     pixelsToInches(&left, &top, &right, &bottom);
-    viewRect = {left, top, right, bottom};
+    const InchRect next = {left, top, right, bottom};
+    if (!hasArea(next)) return;
+    viewRect = next;
     coverRect(drawingArea);
     clearPort();
     drawPageFrame();
@@ -105,9 +112,7 @@ void zoomIn() {
                            viewRect.bottom - 1};
     const bool wideEnough =
         viewRect.right - viewRect.left > 1 && viewRect.bottom - viewRect.top > 1;
-    // A view of no width or height cannot be mapped onto the window.
-    const bool stillAView = next.right - next.left > 0 && next.bottom - next.top > 0;
-    if (wideEnough && stillAView) {
+    if (wideEnough && hasArea(next)) {
         viewRect = next;
         drawPageFrame();
     }
@@ -134,7 +139,9 @@ void centreViewAt(int16 x, int16 y) {
     float cy = static_cast<float>(pageWindow.top + windowHeight() / 2);
     pixelsToInches(&px, &py, &cx, &cy);
     const float dx = px - cx, dy = py - cy;
-    viewRect = {viewRect.left + dx, viewRect.top + dy, viewRect.right + dx, viewRect.bottom + dy};
+    const InchRect next = {viewRect.left + dx, viewRect.top + dy, viewRect.right + dx,
+                           viewRect.bottom + dy};
+    if (hasArea(next)) viewRect = next;
     showNewView();
 }
 

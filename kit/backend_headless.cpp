@@ -15,7 +15,7 @@
 
 namespace {
 
-enum class StepKind { Move, Buttons, Key, Text, ShiftRelease, Wait, Call };
+enum class StepKind { Move, Buttons, Key, Text, ShiftRelease, Wait, Call, End };
 
 struct Step {
     StepKind kind = StepKind::Move;
@@ -26,6 +26,8 @@ struct Step {
     uint32 ticks = 0;
     std::string text; // UTF-8
     std::function<void()> fn;
+    size_t number = 0; // 1 for the script's first step
+    std::source_location at;
 };
 
 // Polls after the last step before each Esc, the Esc count, and the polls
@@ -36,6 +38,8 @@ constexpr uint32 pollsBeforeGivingUp = 5000;
 
 struct HeadlessState {
     std::deque<Step> script;
+    size_t stepsQueued = 0;
+    std::string overrun; // the end() step the program went past
     uint32 clock = 0;
     bool displayAvailable = true;
     bool pointerAvailable = true;
@@ -91,8 +95,54 @@ uint16 scanOf(uint16 key) {
     return 0;
 }
 
-void push(Step s) {
+void push(Step s, std::source_location at) {
+    s.number = ++h.stepsQueued;
+    s.at = at;
     h.script.push_back(std::move(s));
+}
+
+// The source file from the tests' folder on, so the name stays short.
+std::string shortFile(const char* path) {
+    const std::string p = path;
+    const size_t tests = p.rfind("tests/");
+    return tests == std::string::npos ? p : p.substr(tests);
+}
+
+std::string describe(const Step& s) {
+    std::string what;
+    switch (s.kind) {
+    case StepKind::Move:
+        what = "move to (" + std::to_string(s.x) + ", " + std::to_string(s.y) + ")";
+        break;
+    case StepKind::Buttons:
+        what = s.a == 0 ? "release" : "press, buttons " + std::to_string(s.a);
+        break;
+    case StepKind::Key:
+        what = "key " + std::to_string(s.a);
+        if (s.a >= 32 && s.a < 127) what += std::string(" '") + static_cast<char>(s.a) + "'";
+        break;
+    case StepKind::ShiftRelease:
+        what = "shift release";
+        break;
+    case StepKind::Text:
+        what = "host text \"" + s.text + "\"";
+        break;
+    case StepKind::Wait:
+        what = "wait " + std::to_string(s.ticks) + " ticks";
+        break;
+    case StepKind::Call:
+        what = "call";
+        break;
+    case StepKind::End:
+        what = "end of the program";
+        break;
+    }
+    return what;
+}
+
+std::string name(const Step& s) {
+    return "step " + std::to_string(s.number) + " of " + std::to_string(h.stepsQueued) + ", " +
+           describe(s) + ", " + shortFile(s.at.file_name()) + ":" + std::to_string(s.at.line());
 }
 
 void advanceTicks(uint32 ticks) {
@@ -127,6 +177,9 @@ void runStep(Step& s) {
         break;
     case StepKind::Call:
         s.fn();
+        break;
+    case StepKind::End:
+        if (h.overrun.empty()) h.overrun = name(s);
         break;
     }
 }
@@ -238,73 +291,91 @@ void setPointerAvailable(bool yes) {
     h.pointerAvailable = yes;
 }
 
-void move(int16 x, int16 y) {
+void move(int16 x, int16 y, Where at) {
     Step s;
     s.kind = StepKind::Move;
     s.x = x;
     s.y = y;
-    push(std::move(s));
+    push(std::move(s), at);
 }
 
-void press(uint16 buttons) {
+void press(uint16 buttons, Where at) {
     Step s;
     s.kind = StepKind::Buttons;
     s.a = buttons;
-    push(std::move(s));
+    push(std::move(s), at);
 }
 
-void release() {
-    press(0);
+void release(Where at) {
+    press(0, at);
 }
 
-void click(int16 x, int16 y, uint16 buttons) {
-    move(x, y);
-    press(buttons);
-    release();
+void click(int16 x, int16 y, uint16 buttons, Where at) {
+    move(x, y, at);
+    press(buttons, at);
+    release(at);
 }
 
-void key(uint16 key, uint16 scan) {
+void key(uint16 key, uint16 scan, Where at) {
     Step s;
     s.kind = StepKind::Key;
     s.a = key;
     s.b = scan != 0 || key == 0 || key == 0xE0 ? scan : scanOf(key);
-    push(std::move(s));
+    push(std::move(s), at);
 }
 
-void shiftRelease() {
+void shiftRelease(Where at) {
     Step s;
     s.kind = StepKind::ShiftRelease;
-    push(std::move(s));
+    push(std::move(s), at);
 }
 
-void text(const char* typed) {
+void text(const char* typed, Where at) {
     for (const char* p = typed; *p != '\0'; ++p)
-        key(static_cast<uint8>(*p));
+        key(static_cast<uint8>(*p), 0, at);
 }
 
-void hostText(const char* utf8) {
+void hostText(const char* utf8, Where at) {
     Step s;
     s.kind = StepKind::Text;
     s.text = utf8;
-    push(std::move(s));
+    push(std::move(s), at);
 }
 
-void wait(uint32 ticks) {
+void wait(uint32 ticks, Where at) {
     Step s;
     s.kind = StepKind::Wait;
     s.ticks = ticks;
-    push(std::move(s));
+    push(std::move(s), at);
 }
 
-void call(std::function<void()> step) {
+void end(Where at) {
+    Step s;
+    s.kind = StepKind::End;
+    push(std::move(s), at);
+}
+
+void call(std::function<void()> step, Where at) {
     Step s;
     s.kind = StepKind::Call;
     s.fn = std::move(step);
-    push(std::move(s));
+    push(std::move(s), at);
 }
 
 bool finished() {
     return h.script.empty();
+}
+size_t unrunSteps() {
+    return h.script.size();
+}
+std::string unrunStep() {
+    return h.script.empty() ? "" : name(h.script.front());
+}
+bool stoppedAtEnd() {
+    return !h.script.empty() && h.script.front().kind == StepKind::End;
+}
+std::string overrun() {
+    return h.overrun;
 }
 uint32 pollsSinceFinished() {
     return h.script.empty() ? h.idlePolls : 0;

@@ -9,5 +9,11 @@
 uint32 kitScreenGeneration();
 // The 16 colour registers as (red, green, blue) 16-bit components.
 const uint16 (*kitPaletteRegisters())[3];
+// The VGA's 16 standard colours into the registers.
+void kitLoadStandardPalette();
+// A width x height picture as an 8-bit RGB PNG file, from rows of (red, green,
+// blue) bytes, or from colour indices through the current registers; 0 = written.
+int16 kitWriteRgbPng(const char* path, int width, int height, const uint8* rgb);
+int16 kitWriteIndexedPng(const char* path, int width, int height, const uint8* indices);
 // Ports, pen state, dashes, palette, pending error and the bitmap back to start.
 void kitRasterReset();

@@ -8,21 +8,12 @@
 
 namespace {
 
-// The registers a switch to graphics mode loads: the 16 standard colours.
-constexpr uint16 defaultPalette[16][3] = {
-    {0x0000, 0x0000, 0x0000}, {0x0000, 0x0000, 0xAAAA}, {0x0000, 0xAAAA, 0x0000},
-    {0x0000, 0xAAAA, 0xAAAA}, {0xAAAA, 0x0000, 0x0000}, {0xAAAA, 0x0000, 0xAAAA},
-    {0xAAAA, 0x5555, 0x0000}, {0xAAAA, 0xAAAA, 0xAAAA}, {0x5555, 0x5555, 0x5555},
-    {0x5555, 0x5555, 0xFFFF}, {0x5555, 0xFFFF, 0x5555}, {0x5555, 0xFFFF, 0xFFFF},
-    {0xFFFF, 0x5555, 0x5555}, {0xFFFF, 0x5555, 0xFFFF}, {0xFFFF, 0xFFFF, 0x5555},
-    {0xFFFF, 0xFFFF, 0xFFFF},
-};
-
 struct DisplayState {
     bool open = false;     // kitOpenGraphics succeeded
     bool graphics = false; // window shown in graphics mode
     int16 border = 0;
-    BackendFrame last; // what was handed over last time
+    BackendFrame frame; // what is handed over now
+    BackendFrame last;  // what was handed over last time
     bool presentedOnce = false;
 };
 DisplayState d;
@@ -49,7 +40,7 @@ void kitSetBorderColour(int16 colour) {
 
 void kitPresentScreen() {
     if (!d.graphics) return;
-    static BackendFrame frame;
+    BackendFrame& frame = d.frame;
     frame.pixels = kitScreenBitmap()->pixels;
     frame.palette = kitPaletteRegisters();
     frame.generation = kitScreenGeneration();
@@ -102,7 +93,7 @@ int16 kitSetDisplay(int16 mode) {
             }
             d.graphics = true;
             d.presentedOnce = false;
-            kitWritePalette(0, 0, 15, &defaultPalette[0][0]);
+            kitLoadStandardPalette(); // as a switch to graphics mode does
         }
         return 0;
     }

@@ -70,6 +70,14 @@ void kitWritePalette(int16 plane, int16 first, int16 last, const uint16* rgb) {
     }
 }
 
+void kitLoadStandardPalette() {
+    uint16 rgb[16 * 3];
+    for (int i = 0; i < 16; ++i)
+        for (int k = 0; k < 3; ++k)
+            rgb[i * 3 + k] = vgaStart[i][k];
+    kitWritePalette(0, 0, 15, rgb);
+}
+
 void kitReadPalette(uint16 rgb[16][3]) {
     if (!rgb) return;
     for (int i = 0; i < 16; ++i)

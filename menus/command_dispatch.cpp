@@ -14,9 +14,6 @@
 #include "menus/command_dispatch.h"
 #include "menus/maker_box.h"
 
-// Kept from one use to the next, so the box shows the previous answer.
-char pageSetupAnswer[80] = "1";
-
 namespace {
 
 constexpr const char* viewerTitle = "VARNOK FORM 3.0 Demo Version 3.0a";

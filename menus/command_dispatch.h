@@ -2,8 +2,9 @@
 #pragma once
 
 #include "kit/kit_types.h"
+#include "menus/menus_state.h"
 
-extern char pageSetupAnswer[80];
+inline char (&pageSetupAnswer)[80] = menusState.pageSetupAnswer;
 
 // Runs the command of item in menu; 1 when the user asked to quit.
 int16 dispatchMenuCommand(int16 menu, int16 item);

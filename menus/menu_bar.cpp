@@ -1,11 +1,7 @@
-// The menu table, the bar across the top of the screen and the pull-downs that
-// open under it. The geometry is computed once from the built-in font when the
-// bar is drawn; the pull-downs save the pixels under them in the one save-under
-// buffer, so only one can be open at a time.
-#include <cstring>
-
+// The bar across the top of the screen and the pull-downs that open under it. The geometry is
+// computed once from the built-in font when the bar is drawn; the pull-downs save the pixels under
+// them in the one save-under buffer, so only one can be open at a time.
 #include "kit/kit.h"
-#include "menus/command_dispatch.h"
 #include "menus/menu_bar.h"
 #include "services/colour_scheme.h"
 #include "services/fatal_error.h"
@@ -14,36 +10,6 @@
 #include "services/screen_helpers.h"
 
 namespace {
-
-// Texts are drawn exactly as stored, blanks included: they set the slot widths.
-constexpr MenuRecord startTable[menuCount] = {
-    {"   ", 0, 0x03, {}, {}, 2, {" About RovavoRoro ", " About Tassenby-Merrow "}},
-    {"  File  ",
-     0,
-     0x58,
-     {},
-     {},
-     7,
-     {" Open Project ... ", " Save Project ", " Save Project As... ", " Page Setup ... ",
-      " Make PRG File ... ", " Read PCX File ... ", " Exit "}},
-    {"  Edit ",
-     0,
-     0x1F,
-     {},
-     {},
-     6,
-     {" Delete ", " Copy ", " Grid ... ", " Clear All ", " Deselect All ", " Shade ... "}},
-    {"  View  ",
-     0,
-     0x1F,
-     {},
-     {},
-     5,
-     {" Zoom In ", " Zoom Out ", " Redraw ", " Center Object ", " Normal Page "}},
-    {"  Text  ", 0, 0x01, {}, {}, 4, {" Fonts ...", " Bold ", " Underline ", " Italic "}},
-    {"  Database  ", 0, 0x01, {}, {}, 1, {" Open... "}},
-    {"  Help  ", 0, 0x01, {}, {}, 1, {" Contents ..."}},
-};
 
 constexpr uint8 aboutSymbol = 0x84;
 
@@ -57,19 +23,6 @@ Rect savedArea(const MenuRecord& m) {
 }
 
 } // namespace
-
-MenuRecord menuTable[menuCount] = {startTable[0], startTable[1], startTable[2], startTable[3],
-                                   startTable[4], startTable[5], startTable[6]};
-int16 openMenu = -1, hilitedItem = -1;
-Rect menuBarRect = {0, 0, 638, 18};
-
-void menusReset() {
-    std::memcpy(menuTable, startTable, sizeof menuTable);
-    openMenu = -1;
-    hilitedItem = -1;
-    menuBarRect = {0, 0, 638, 18};
-    std::strcpy(pageSetupAnswer, "1");
-}
 
 void drawMenuBar() {
     measureLayoutFont();

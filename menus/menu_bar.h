@@ -2,24 +2,13 @@
 #pragma once
 
 #include "kit/kit_types.h"
+#include "menus/menus_state.h"
 #include "services/layout_metrics.h"
 
-struct MenuRecord {
-    char title[20];
-    int16 titleWidth;
-    int16 enabledItems;
-    Rect titleRect;
-    Rect pullDownRect;
-    int16 itemCount;
-    const char* items[10];
-};
-
-constexpr int16 menuCount = 7;
-extern MenuRecord menuTable[menuCount];
-
-extern int16 openMenu;
-extern int16 hilitedItem;
-extern Rect menuBarRect;
+inline MenuRecord (&menuTable)[menuCount] = menusState.menuTable;
+inline int16& openMenu = menusState.openMenu;
+inline int16& hilitedItem = menusState.hilitedItem;
+inline Rect& menuBarRect = menusState.menuBarRect;
 
 // What menu tracking chose: menu and item, -1 for none.
 struct MenuPick {
@@ -35,4 +24,3 @@ int16 trackPullDown(int16 x, int16 y, int16 buttonDown, Rect* hiliteRect);
 void switchMenu(int16 menu);
 void drawPullDown(int16 menu);
 void dimRect(const Rect* r);
-void menusReset();

@@ -1,8 +1,6 @@
 // The colour scheme by the display's highest colour index.
 #include "services/colour_scheme.h"
 
-ColourScheme colours;
-
 void chooseColourScheme(int16 maxColour) {
     switch (maxColour) {
     case 1:

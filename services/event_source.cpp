@@ -5,10 +5,6 @@
 
 #include "kit/kit.h"
 
-Event currentEvent;
-int16 normalCursorShape = kitCursorArrow;
-int16 doubleClickTicks = 10;
-
 int16 nextEvent(int16 wait, Event* e) {
     return kitGetEvent(wait, e);
 }
@@ -18,10 +14,4 @@ EventKind classifyEvent(const Event* e) {
     if (e->kind & evMouseRelease) return EventKind::release;
     if (e->key == 3 || e->key == 27) return EventKind::quitKey;
     return EventKind::key;
-}
-
-void eventSourceReset() {
-    currentEvent = Event{};
-    normalCursorShape = kitCursorArrow;
-    doubleClickTicks = 10;
 }

@@ -2,9 +2,9 @@
 // loops that read them.
 #pragma once
 
-#include "kit/kit_types.h"
+#include "services/services_state.h"
 
-extern Event currentEvent;
+inline Event& currentEvent = servicesState.currentEvent;
 
 int16 nextEvent(int16 wait, Event* e);
 
@@ -16,7 +16,5 @@ EventKind classifyEvent(const Event* e);
 
 // Pointer settings of the loops that read input: the normal cursor shape that
 // busy shapes return to, and the double-click interval in timer ticks.
-extern int16 normalCursorShape;
-extern int16 doubleClickTicks;
-
-void eventSourceReset();
+inline int16& normalCursorShape = servicesState.normalCursorShape;
+inline int16& doubleClickTicks = servicesState.doubleClickTicks;

@@ -3,11 +3,6 @@
 
 #include "kit/kit.h"
 
-int16 fontHeight = 8, fontWidth = 8, padUnit = 1, halfCharWidth = 4, leadUnit = 2, barHeight = 18,
-      itemHeight = 14;
-int32 scaleXPercent = 66;
-int32 scaleYPercent = 72;
-
 void measureLayoutFont() {
     fontHeight = kitFontCellHeight();
     fontWidth = kitFontCellWidth();
@@ -21,16 +16,4 @@ void measureLayoutFont() {
 void setLayoutScale(const Rect& screenPortRect) {
     scaleXPercent = int32{screenPortRect.right} * 100 / 968;
     scaleYPercent = int32{screenPortRect.bottom} * 100 / 665;
-}
-
-void layoutMetricsReset() {
-    fontHeight = 8;
-    fontWidth = 8;
-    padUnit = 1;
-    halfCharWidth = 4;
-    leadUnit = 2;
-    barHeight = 18;
-    itemHeight = 14;
-    scaleXPercent = 66;
-    scaleYPercent = 72;
 }

@@ -3,10 +3,10 @@
 // open at a time, so one save and one restore serve both.
 #pragma once
 
-#include "kit/kit_types.h"
+#include "services/services_state.h"
 
-extern uint8* saveUnderBuffer;
-extern int32 saveUnderSize;
+inline uint8*& saveUnderBuffer = servicesState.saveUnderBuffer;
+inline int32& saveUnderSize = servicesState.saveUnderSize;
 
 // Allocates size bytes as the buffer, replacing any earlier one; false (and no
 // buffer) when size is not positive or there is no memory.
@@ -17,4 +17,3 @@ bool saveUnder(const Rect& area);
 // Writes back what saveUnder took, where it took it, in replace mode; nothing
 // when nothing is held. Afterwards nothing is held.
 void restoreUnder();
-void saveUnderReset(); // frees the buffer

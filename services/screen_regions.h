@@ -1,14 +1,13 @@
 // The fixed regions of the editing screen, set once at start-up.
 #pragma once
 
-#include "kit/kit.h"
+#include "services/services_state.h"
 
-extern Rect screenRect;
-extern Rect drawingArea;
-extern Rect toolRect[5]; // 1..4 used
-extern Rect paletteRect;
-extern Rect statusRect;
-extern Rect coordRect;
+inline Rect& screenRect = servicesState.regions.screenRect;
+inline Rect& drawingArea = servicesState.regions.drawingArea;
+inline Rect (&toolRect)[5] = servicesState.regions.toolRect; // 1..4 used
+inline Rect& paletteRect = servicesState.regions.paletteRect;
+inline Rect& statusRect = servicesState.regions.statusRect;
+inline Rect& coordRect = servicesState.regions.coordRect;
 
 void setScreenRegions(); // the fixed regions above
-void screenRegionsReset();

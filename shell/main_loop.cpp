@@ -17,14 +17,6 @@
 #include "shell/pass_check.h"
 #include "shell/startup.h"
 
-int16 eventClass = classNothing;
-int16 menuChoice = 0;
-int16 itemChoice = 0;
-int16 eventX = 0;
-int16 eventY = 0;
-uint8 eventKey = 0;
-uint16 eventMask = 0x83;
-
 namespace {
 
 // Names the pass for the drawing-state check.

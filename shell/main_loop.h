@@ -3,20 +3,15 @@
 #pragma once
 
 #include "kit/kit_types.h"
+#include "shell/shell_state.h"
 
-constexpr int16 classNothing = 0;
-constexpr int16 classMenu = 1;
-constexpr int16 classKey = 2;
-constexpr int16 classMouse = 4;
-constexpr int16 classQuit = 0x80;
-
-extern int16 eventClass;
-extern int16 menuChoice;
-extern int16 itemChoice;
-extern int16 eventX;
-extern int16 eventY;
-extern uint8 eventKey;
-extern uint16 eventMask;
+inline int16& eventClass = shellState.eventClass;
+inline int16& menuChoice = shellState.menuChoice;
+inline int16& itemChoice = shellState.itemChoice;
+inline int16& eventX = shellState.eventX;
+inline int16& eventY = shellState.eventY;
+inline uint8& eventKey = shellState.eventKey;
+inline uint16& eventMask = shellState.eventMask;
 
 int16 pollEvent(uint16 mask);
 void runKeyCommand(uint8 key);
@@ -28,6 +23,6 @@ void handleMousePress(int16 x, int16 y, uint16 buttons);
 void completeStartUp();
 // Runs the whole program; returns the exit status of a normal end.
 int programMain();
-// Every module back to its start-up values, for scenarios run one after another.
+// Every folder's state back to its start values, for scenarios run one after
+// another.
 void resetProgramState();
-void shellReset();

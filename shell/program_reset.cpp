@@ -1,29 +1,27 @@
-// Every module back to its start-up values, so scenarios can run the whole
-// program one after another in one process.
-#include "dialogs/dialog_box.h"
-#include "editor/form_objects.h"
+// The shell's state and its reset, and every folder's state back to its start
+// values, so scenarios can run the whole program one after another in one
+// process.
+#include "codegen/codegen_state.h"
+#include "dialogs/dialogs_state.h"
+#include "editor/editor_state.h"
 #include "kit/kit.h"
-#include "menus/menu_bar.h"
-#include "services/services_reset.h"
+#include "menus/menus_state.h"
+#include "services/services_state.h"
 #include "shell/main_loop.h"
-#include "shell/startup.h"
+#include "shell/shell_state.h"
+
+ShellState shellState;
 
 void shellReset() {
-    eventClass = classNothing;
-    menuChoice = 0;
-    itemChoice = 0;
-    eventX = 0;
-    eventY = 0;
-    eventKey = 0;
-    eventMask = 0x83;
-    startupReset();
+    shellState = ShellState{};
 }
 
 void resetProgramState() {
     kitReset();
     servicesReset();
-    shellReset();
-    editorReset();
-    menusReset();
     dialogsReset();
+    editorReset();
+    codegenReset();
+    menusReset();
+    shellReset();
 }

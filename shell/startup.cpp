@@ -20,8 +20,6 @@
 #include "services/screen_regions.h"
 #include "shell/pcx_picture.h"
 
-int16 inputDevice = 0;
-
 namespace {
 
 constexpr int16 graphicsDevice = kitDisplayVga;
@@ -173,8 +171,4 @@ void allocateSaveUnder() {
     }
     if (allocateSaveUnderBuffer(largest)) return;
     fatalError(-103, "");
-}
-
-void startupReset() {
-    inputDevice = 0;
 }

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "kit/kit_types.h"
+#include "shell/shell_state.h"
 
-extern int16 inputDevice;
+inline int16& inputDevice = shellState.inputDevice;
 
 void startUp();
 void allocateSaveUnder();
-void startupReset();

@@ -92,9 +92,12 @@ void clickIn(const Rect& r) {
                     static_cast<int16>((r.top + r.bottom) / 2));
 }
 
-// A press in the bar's track below the thumb, wherever the thumb is.
+// Presses in the bar's track below and above the thumb, wherever it is.
 void pageDown() {
     headless::click((barRect.left + barRect.right) / 2, downArrow.top - 2);
+}
+void pageUp() {
+    headless::click((barRect.left + barRect.right) / 2, upArrow.bottom + 2);
 }
 
 int count(const Rect& r, uint8 colour) {
@@ -194,7 +197,7 @@ TEST_F(ViewerScenario, LinesEndAtCarriageReturnsAndAnEmptyFileShowsNothing) {
 // opened at that line shows.
 TEST_F(ViewerScenario, PagingAndLineStepsShowTheRightLines) {
     scratch.write("HUNDRED.DOC", numberedLines(0, 99));
-    const int starts[] = {0, 1, 31, 32, 63, 64, 96, 99};
+    const int starts[] = {0, 1, 3, 31, 32, 35, 63, 64, 67, 96, 99};
     for (int first : starts)
         scratch.write("FROM" + std::to_string(first) + ".DOC", numberedLines(first, 99));
     bootProgram();
@@ -220,6 +223,10 @@ TEST_F(ViewerScenario, PagingAndLineStepsShowTheRightLines) {
         {"page down", pageDown, 96},
         {"page down stops at the last line", pageDown, 99},
         {"line down at the last line changes nothing", [] { clickIn(downArrow); }, 99},
+        {"page up", pageUp, 67},
+        {"page up", pageUp, 35},
+        {"page up", pageUp, 3},
+        {"page up stops at the first line", pageUp, 0},
     };
     bool closed = false;
     view("HUNDRED.DOC", &closed);

@@ -204,3 +204,29 @@ TEST_F(ScrollBarScenario, MovingOffAnArrowStopsItsRepeats) {
     track();
     EXPECT_EQ(codes.size(), 1u);
 }
+
+// A bar wider than tall is horizontal: the same bar with x for y.
+TEST_F(ScrollBarScenario, AWideBarWorksSideways) {
+    bar.barRect = Rect{100, 440, 400, 455};
+    setRange(0, 100, 50);
+    EXPECT_EQ(bar.vertical, 0);
+    EXPECT_EQ(bar.upRect.right - bar.upRect.left, 19) << "H(30) wide";
+    EXPECT_EQ(bar.downRect.left, 381);
+    EXPECT_EQ(bar.thumbRect.top, 441);
+    EXPECT_EQ(bar.thumbRect.bottom, 454);
+    EXPECT_EQ(bar.thumbRect.left, 119 + 121) << "half of 243 pixels";
+    savePng("scroll-bar-wide");
+
+    headless::move(250, 447);
+    headless::press();
+    headless::move(630, 447);
+    headless::release();
+    track();
+    EXPECT_EQ(bar.value, 100);
+    EXPECT_EQ(bar.thumbRect.left, 361) << "the track ends a thumb before the right arrow";
+
+    codes.clear();
+    headless::click(110, 447);
+    track();
+    EXPECT_EQ(codes, std::vector<int16>{scrollLineUp}) << "the left arrow";
+}

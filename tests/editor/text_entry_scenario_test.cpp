@@ -214,17 +214,13 @@ TEST_F(TextEntry, OnlyCharactersOfTheFontAreStored) {
 }
 
 TEST_F(TextEntry, WithoutMemoryForTheScreenUnderItTheBoxStaysShut) {
-    struct FailingAllocation {
-        void* (*kept)(std::size_t) = textBoxAllocate;
-        FailingAllocation() {
-            textBoxAllocate = [](std::size_t) -> void* { return nullptr; };
-        }
-        ~FailingAllocation() { textBoxAllocate = kept; }
-    } failing;
     int bells = 0;
     ScreenShot before;
     clickTool(4);
     headless::call([&] {
+        // Installed once the program runs: its start puts the editor's own
+        // allocator back, as it does for the next test.
+        textBoxAllocate = [](std::size_t) -> void* { return nullptr; };
         bells = bellsRung();
         before = captureScreen();
     });

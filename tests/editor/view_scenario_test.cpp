@@ -281,6 +281,25 @@ TEST_F(Viewing, ZoomRectanglesThatChangeNothing) {
     }
 }
 
+// Deep in, the corners of a narrow rectangle can give the same inches: the
+// view keeps its width rather than lose it.
+TEST_F(Viewing, ZoomRectangleTooFineForTheInchesChangesNothing) {
+    const InchRect narrow = {4, 4, 4.000001f, 5}; // two steps of a float at 4 wide
+    headless::call([&] {
+        viewRect = narrow;
+        refreshPixelRects();
+    });
+    moveTo(100, 100);
+    headless::key('z');
+    pressAt(101, 300);
+    headless::call([&] {
+        expectView(narrow);
+        EXPECT_TRUE(cursorFree());
+    });
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(headless::finished());
+}
+
 // The main loop relies on every command leaving the port and the cursor as
 // it found them.
 TEST_F(Viewing, CommandsLeaveThePortAndTheCursorAsTheyFoundThem) {

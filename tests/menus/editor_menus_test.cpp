@@ -305,6 +305,7 @@ TEST_F(Scenario, FontsAndOpenShowTheFileSelectorAndChangeNothing) {
         headless::reset();
         layout();
         ScreenShot before;
+        bool looked = false;
         headless::call([] { twoBoxes(); });
         moveTo(offEverything);
         headless::call([&] { before = captureScreen(); });
@@ -312,6 +313,7 @@ TEST_F(Scenario, FontsAndOpenShowTheFileSelectorAndChangeNothing) {
         // Taken while the selector waits: its box is up, and the buffer it
         // was given ends with the pattern (it may put the directory first).
         headless::call([&] {
+            looked = true;
             const Point inBox = {static_cast<int16>(box.boxRect.left + 10),
                                  static_cast<int16>(box.boxRect.top + 7)};
             EXPECT_EQ(pixelAt(inBox.x, inBox.y), colours.fillColour);
@@ -330,6 +332,7 @@ TEST_F(Scenario, FontsAndOpenShowTheFileSelectorAndChangeNothing) {
         });
         EXPECT_EQ(runProgram(), 0);
         EXPECT_TRUE(headless::finished());
+        EXPECT_TRUE(looked);
     }
 }
 

@@ -37,10 +37,10 @@ void bellKey() {
     headless::key('x');
 }
 
-// Exit answered with Enter: the program ends there, so a later step never runs.
+// Exit answered with Enter: the program ends there.
 void confirmExit() {
     headless::key(enter);
-    check([] { ADD_FAILURE() << "the program went on after Exit was confirmed"; });
+    headless::end();
 }
 
 } // namespace

@@ -74,6 +74,7 @@ TEST_F(MainLoop, GridAndCrossHairKeysToggleInEitherCase) {
 
 TEST_F(MainLoop, KeysAfterTheQuitKeyAreNotRead) {
     headless::key(27);
+    headless::end();
     headless::key('a');
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(bellsRung(), 0);

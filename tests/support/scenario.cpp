@@ -1,8 +1,6 @@
 // The scenario harness over the headless backend; see scenario.h.
 #include "tests/support/scenario.h"
 
-#include <png.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,30 +17,18 @@ namespace {
 // Fixed at start-up, so tests that change directory still write to one place.
 const std::filesystem::path startDirectory = std::filesystem::current_path();
 
-struct FileCloser {
-    void operator()(FILE* f) const { std::fclose(f); }
-};
-
 bool writeRgbPng(const std::string& path, int width, int height, const std::vector<uint8>& rgb) {
-    std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-    if (!file) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (png == nullptr) return false;
-    png_infop info = png_create_info_struct(png);
-    if (info == nullptr || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_init_io(png, file.get());
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < height; ++y)
-        png_write_row(png, rgb.data() + static_cast<size_t>(y) * width * 3);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
+    return kitWriteRgbPng(path.c_str(), width, height, rgb.data()) == 0;
+}
+
+// Whether runProgram has already named the steps its run left, so that the
+// scenario's end does not name them again.
+bool unrunReported = false;
+
+void reportUnrun(const char* when) {
+    unrunReported = true;
+    ADD_FAILURE() << when << " with " << headless::unrunSteps()
+                  << " script steps not run; the first is " << headless::unrunStep();
 }
 
 // The main loop's drawing-state check fails the test that runs it.
@@ -57,6 +43,12 @@ int runProgram() {
     setPassReporter(failTheTest);
     const int status = programMain();
     setPassReporter(nullptr);
+    // A step the program never took is a check that never ran, or input the
+    // test meant and the program did not see.
+    if (!headless::overrun().empty())
+        ADD_FAILURE() << "the program went on past the " << headless::overrun();
+    else if (!headless::finished() && !headless::stoppedAtEnd())
+        reportUnrun("the program ended");
     return status;
 }
 
@@ -92,14 +84,7 @@ std::string artefactPath(const std::string& name) {
 }
 
 bool writeIndexedPng(const std::string& path, const ScreenShot& shot) {
-    const uint16(*palette)[3] = kitPaletteRegisters();
-    std::vector<uint8> rgb(static_cast<size_t>(shot.width) * shot.height * 3);
-    for (size_t i = 0; i < shot.pixels.size(); ++i) {
-        const uint8 c = shot.pixels[i] & 15;
-        for (int k = 0; k < 3; ++k)
-            rgb[i * 3 + k] = static_cast<uint8>(palette[c][k] >> 8);
-    }
-    return writeRgbPng(path, shot.width, shot.height, rgb);
+    return kitWriteIndexedPng(path.c_str(), shot.width, shot.height, shot.pixels.data()) == 0;
 }
 
 std::string savePng(const std::string& name) {
@@ -160,4 +145,10 @@ void echoPrintedOutAtExit() {
 
 void Scenario::SetUp() {
     headless::reset();
+    unrunReported = false;
+}
+
+void Scenario::TearDown() {
+    if (!unrunReported && !headless::finished() && !headless::stoppedAtEnd())
+        reportUnrun("the scenario ended");
 }

@@ -19,7 +19,8 @@
 #include "kit/backend_headless.h"
 #include "kit/kit_types.h"
 
-// resetProgramState() and programMain(); the program's exit status.
+// resetProgramState() and programMain(); the program's exit status. The test
+// fails when the program ends with script steps it never took, naming the first.
 int runProgram();
 // resetProgramState(), startUp() and completeStartUp(): the editing screen
 // ready, without the main loop, so a test can call the program's functions
@@ -63,8 +64,10 @@ int tonesPlayed();
 // output is copied to standard error, where EXPECT_EXIT's pattern looks.
 void echoPrintedOutAtExit();
 
-// Every scenario starts from a fresh script, clock and program state.
+// Every scenario starts from a fresh script, clock and program state, and
+// fails when it ends with script steps that were never taken.
 class Scenario : public ::testing::Test {
   protected:
     void SetUp() override;
+    void TearDown() override;
 };

@@ -2,7 +2,11 @@
 // exit paths, and the artefacts a failed screen comparison leaves behind.
 #include "tests/support/scenario.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <filesystem>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -62,6 +66,70 @@ TEST_F(Scenario, ScreenDifferenceLeavesThreePictures) {
             std::filesystem::exists(artefactPath(std::string("harness-differs-") + part + ".png")));
     const Rect elsewhere = {0, 100, 639, 479};
     EXPECT_TRUE(screenMatches("harness-area", expected, elsewhere));
+}
+
+} // namespace
+
+namespace {
+
+// Runs the program and returns what the harness reported about its script.
+std::string harnessFailures() {
+    ::testing::TestPartResultArray failures;
+    {
+        ::testing::ScopedFakeTestPartResultReporter capture(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        EXPECT_EQ(runProgram(), 0);
+    }
+    std::string all;
+    for (int i = 0; i < failures.size(); ++i)
+        all += failures.GetTestPartResult(i).message() + std::string("\n");
+    return all;
+}
+
+TEST_F(Scenario, StepsTheProgramNeverTookFailTheTestByName) {
+    struct Case {
+        const char* what;
+        std::function<void()> script;
+        const char* reported; // "" = nothing
+    };
+    const Case cases[] = {
+        {"a check after the quit key",
+         [] {
+             headless::key(27);
+             headless::call([] {});
+         },
+         "1 script steps not run; the first is step 2 of 2, call, "
+         "tests/support/scenario_test.cpp:"},
+        {"keys after the quit key",
+         [] {
+             headless::key(27);
+             headless::text("ab");
+         },
+         "2 script steps not run; the first is step 2 of 3, key 97 'a'"},
+        {"an end the program reaches",
+         [] {
+             headless::key('x');
+             headless::end();
+         },
+         "went on past the step 2 of 2, end of the program, tests/support/scenario_test.cpp:"},
+        {"an end after the quit key",
+         [] {
+             headless::key(27);
+             headless::end();
+             headless::key('a');
+         },
+         ""},
+        {"every step taken", [] { headless::key(27); }, ""},
+    };
+    for (const Case& c : cases) {
+        headless::reset();
+        c.script();
+        const std::string reported = harnessFailures();
+        if (c.reported[0] == '\0')
+            EXPECT_EQ(reported, "") << c.what;
+        else
+            EXPECT_NE(reported.find(c.reported), std::string::npos) << c.what << ": " << reported;
+    }
 }
 
 } // namespace
