@@ -97,10 +97,14 @@ constexpr uint32 grey = 0xFF555555u; // SDL2_gfx colours are 0xAABBGGRR; grey ei
 constexpr Rect bigFill = {-10, -10, 700, 500};
 constexpr int fillW = page.right - page.left + 1, fillH = page.bottom - page.top + 1;
 
+// The row length is hidden from the compiler, which would otherwise expand a
+// constant-size memset inline (slower than the library's) instead of calling it.
 void memsetRows(uint8 value) {
     uint8* p = screenBytes();
+    size_t n = fillW;
+    benchmark::DoNotOptimize(n);
     for (int y = page.top; y < page.top + fillH; ++y)
-        std::memset(p + size_t(y) * W + page.left, value, fillW);
+        std::memset(p + size_t(y) * W + page.left, value, n);
     benchmark::DoNotOptimize(p);
     benchmark::ClobberMemory();
 }

@@ -110,7 +110,7 @@ int16 snapPoint(int16* x, int16* y) {
 int16 setOrientation(int16 value) {
     if (objectHead) return 0;
     orientation = value;
-    pageWindow = {70, 40, 634, 450};
+    pageWindow = EditorState{}.pageWindow; // the one page window of both orientations
     const bool portrait = orientation == 2;
     const float w = portrait ? pageSides[0] : pageSides[1];
     const float h = portrait ? pageSides[1] : pageSides[0];

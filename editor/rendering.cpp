@@ -301,14 +301,5 @@ void redrawPage(FormObject* from) {
 void clearAll() {
     if (!objectHead) return;
     freeAllObjects();
-    kitHideCursor();
-    moveCrosshair(0, 0);
-    KitPort saved;
-    kitSavePort(&saved);
-    kitRasterOp(kitOpReplaceTransparent);
-    coverRect(pageWindow);
-    clearPort();
-    drawGrid(gridSpacing);
-    kitRestorePort(&saved);
-    kitShowCursor();
+    redrawPage(objectHead); // the empty page window with its grid
 }

@@ -25,12 +25,16 @@ struct Oval {
         const int64_t Y = 2 * int64_t{j} + 1 - h; // doubled offset of the pixel centre
         int64_t s;                                // largest |X| inside
         if (w <= 30000 && h <= 30000) {
+            // The largest s with s*s <= rest / h^2, found as s*s*h*h <= rest so
+            // that no integer division is needed: the square root guesses, the
+            // exact products settle it.
             const int64_t rest = w * w * h * h - Y * Y * w * w;
-            const int64_t q = rest / (h * h);
-            s = static_cast<int64_t>(std::sqrt(static_cast<double>(q)));
-            while (s * s > q)
+            const int64_t hh = h * h;
+            s = static_cast<int64_t>(
+                std::sqrt(static_cast<double>(rest) / static_cast<double>(hh)));
+            while (s * s * hh > rest)
                 --s;
-            while ((s + 1) * (s + 1) <= q)
+            while ((s + 1) * (s + 1) * hh <= rest)
                 ++s;
         } else {
             const double f = 1.0 - double(Y) * double(Y) / (double(h) * double(h));

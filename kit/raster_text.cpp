@@ -52,6 +52,13 @@ Metrics metrics() {
     return m;
 }
 
+// floor() for values within int range, without a library call: truncation
+// rounds toward zero, one less below zero unless already whole.
+int floorInt(double v) {
+    const int i = static_cast<int>(v);
+    return i - (v < i ? 1 : 0);
+}
+
 int glyphIndex(const KitFont* f, uint8 c) {
     const int i = c - f->firstChar;
     return i >= 0 && i < f->charCount ? i : -1;
@@ -89,6 +96,7 @@ struct Coverage {
     std::vector<uint8> cells;
     uint8* direct = nullptr; // the pixels, when drawing directly
     int stride = 0, pen = 0, op = 0;
+    bool replace = false; // direct, and ink becomes the pen colour whatever lies beneath
     uint8* at(int x, int y) {
         if (x < box.x0 || x >= box.x1 || y < box.y0 || y >= box.y1) return nullptr;
         return &cells[size_t(y - box.y0) * (box.x1 - box.x0) + (x - box.x0)];
@@ -111,8 +119,9 @@ struct Painter {
     int slant(int y) const {
         if (!(m.face & faceItalic)) return 0;
         const int d = m.baseline - (y - top);
-        const int k = m.stroke ? 4 : 3;
-        return d >= 0 ? d / k : -((-d + k - 1) / k);
+        // Constant divisors, so no division instruction.
+        if (m.stroke) return d >= 0 ? d / 4 : -((-d + 3) / 4);
+        return d >= 0 ? d / 3 : -((-d + 2) / 3);
     }
     void ink(int x, int y) {
         cov.ink(x, y);
@@ -125,6 +134,24 @@ struct Painter {
         const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
         const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
         int err = dx + dy;
+        const int bold = (m.face & faceBold) ? 1 : 0;
+        const RasterBox& b = cov.box;
+        if (cov.replace && std::min(x0, x1) >= b.x0 && std::max(x0, x1) + bold < b.x1 &&
+            std::min(y0, y1) >= b.y0 && std::max(y0, y1) < b.y1) {
+            // Inside the run's box throughout: the same walk with a pointer, no tests.
+            uint8* p = cov.direct + long(y0) * cov.stride + x0;
+            uint8* const end = cov.direct + long(y1) * cov.stride + x1;
+            const long rowStep = sy * long(cov.stride);
+            const uint8 c = uint8(cov.pen);
+            for (;;) {
+                p[0] = c;
+                p[bold] = c;
+                if (p == end) return;
+                const int e2 = 2 * err;
+                if (e2 >= dy) err += dy, p += sx;
+                if (e2 <= dx) err += dx, p += rowStep;
+            }
+        }
         for (int guard = 0; guard < 1 << 16; ++guard) {
             ink(x0, y0);
             if (x0 == x1 && y0 == y1) break;
@@ -151,17 +178,26 @@ void drawGlyph(Painter& pt, uint8 c, int x, int adv) {
         const bool prop = (m.face & faceProportional) != 0;
         const double left = f->leftBearing[g], right = f->rightBearing[g];
         const double ox = prop ? x - left * m.sx : x + m.cellW / 2.0 - (left + right) / 2 * m.sx;
-        auto px = [&](int u) { return int(std::floor(ox + u * m.sx + 0.5)); };
-        auto py = [&](int v) { return pt.top + int(std::floor((v - f->unitsTop) * m.sy + 0.5)); };
+        // All the glyph's points scaled first, in one loop the compiler can vectorise
+        // (pen lifts are scaled too, and skipped below).
+        const int first = f->strokeOffsets[g], count = f->strokeOffsets[g + 1] - first;
+        static std::vector<int> scaled;
+        if (scaled.size() < size_t(2) * count) scaled.resize(size_t(2) * count);
+        const int8* pts = f->points + 2 * first;
+        const double sx = m.sx, sy = m.sy;
+        const int top = f->unitsTop;
+        for (int i = 0; i < count; ++i) {
+            scaled[2 * i] = floorInt(ox + pts[2 * i] * sx + 0.5);
+            scaled[2 * i + 1] = floorInt((pts[2 * i + 1] - top) * sy + 0.5);
+        }
         bool down = false;
         int lx = 0, ly = 0;
-        for (int i = f->strokeOffsets[g]; i < f->strokeOffsets[g + 1]; ++i) {
-            const int u = f->points[2 * i], v = f->points[2 * i + 1];
-            if (u == penUp) {
+        for (int i = 0; i < count; ++i) {
+            if (pts[2 * i] == penUp) {
                 down = false;
                 continue;
             }
-            const int nx = px(u), ny = py(v);
+            const int nx = scaled[2 * i], ny = pt.top + scaled[2 * i + 1];
             if (down) pt.line(lx, ly, nx, ny);
             lx = nx, ly = ny, down = true;
         }
@@ -204,6 +240,8 @@ void drawRun(const uint8* text, int n) {
         cov.stride = t.stride;
         cov.pen = pen;
         cov.op = p->rasterOp;
+        const int o = p->rasterOp & 15;
+        cov.replace = o != kitOpOr && o != kitOpXor && o != kitOpAnd && o != kitOpInvert;
         const RasterBox cells = rasterIntersect({bx, by, bx + width, by + m.cellH}, cov.box);
         if (!transparent && !cells.empty())
             for (int y = cells.y0; y < cells.y1; ++y)

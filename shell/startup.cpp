@@ -117,8 +117,9 @@ void startUp() {
     setLayoutScale(portRect);
 
     kitStartEvents(1);
-    normalCursorShape = kitCursorArrow;
-    doubleClickTicks = 10;
+    const ServicesState start; // the shared pointer settings as they start
+    normalCursorShape = start.normalCursorShape;
+    doubleClickTicks = start.doubleClickTicks;
     chooseColourScheme(kitMaxColour());
 
     PcxPalette palette{};

@@ -176,6 +176,29 @@ TEST_F(PageFrame, OrientationIsRefusedWithObjects) {
     runProgram();
 }
 
+// The form's model changes only the model: deleting the selection and
+// changing (or being refused) the orientation leave the screen and the
+// speaker alone; the commands that call them draw.
+TEST_F(PageFrame, TheModelDrawsNothing) {
+    headless::call([&] {
+        const int bells = bellsRung();
+        const ScreenShot before = captureScreen();
+        EXPECT_EQ(setOrientation(1), 1);
+        EXPECT_EQ(pageRect.right, 11.0f);
+        addObjectAt(kindBox, {1, 1, 2, 2});
+        selectedObject = addObjectAt(kindBox, {3, 3, 4, 4});
+        EXPECT_EQ(setOrientation(2), 0);
+        EXPECT_EQ(orientation, 1);
+        EXPECT_EQ(deleteSelected(), 1);
+        EXPECT_EQ(selectedObject, objectTail);
+        EXPECT_EQ(deleteSelected(), 1);
+        EXPECT_EQ(deleteSelected(), 0);
+        EXPECT_EQ(bellsRung(), bells);
+        EXPECT_TRUE(screenMatches("model-draws-nothing", before));
+    });
+    runProgram();
+}
+
 TEST_F(PageFrame, GridKeyHidesAndShowsTheDots) {
     headless::key('g');
     headless::call([&] {
