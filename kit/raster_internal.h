@@ -51,81 +51,68 @@ inline int rasterCombine(int dst, int src, int op) {
     }
 }
 
-// One colour combined into n pixels of a row; the switch stays outside the loops
-// so each one is a plain vector loop (replace is a memset).
+// Calls body(combine) with the raster operation's combining function, each
+// operation a type of its own, so a loop in the body is compiled once per
+// operation with the choice made outside it.
+template <class Body> inline void rasterWithOp(int op, Body body) {
+    switch (op & 15) {
+    case kitOpOr:
+        body([](uint8 d, uint8 s) { return static_cast<uint8>(d | s); });
+        break;
+    case kitOpXor:
+        body([](uint8 d, uint8 s) { return static_cast<uint8>(d ^ s); });
+        break;
+    case kitOpAnd:
+        body([](uint8 d, uint8 s) { return static_cast<uint8>(d & s); });
+        break;
+    case kitOpInvert:
+        body([](uint8 d, uint8) { return static_cast<uint8>(d ^ 15); });
+        break;
+    default:
+        body([](uint8, uint8 s) { return s; });
+        break;
+    }
+}
+
+inline bool rasterReplaces(int op) {
+    const int o = op & 15;
+    return o != kitOpOr && o != kitOpXor && o != kitOpAnd && o != kitOpInvert;
+}
+
+// One colour combined into n pixels of a row (replace is a memset).
 inline void rasterSpan(uint8* p, int n, int colour, int op) {
     if (n <= 0) return;
     const uint8 c = static_cast<uint8>(colour);
-    switch (op & 15) {
-    case kitOpOr:
-        for (int i = 0; i < n; ++i)
-            p[i] = static_cast<uint8>(p[i] | c);
-        break;
-    case kitOpXor:
-        for (int i = 0; i < n; ++i)
-            p[i] = static_cast<uint8>(p[i] ^ c);
-        break;
-    case kitOpAnd:
-        for (int i = 0; i < n; ++i)
-            p[i] = static_cast<uint8>(p[i] & c);
-        break;
-    case kitOpInvert:
-        for (int i = 0; i < n; ++i)
-            p[i] = static_cast<uint8>(p[i] ^ 15);
-        break;
-    default:
+    if (rasterReplaces(op)) {
         std::memset(p, c, static_cast<size_t>(n));
+        return;
     }
+    rasterWithOp(op, [&](auto combine) {
+        for (int i = 0; i < n; ++i)
+            p[i] = combine(p[i], c);
+    });
 }
 
 // One colour combined into n pixels of a column, stride bytes apart.
 inline void rasterColumn(uint8* p, long stride, int n, int colour, int op) {
     const uint8 c = static_cast<uint8>(colour);
-    switch (op & 15) {
-    case kitOpOr:
-        for (int i = 0; i < n; ++i, p += stride)
-            *p = static_cast<uint8>(*p | c);
-        break;
-    case kitOpXor:
-        for (int i = 0; i < n; ++i, p += stride)
-            *p = static_cast<uint8>(*p ^ c);
-        break;
-    case kitOpAnd:
-        for (int i = 0; i < n; ++i, p += stride)
-            *p = static_cast<uint8>(*p & c);
-        break;
-    case kitOpInvert:
-        for (int i = 0; i < n; ++i, p += stride)
-            *p = static_cast<uint8>(*p ^ 15);
-        break;
-    default:
-        for (int i = 0; i < n; ++i, p += stride)
-            *p = c;
-    }
+    rasterWithOp(op, [&](auto combine) {
+        for (int i = 0; i < n; ++i)
+            p[i * stride] = combine(p[i * stride], c);
+    });
 }
 
 // n source colours combined into n pixels of a row.
 inline void rasterSpanFrom(uint8* p, const uint8* src, int n, int op) {
-    switch (op & 15) {
-    case kitOpOr:
-        for (int i = 0; i < n; ++i)
-            p[i] = static_cast<uint8>(p[i] | src[i]);
-        break;
-    case kitOpXor:
-        for (int i = 0; i < n; ++i)
-            p[i] = static_cast<uint8>(p[i] ^ src[i]);
-        break;
-    case kitOpAnd:
-        for (int i = 0; i < n; ++i)
-            p[i] = static_cast<uint8>(p[i] & src[i]);
-        break;
-    case kitOpInvert:
-        for (int i = 0; i < n; ++i)
-            p[i] = static_cast<uint8>(p[i] ^ 15);
-        break;
-    default:
-        if (n > 0) std::memcpy(p, src, static_cast<size_t>(n));
+    if (n <= 0) return;
+    if (rasterReplaces(op)) {
+        std::memcpy(p, src, static_cast<size_t>(n));
+        return;
     }
+    rasterWithOp(op, [&](auto combine) {
+        for (int i = 0; i < n; ++i)
+            p[i] = combine(p[i], src[i]);
+    });
 }
 
 bool patternBit(int pattern, int x, int y); // screen coordinates

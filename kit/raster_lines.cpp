@@ -14,9 +14,31 @@ struct LineState {
 };
 LineState lines;
 
+// Bresenham from (x0, y0) to (x1, y1), both ends included: one point per step
+// along the major axis, visit(x, y) at each.
+template <class Visit> void walkLine(int x0, int y0, int x1, int y1, Visit visit) {
+    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy, cx = x0, cy = y0;
+    for (;;) {
+        visit(cx, cy);
+        if (cx == x1 && cy == y1) return;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            cx += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            cy += sy;
+        }
+    }
+}
+
 // A thin solid line in bitmap coordinates, the raster operation chosen once.
-// The same Bresenham walk as below; a line with both ends inside the clip is
-// inside throughout, so it walks a pointer with no tests at all.
+// The Bresenham walk; a line with both ends inside the clip is inside
+// throughout, so it walks a pointer with no tests at all (one add a step, the
+// end found by one compare: measured a third faster than by coordinates).
 template <int Op> bool thinLine(const RasterTarget& t, uint8 c, int x0, int y0, int x1, int y1) {
     const unsigned cw = static_cast<unsigned>(t.clip.x1 - t.clip.x0);
     const unsigned ch = static_cast<unsigned>(t.clip.y1 - t.clip.y0);
@@ -45,25 +67,13 @@ template <int Op> bool thinLine(const RasterTarget& t, uint8 c, int x0, int y0, 
             }
         }
     }
-    int cx = x0, cy = y0;
     bool drawn = false;
-    for (;;) {
-        if (inside(cx, cy)) {
-            uint8& d = t.pixels[static_cast<long>(cy) * t.stride + cx];
-            d = static_cast<uint8>(rasterCombine(d, c, Op));
-            drawn = true;
-        }
-        if (cx == x1 && cy == y1) break;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            cx += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            cy += sy;
-        }
-    }
+    walkLine(x0, y0, x1, y1, [&](int cx, int cy) {
+        if (!inside(cx, cy)) return;
+        uint8& d = t.pixels[static_cast<long>(cy) * t.stride + cx];
+        d = static_cast<uint8>(rasterCombine(d, c, Op));
+        drawn = true;
+    });
     return drawn;
 }
 
@@ -120,23 +130,9 @@ void kitLineTo(int16 x, int16 y) {
         plot.sweep(x0, y0, x, y);
         return;
     }
-    // Bresenham: one pixel per step along the major axis.
-    const int dx = std::abs(x - x0), dy = -std::abs(y - y0);
-    const int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
-    int err = dx + dy, cx = x0, cy = y0;
-    for (;;) {
+    walkLine(x0, y0, x, y, [&](int cx, int cy) {
         if (lines.dash.on()) plot.stamp(cx, cy);
-        if (cx == x && cy == y) break;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            cx += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            cy += sy;
-        }
-    }
+    });
 }
 
 // One pixel in the pen colour whatever the pen size: grids are made of these.

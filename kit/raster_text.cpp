@@ -240,8 +240,7 @@ void drawRun(const uint8* text, int n) {
         cov.stride = t.stride;
         cov.pen = pen;
         cov.op = p->rasterOp;
-        const int o = p->rasterOp & 15;
-        cov.replace = o != kitOpOr && o != kitOpXor && o != kitOpAnd && o != kitOpInvert;
+        cov.replace = rasterReplaces(p->rasterOp);
         const RasterBox cells = rasterIntersect({bx, by, bx + width, by + m.cellH}, cov.box);
         if (!transparent && !cells.empty())
             for (int y = cells.y0; y < cells.y1; ++y)
