@@ -48,7 +48,7 @@ case "${1:-run}" in
   test-sanitize)
     install_missing
     build build-sanitize -DROVAVO_SANITIZE=ON
-    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" -E '^xvfb_'
     ;;
   bench)

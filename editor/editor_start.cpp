@@ -20,9 +20,7 @@ void startEditor() {
     defaultPointSize = start.defaultPointSize;
     gridSpacing = start.gridSpacing;
     currentEmphasis = start.currentEmphasis;
-    selectedObject = start.selectedObject;
-    objectHead = start.objectHead;
-    objectTail = start.objectTail;
+    freeAllObjects(); // an empty form; a list left over is freed, not dropped
     drawStylePalette(start.currentLineStyle);
     selectTool(1);
     drawPageFrame();

@@ -3,6 +3,7 @@
 // because callers index and copy them as the DOS program did.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 using int16 = std::int16_t;
@@ -46,6 +47,9 @@ struct Event {
     uint8 reserved[4] = {0, 0, 0, 0};
 };
 static_assert(sizeof(Event) == 20, "Event must stay 20 bytes");
+static_assert(offsetof(Event, key) == 4 && offsetof(Event, buttons) == 10 &&
+                  offsetof(Event, x) == 12 && offsetof(Event, reserved) == 16,
+              "Event fields keep their offsets");
 
 // A directory entry as the file listing fills it, 24 bytes.
 #pragma pack(push, 1)
@@ -58,3 +62,6 @@ struct FileEntry {
 };
 #pragma pack(pop)
 static_assert(sizeof(FileEntry) == 24, "FileEntry must stay 24 bytes");
+static_assert(offsetof(FileEntry, fileSize) == 4 && offsetof(FileEntry, fileAttributes) == 8 &&
+                  offsetof(FileEntry, fileName) == 9,
+              "FileEntry fields keep their offsets");

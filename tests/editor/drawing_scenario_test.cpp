@@ -177,7 +177,8 @@ TEST_F(Drawing, CancellingLeavesThePageAsItWas) {
         moveTo(150, 200); // the band follows through several shapes
         moveTo(120, 130);
         moveTo(180, 240);
-        headless::call([&] { EXPECT_FALSE(screenMatches(c.name, before, paperBelowTicks)); });
+        headless::call(
+            [&] { EXPECT_GT(pixelsDiffering(before, paperBelowTicks), 0) << "the band shows"; });
         if (c.byEsc) {
             headless::key(27);
         } else {

@@ -97,6 +97,16 @@ std::string savePng(const std::string& name) {
     return screenMatches(name, expected, Rect{0, 0, kitScreenWidth - 1, kitScreenHeight - 1});
 }
 
+int pixelsDiffering(const ScreenShot& expected, const Rect& area) {
+    const ScreenShot actual = captureScreen();
+    if (expected.width != actual.width || expected.height != actual.height) return -1;
+    int differing = 0;
+    for (int y = area.top; y <= area.bottom; ++y)
+        for (int x = area.left; x <= area.right; ++x)
+            differing += actual.at(x, y) != expected.at(x, y);
+    return differing;
+}
+
 ::testing::AssertionResult screenMatches(const std::string& name, const ScreenShot& expected,
                                          const Rect& area) {
     const ScreenShot actual = captureScreen();

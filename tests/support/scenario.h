@@ -53,6 +53,9 @@ bool writeIndexedPng(const std::string& path, const ScreenShot& shot);
 ::testing::AssertionResult screenMatches(const std::string& name, const ScreenShot& expected);
 ::testing::AssertionResult screenMatches(const std::string& name, const ScreenShot& expected,
                                          const Rect& area);
+// How many pixels of `area` differ from `expected` (-1 for a wrong size), with
+// no pictures written: for checks that something did change.
+int pixelsDiffering(const ScreenShot& expected, const Rect& area);
 
 // What the program printed so far, and the bell and speaker counters.
 const std::string& printedOut();

@@ -61,9 +61,12 @@ TEST_F(Scenario, ScreenDifferenceLeavesThreePictures) {
     const ::testing::AssertionResult r = screenMatches("harness-differs", expected);
     EXPECT_FALSE(r);
     EXPECT_NE(std::string(r.message()).find("(300, 20)"), std::string::npos) << r.message();
-    for (const char* part : {"actual", "expected", "difference"})
-        EXPECT_TRUE(
-            std::filesystem::exists(artefactPath(std::string("harness-differs-") + part + ".png")));
+    for (const char* part : {"actual", "expected", "difference"}) {
+        const std::string picture = artefactPath(std::string("harness-differs-") + part + ".png");
+        EXPECT_TRUE(std::filesystem::exists(picture)) << part;
+        std::filesystem::remove(picture); // a green run leaves no failure pictures behind
+    }
+    EXPECT_EQ(pixelsDiffering(expected, {0, 0, 639, 479}), 1);
     const Rect elsewhere = {0, 100, 639, 479};
     EXPECT_TRUE(screenMatches("harness-area", expected, elsewhere));
 }
