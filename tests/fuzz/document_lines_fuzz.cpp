@@ -35,19 +35,6 @@ void checkLines(const char* text, int32 size) {
     fuzzCheck(docLineEnd(text, size, size + 5) == size, "a start past the end: the end");
 }
 
-void bootOnce() {
-    static const bool booted = [] {
-        InDirectory scratch(fuzzScratchDirectory());
-        fuzzBootProgram();
-        return true;
-    }();
-    (void)booted;
-    headless::reset();
-    Event e;
-    while (kitGetEvent(0, &e) != 0) {
-    }
-}
-
 } // namespace
 
 int fuzzDocumentLines(const uint8_t* data, size_t size) {
@@ -59,7 +46,7 @@ int fuzzDocumentLines(const uint8_t* data, size_t size) {
 
     // A document too big for the viewer's buffer is refused in a message box.
     if (size + 100 > 65535) return 0;
-    bootOnce();
+    fuzzBootedWithEmptyScript();
     const std::string dir = fuzzScratchDirectory();
     InDirectory inside(dir);
     std::FILE* f = std::fopen("doc.txt", "wb");

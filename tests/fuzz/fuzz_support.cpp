@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "kit/backend_headless.h"
+#include "kit/kit.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 
@@ -58,10 +59,31 @@ std::string fuzzDataDirectory() {
     return (fs::path(__FILE__).parent_path().parent_path().parent_path() / "data").string();
 }
 
-void fuzzBootProgram() {
+namespace {
+bool bootStands = false; // fuzzBootedWithEmptyScript's boot has not been reset since
+} // namespace
+
+void fuzzResetProgram() {
     resetProgramState();
+    bootStands = false;
+}
+
+void fuzzBootProgram() {
+    fuzzResetProgram();
     headless::reset();
     startUp();
     completeStartUp();
     eventMask = 0x83; // as the entry sets it before its loop
+}
+
+void fuzzBootedWithEmptyScript() {
+    if (!bootStands) {
+        InDirectory scratch(fuzzScratchDirectory());
+        fuzzBootProgram();
+        bootStands = true;
+    }
+    headless::reset();
+    Event e;
+    while (kitGetEvent(0, &e) != 0) {
+    }
 }

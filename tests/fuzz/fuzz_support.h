@@ -55,6 +55,13 @@ void fuzzCheck(bool ok, const char* what);
 // The program's data directory (title picture and documents).
 std::string fuzzDataDirectory();
 
-// Every module back to its start-up values, a fresh headless script, and the
-// program started up to its editing screen, as the main loop first sees it.
+// Every module back to its start-up values (targets that run the program
+// from its start use this, so the boot below knows it is gone).
+void fuzzResetProgram();
+// That, a fresh headless script, and the program started up to its editing
+// screen, as the main loop first sees it.
 void fuzzBootProgram();
+// The program booted once in this process (in the scratch directory, without
+// the title picture), as start-up costs more than one dialog or viewer run,
+// and again only after a reset; then an empty script and event queue.
+void fuzzBootedWithEmptyScript();

@@ -43,25 +43,10 @@ std::vector<uint8> screenPixels() {
     return std::vector<uint8>(b->pixels, b->pixels + size_t(b->width) * b->height);
 }
 
-// Booted once: start-up draws the whole screen, which would cost more than
-// the field. Each input then starts from an empty script and an empty queue.
-void freshInput() {
-    static const bool booted = [] {
-        InDirectory scratch(fuzzScratchDirectory()); // no title picture there
-        fuzzBootProgram();
-        return true;
-    }();
-    (void)booted;
-    headless::reset();
-    Event e;
-    while (kitGetEvent(0, &e) != 0) {
-    }
-}
-
 } // namespace
 
 int fuzzInputField(const uint8_t* data, size_t size) {
-    freshInput();
+    fuzzBootedWithEmptyScript();
     FuzzBytes in(data, size);
     const int16 kind = static_cast<int16>(in.byte() % 11);
     const std::string start = in.until(0, bufferSize - 1);

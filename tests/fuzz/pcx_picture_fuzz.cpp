@@ -5,7 +5,6 @@
 #include <string>
 
 #include "kit/kit.h"
-#include "shell/main_loop.h"
 #include "shell/pcx_picture.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/fuzz_targets.h"
@@ -13,7 +12,7 @@
 int fuzzPcxPicture(const uint8_t* data, size_t size) {
     static const std::string path = fuzzScratchDirectory() + "/in.pcx";
     static const bool opened = [] {
-        resetProgramState();
+        fuzzResetProgram();
         return kitOpenGraphics(kitDisplayVga) == 0 && kitSetDisplay(256) == 0;
     }();
     fuzzCheck(opened, "the headless screen opens");

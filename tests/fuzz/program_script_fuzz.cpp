@@ -85,9 +85,9 @@ int fuzzProgramScript(const uint8_t* data, size_t size) {
         }
     }
     wayOut();
-    resetProgramState();
+    fuzzResetProgram();
     const int status = programMain();
     fuzzCheck(status == 0, "the program ends normally");
-    resetProgramState(); // what this run allocated is freed in this run
+    fuzzResetProgram(); // what this run allocated is freed in this run
     return 0;
 }
