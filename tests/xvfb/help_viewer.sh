@@ -71,15 +71,20 @@ await_rows 1 "after the down arrow"
 point 90 76
 sleep 0.3
 xdotool click 1
-sleep 0.5
+sleep 0.3
 point 600 470
-sleep 0.8
-shoot || fail "no screenshot"
-# Everything above the status line (whose coordinates follow the pointer).
+# Everything above the status line (whose coordinates follow the pointer),
+# looked at every half second until it matches (the form is redrawn first).
 crop() { convert "$1" -alpha off -crop "$((640 * scale))x$((456 * scale))+$left+$top" +repage "$2"; }
 crop "$tmp/before.png" "$tmp/a.png"
-crop "$shot" "$tmp/b.png"
-differ=$(compare -metric AE "$tmp/a.png" "$tmp/b.png" null: 2>&1)
+differ=""
+for _ in $(seq 20); do
+    sleep 0.5
+    shoot || continue
+    crop "$shot" "$tmp/b.png"
+    differ=$(compare -metric AE "$tmp/a.png" "$tmp/b.png" null: 2>&1)
+    [ "$differ" = "0" ] && break
+done
 [ "$differ" = "0" ] || fail "$differ pixels of the editing screen differ after the viewer closed"
 
 xdotool key Escape
