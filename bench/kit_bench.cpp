@@ -250,7 +250,7 @@ constexpr int textRows = 40;
 void text8_kit(benchmark::State& st) {
     kitPagePort();
     kitSetFont(nullptr);
-    kitTextMode(0);
+    kitTextMode(kitTextOpaque);
     kitTextAlign(0, 3);
     for (auto _ : st)
         for (int row = 0; row < textRows; ++row) {
@@ -271,7 +271,7 @@ constexpr int16 strokeW = 16, strokeH = 24;
 void strokeText_kit(benchmark::State& st) {
     kitPagePort();
     kitSetFont(kitFontRomanTriplex());
-    kitTextMode(16);
+    kitTextMode(kitTextTransparent);
     kitTextSize(strokeW, strokeH);
     kitTextAlign(0, 3);
     for (auto _ : st)
