@@ -8,6 +8,7 @@
 #include "editor/page_geometry.h"
 #include "editor/rendering.h"
 #include "editor/selection.h"
+#include "kit/kit.h"
 #include "tests/editor/editor_scenario.h"
 
 namespace {
@@ -68,7 +69,7 @@ TEST_F(Moving, TheOutlineFollowsOnTheGridAndDrops) {
     pressAt(100, 56); // inside, off the marks; snaps to (100, 60)
     headless::call([&] {
         EXPECT_EQ(statusText(), std::string("Moving: 1.00, 1.00, 2.00, 2.00"));
-        EXPECT_EQ(headless::cursorShape(), 5);
+        EXPECT_EQ(headless::cursorShape(), kitCursorHand);
         const Rect limits = headless::cursorLimits();
         EXPECT_EQ(limits.left, 70);
         EXPECT_EQ(limits.bottom, 450);
@@ -102,7 +103,7 @@ TEST_F(Moving, TheOutlineFollowsOnTheGridAndDrops) {
         EXPECT_EQ(box->pixBottom, 95);
         EXPECT_FLOAT_EQ(box->left, 106 * inchX);
         EXPECT_FLOAT_EQ(box->bottom, 95 * inchY);
-        EXPECT_EQ(headless::cursorShape(), 0);
+        EXPECT_EQ(headless::cursorShape(), kitCursorArrow);
         EXPECT_EQ(headless::cursorLimits().right, 639);
         // Redrawn at the new place with its marks; nothing left at the old one.
         EXPECT_EQ(pixelAt(sx(140), sy(57)), 8);
@@ -128,7 +129,7 @@ TEST_F(Moving, ARightPressPutsItBack) {
         EXPECT_EQ(box->pixLeft, 66);
         EXPECT_EQ(box->left, 1.0f);
         EXPECT_EQ(selectedObject, box);
-        EXPECT_EQ(headless::cursorShape(), 0);
+        EXPECT_EQ(headless::cursorShape(), kitCursorArrow);
         EXPECT_TRUE(screenMatches("move-cancelled", before, {78, 48, 634, 450}));
     });
     runProgram();
@@ -283,7 +284,7 @@ TEST_F(Moving, ACancelledCopyLeavesTheFormWithTheLastObjectSelected) {
         EXPECT_EQ(objectTail, line);
         EXPECT_EQ(selectedObject, line);
         EXPECT_EQ(box->pixLeft, 66);
-        EXPECT_EQ(headless::cursorShape(), 0);
+        EXPECT_EQ(headless::cursorShape(), kitCursorArrow);
         // The line's top-left mark, on plain paper beside the line.
         EXPECT_EQ(pixelAt(sx(static_cast<int16>(line->pixLeft)),
                           sy(static_cast<int16>(line->pixTop + 5))),

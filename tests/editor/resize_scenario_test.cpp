@@ -8,6 +8,7 @@
 #include "editor/page_geometry.h"
 #include "editor/rendering.h"
 #include "editor/selection.h"
+#include "kit/kit.h"
 #include "tests/editor/editor_scenario.h"
 
 namespace {
@@ -42,7 +43,7 @@ TEST_F(Resizing, BoxCornersFollowThePointer) {
         pressAt(c.grab.x, c.grab.y);
         headless::call([&] {
             EXPECT_EQ(statusText(), std::string("Resizing..."));
-            EXPECT_EQ(headless::cursorShape(), 2);
+            EXPECT_EQ(headless::cursorShape(), kitCursorCross);
             EXPECT_EQ(headless::cursorLimits().left, 70);
         });
         moveTo(c.to.x, c.to.y);
@@ -55,7 +56,7 @@ TEST_F(Resizing, BoxCornersFollowThePointer) {
             EXPECT_LE(objectTail->top, objectTail->bottom);
             EXPECT_EQ(selectedObject, objectTail);
             EXPECT_EQ(statusText(), std::string("Ready..."));
-            EXPECT_EQ(headless::cursorShape(), 0);
+            EXPECT_EQ(headless::cursorShape(), kitCursorArrow);
             EXPECT_EQ(headless::cursorLimits().right, 639);
             // Redrawn with its marks at the new corners (the marks of a flat
             // box overlap and cancel out).

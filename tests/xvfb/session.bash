@@ -171,4 +171,7 @@ await_exit() { # message
     [ -n "$status" ] || fail "$1"
     program_pid=""
     [ "$status" -eq 0 ] || fail "exit status $status instead of 0"
+    # The main loop reports a pass that left the port or the cursor changed.
+    ! grep -q 'drawing state not put back' "$work/err.txt" 2>/dev/null ||
+        fail "$(grep -m1 'drawing state not put back' "$work/err.txt")"
 }
