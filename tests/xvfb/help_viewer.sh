@@ -17,10 +17,18 @@ copy_data
 start_program
 find_window
 
-point 600 470 # on the status line, away from everything looked at
 xdotool windowfocus "$window" 2>/dev/null
 await_page_frame 40
-cp "$shot" "$tmp/before.png"
+# The program may put the pointer on the page as it starts: move it to the
+# status line, away from everything compared, and take the editing screen
+# once two pictures in a row agree (the cross-hair has followed).
+point 600 470
+for _ in $(seq 20); do
+    sleep 0.5
+    shoot || continue
+    [ -f "$tmp/before.png" ] && [ "$(compare -metric AE "$tmp/before.png" "$shot" null: 2>&1)" = "0" ] && break
+    cp "$shot" "$tmp/before.png"
+done
 
 # Which of the document's first rows hold text: 1 for text, 0 for a blank line.
 rows=8
