@@ -465,9 +465,6 @@ bool backendHasDisplay() {
         w.videoTried = true;
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-        // The window surface in the host's own shared memory, where it has one:
-        // through a texture every update redraws and swaps the whole window.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         // The close button already queues its Esc through the window event; an
         // SDL_QUIT after it would queue a second one, which would also end the
         // program when the first only cancelled a drawing. SDL_QUIT still comes
@@ -481,6 +478,12 @@ bool backendHasDisplay() {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             w.videoOk = false;
         }
+        // On X11 the window surface lives in the server's shared memory, so an
+        // update sends only its rectangles; through SDL's default texture every
+        // update redraws and swaps the whole window. Drivers without a surface
+        // of their own keep the texture.
+        if (driver != nullptr && std::strcmp(driver, "x11") == 0)
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         // No SDL_Quit at exit: when the X server goes away, Xlib ends the
         // process from its I/O error handler, and an SDL_Quit run from there
         // waits forever on the dead connection. The host tidies up after us.

@@ -16,6 +16,10 @@ namespace {
 struct Oval {
     int l, t, r, b;
     int64_t w, h; // pixel counts, the doubled semi-axes
+    // The last row's half width: neighbouring rows differ little, so it is a
+    // better first guess than a square root, and over a whole oval the guesses
+    // move by about its width in all.
+    mutable int64_t guess = -1;
 
     bool valid() const { return r >= l && b >= t; }
     // Columns of row y, inclusive; false when the row is outside the box.
@@ -30,12 +34,14 @@ struct Oval {
             // exact products settle it.
             const int64_t rest = w * w * h * h - Y * Y * w * w;
             const int64_t hh = h * h;
-            s = static_cast<int64_t>(
-                std::sqrt(static_cast<double>(rest) / static_cast<double>(hh)));
+            s = guess >= 0 ? guess
+                           : static_cast<int64_t>(
+                                 std::sqrt(static_cast<double>(rest) / static_cast<double>(hh)));
             while (s * s * hh > rest)
                 --s;
             while ((s + 1) * (s + 1) * hh <= rest)
                 ++s;
+            guess = s;
         } else {
             const double f = 1.0 - double(Y) * double(Y) / (double(h) * double(h));
             s = static_cast<int64_t>(std::floor(double(w) * std::sqrt(std::max(0.0, f))));
