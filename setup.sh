@@ -12,8 +12,9 @@ cd "$(dirname "$0")"
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev
   hershey-fonts-data console-setup-linux xfonts-base xvfb xdotool x11-apps imagemagick python3
   libbenchmark-dev libsdl2-gfx-dev)
-# Only the fuzz command needs these (libFuzzer comes with clang's runtime).
-fuzz_packages=(clang libclang-rt-14-dev llvm)
+# Only the fuzz command needs these (libFuzzer comes with clang's runtime);
+# clang 16, as clang 14 lacks what the C++ library's <source_location> needs.
+fuzz_packages=(clang-16 libclang-rt-16-dev llvm)
 
 install_missing() {
   local missing=()
@@ -61,8 +62,8 @@ case "${1:-run}" in
   fuzz)
     packages+=("${fuzz_packages[@]}")
     install_missing
-    cmake -S . -B build-fuzz -DROVAVO_WERROR=ON -DROVAVO_FUZZ=ON -DCMAKE_C_COMPILER=clang \
-      -DCMAKE_CXX_COMPILER=clang++
+    cmake -S . -B build-fuzz -DROVAVO_WERROR=ON -DROVAVO_FUZZ=ON -DCMAKE_C_COMPILER=clang-16 \
+      -DCMAKE_CXX_COMPILER=clang++-16
     cmake --build build-fuzz -j"$(nproc)" --target fuzz_targets
     exec tests/fuzz/run.sh build-fuzz "${2:-60}"
     ;;
