@@ -17,10 +17,18 @@ copy_data
 start_program
 find_window
 
-point 600 470 # on the status line, away from everything looked at
 xdotool windowfocus "$window" 2>/dev/null
 await_page_frame 40
-cp "$shot" "$tmp/before.png"
+# The program may put the pointer on the page as it starts: move it to the
+# status line, away from everything compared, and take the editing screen
+# once two pictures in a row agree (the cross-hair has followed).
+point 600 470
+for _ in $(seq 20); do
+    sleep 0.5
+    shoot || continue
+    [ -f "$tmp/before.png" ] && [ "$(compare -metric AE "$tmp/before.png" "$shot" null: 2>&1)" = "0" ] && break
+    cp "$shot" "$tmp/before.png"
+done
 
 # Which of the document's first rows hold text: 1 for text, 0 for a blank line.
 rows=8
@@ -71,15 +79,20 @@ await_rows 1 "after the down arrow"
 point 90 76
 sleep 0.3
 xdotool click 1
-sleep 0.5
+sleep 0.3
 point 600 470
-sleep 0.8
-shoot || fail "no screenshot"
-# Everything above the status line (whose coordinates follow the pointer).
+# Everything above the status line (whose coordinates follow the pointer),
+# looked at every half second until it matches (the form is redrawn first).
 crop() { convert "$1" -alpha off -crop "$((640 * scale))x$((456 * scale))+$left+$top" +repage "$2"; }
 crop "$tmp/before.png" "$tmp/a.png"
-crop "$shot" "$tmp/b.png"
-differ=$(compare -metric AE "$tmp/a.png" "$tmp/b.png" null: 2>&1)
+differ=""
+for _ in $(seq 20); do
+    sleep 0.5
+    shoot || continue
+    crop "$shot" "$tmp/b.png"
+    differ=$(compare -metric AE "$tmp/a.png" "$tmp/b.png" null: 2>&1)
+    [ "$differ" = "0" ] && break
+done
 [ "$differ" = "0" ] || fail "$differ pixels of the editing screen differ after the viewer closed"
 
 xdotool key Escape
