@@ -155,14 +155,16 @@ class RasterPlotter {
   private:
     void addSpan(int y, int xa, int xb); // bitmap coordinates, inclusive, inside the box
     struct Span {
-        int y, xa, xb;
+        int xa, xb;
+        int prev; // the span added before it on the same row, -1 none
     };
     const RasterTarget& target;
     int colour, op, penW, penH;
     bool thin;
     RasterBox box; // bitmap coordinates of what may change
     std::vector<Span> spans;
-    std::vector<int> lastSpan; // per row of the box: the span last added, -1 none
+    std::vector<int> lastSpan;  // per row of the box: the span last added, -1 none
+    std::vector<Span> rowSpans; // one row's spans while they are merged
     bool touched = false;
 };
 

@@ -1,8 +1,8 @@
 // The pen-stamp plotter behind lines, frames and ovals. A w x h pen at (x, y)
 // covers columns x - w/2 .. x - w/2 + w - 1 and the same rows. Wide pens keep,
 // per row, the span they last added and grow it while the pen moves on, so a
-// path gives few spans; they are merged at the end and every pixel is changed
-// once, in every raster operation, without a mask of the whole shape.
+// path gives few spans; each row's are merged at the end and every pixel is
+// changed once, in every raster operation, without a mask of the whole shape.
 #include <algorithm>
 
 #include "kit/raster_internal.h"
@@ -20,26 +20,31 @@ RasterPlotter::RasterPlotter(const RasterTarget& t, int colour_, int op_, int pe
     lastSpan.assign(static_cast<size_t>(box.y1 - box.y0), -1);
 }
 
+// Row by row: most rows hold one span; the others are sorted and merged first.
 RasterPlotter::~RasterPlotter() {
-    if (!spans.empty()) {
-        std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
-            return a.y != b.y ? a.y < b.y : a.xa < b.xa;
-        });
-        Span run = spans[0];
-        auto apply = [&](const Span& s) {
-            rasterSpan(target.pixels + static_cast<long>(s.y) * target.stride + s.xa,
-                       s.xb - s.xa + 1, colour, op);
-        };
-        for (size_t i = 1; i < spans.size(); ++i) {
-            const Span& s = spans[i];
-            if (s.y == run.y && s.xa <= run.xb + 1) {
-                run.xb = std::max(run.xb, s.xb);
-            } else {
-                apply(run);
-                run = s;
-            }
+    for (size_t r = 0; r < lastSpan.size(); ++r) {
+        if (lastSpan[r] < 0) continue;
+        uint8* row =
+            target.pixels + static_cast<long>(box.y0 + static_cast<int>(r)) * target.stride;
+        const Span* s = &spans[static_cast<size_t>(lastSpan[r])];
+        if (s->prev < 0) {
+            rasterSpan(row + s->xa, s->xb - s->xa + 1, colour, op);
+            continue;
         }
-        apply(run);
+        rowSpans.clear();
+        for (int i = lastSpan[r]; i >= 0; i = spans[static_cast<size_t>(i)].prev)
+            rowSpans.push_back(spans[static_cast<size_t>(i)]);
+        std::sort(rowSpans.begin(), rowSpans.end(),
+                  [](const Span& a, const Span& b) { return a.xa < b.xa; });
+        Span run = rowSpans[0];
+        for (size_t i = 1; i <= rowSpans.size(); ++i) {
+            if (i < rowSpans.size() && rowSpans[i].xa <= run.xb + 1) {
+                run.xb = std::max(run.xb, rowSpans[i].xb);
+                continue;
+            }
+            rasterSpan(row + run.xa, run.xb - run.xa + 1, colour, op);
+            if (i < rowSpans.size()) run = rowSpans[i];
+        }
     }
     if (touched) rasterTouch(target);
 }
@@ -55,8 +60,8 @@ void RasterPlotter::addSpan(int y, int xa, int xb) {
             return;
         }
     }
-    last = static_cast<int>(spans.size());
-    spans.push_back({y, xa, xb});
+    spans.push_back({xa, xb, last});
+    last = static_cast<int>(spans.size()) - 1;
 }
 
 void RasterPlotter::sweep(int x0, int y0, int x1, int y1) {
