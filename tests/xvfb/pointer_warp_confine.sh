@@ -23,8 +23,18 @@ where() {
     py=$(((Y - ${top:-0}) / 2))
 }
 
-# Wait for the editing screen: the status line says what the program does.
-sleep 1
+# Waits up to 10 s for the pointer to satisfy the condition (on px and py),
+# since the program warps and confines it only when it gets to the event.
+await_pointer() { # condition what
+    for _ in $(seq 50); do
+        where
+        eval "$1" && return 0
+        sleep 0.2
+    done
+    fail "$2: the pointer is at ($px, $py)"
+}
+
+await_page_frame
 
 # Box tool (tool button 1), then a press on the paper away from the grid points.
 xdotool mousemove $((left + 2 * 25)) $((top + 2 * 45)) click 1
@@ -34,31 +44,23 @@ sleep 0.2
 xdotool mousedown 1
 sleep 0.1
 xdotool mouseup 1
-sleep 0.4
-where
 # The page window starts at (70, 40) and the grid is 10 pixels: a snapped
 # point lies on (70 + 10 i, 40 + 10 j).
-[ $(((px - 70) % 10)) -eq 0 ] && [ $(((py - 40) % 10)) -eq 0 ] ||
-    fail "after the press the pointer is at ($px, $py), not on a grid point"
+await_pointer '[ $(((px - 70) % 10)) -eq 0 ] && [ $(((py - 40) % 10)) -eq 0 ]' \
+    "after the press the pointer is not on a grid point"
 
 xdotool mousemove_relative -- -3000 -3000
-sleep 0.3
-where
-[ "$px" -eq 70 ] && [ "$py" -eq 40 ] || fail "pushed up-left the pointer went to ($px, $py), not (70, 40)"
+await_pointer '[ "$px" -eq 70 ] && [ "$py" -eq 40 ]' "pushed up-left, not at (70, 40)"
 xdotool mousemove_relative -- 3000 3000
-sleep 0.3
-where
 # Stopped at the window's corner (634, 450), the band snaps it onto the last
 # grid point inside: window x 564 rounds to 560, screen 630.
-[ "$px" -eq 630 ] && [ "$py" -eq 450 ] || fail "pushed down-right the pointer went to ($px, $py), not (630, 450)"
+await_pointer '[ "$px" -eq 630 ] && [ "$py" -eq 450 ]' "pushed down-right, not at (630, 450)"
 
 # Esc cancels the band and frees the pointer; a second Esc ends the program.
+# Pushed again until the program has taken the Esc and let the pointer go.
 xdotool key Escape
-sleep 0.3
-xdotool mousemove_relative -- -3000 -3000
-sleep 0.3
-where
-[ "$px" -eq 0 ] && [ "$py" -eq 0 ] || fail "after the cancel the pointer stopped at ($px, $py)"
+await_pointer 'xdotool mousemove_relative -- -3000 -3000; where; [ "$px" -eq 0 ] && [ "$py" -eq 0 ]' \
+    "after the cancel the pointer is still held"
 xdotool key Escape
 
 await_exit "Esc did not end the program within 10 s"
