@@ -6,14 +6,14 @@
 
 #include <cmath>
 
-namespace {
-
 int16 windowWidth() {
     return static_cast<int16>(pageWindow.right - pageWindow.left);
 }
 int16 windowHeight() {
     return static_cast<int16>(pageWindow.bottom - pageWindow.top);
 }
+
+namespace {
 
 // Portrait takes the two sizes in this order, landscape the other way round.
 constexpr float pageSides[2] = {8.5f, 11.0f};

@@ -20,6 +20,9 @@ int16 hitBand(int16 lineStyle);        // pixels the band adds on either side
 // The object's inches from a rectangle of whole window pixels, and its pixel
 // rectangle back from those inches (no hit band).
 void placeAtPixels(FormObject* object, const Rect& pixels);
+// The page window's size in pixels (right minus left, bottom minus top).
+int16 windowWidth();
+int16 windowHeight();
 // Screen pixels to window pixels of the page window, and back.
 Point toWindow(int16 x, int16 y);
 Point toScreen(Point p);

@@ -16,13 +16,6 @@
 
 namespace {
 
-int16 windowWidth() {
-    return static_cast<int16>(pageWindow.right - pageWindow.left);
-}
-int16 windowHeight() {
-    return static_cast<int16>(pageWindow.bottom - pageWindow.top);
-}
-
 // The conversions divide by the view's width and height, so a view must keep
 // some of both, also where a float cannot tell its edges apart any more.
 bool hasArea(const InchRect& v) {
@@ -80,7 +73,7 @@ Point pointerInWindow(int16 got, const Event& e) {
         int16 buttons = 0;
         kitReadCursor(&p.x, &p.y, &buttons);
     }
-    return {static_cast<int16>(p.x - pageWindow.left), static_cast<int16>(p.y - pageWindow.top)};
+    return toWindow(p.x, p.y);
 }
 
 // The dragged rectangle becomes the view. One without width or height, in
@@ -146,8 +139,7 @@ void centreViewAt(int16 x, int16 y) {
 }
 
 void zoomToRect(int16 x, int16 y) {
-    const Point a = {static_cast<int16>(x - pageWindow.left),
-                     static_cast<int16>(y - pageWindow.top)};
+    const Point a = toWindow(x, y);
     ZoomBand band{a, a};
     editorPort::KeptPort kept;
     kitCursorLimits(&pageWindow);
@@ -162,10 +154,9 @@ void zoomToRect(int16 x, int16 y) {
         const Point b = pointerInWindow(got, e);
         if (!got && b.x == band.b.x && b.y == band.b.y) continue;
         band.moveTo(b);
-        const int16 screenX = static_cast<int16>(b.x + pageWindow.left);
-        const int16 screenY = static_cast<int16>(b.y + pageWindow.top);
-        moveCrosshair(screenX, screenY);
-        showCoordinates(screenX, screenY);
+        const Point screen = toScreen(b);
+        moveCrosshair(screen.x, screen.y);
+        showCoordinates(screen.x, screen.y);
 
         const bool press = got && (e.kind & evMousePress);
         if ((press && e.buttons == 2) || (got && (e.kind & evKeyPress) && e.key == 27)) {
