@@ -75,13 +75,9 @@ void markSelection() {
 }
 
 void selectLast() {
-    KitPort saved;
-    kitSavePort(&saved);
-    kitRasterOp(kitOpXorTransparent);
-    if (selectedObject) drawSelectionMarks(selectedObject, 11);
+    markSelection(); // exclusive-or: the old marks go
     selectedObject = objectTail;
-    if (selectedObject) drawSelectionMarks(selectedObject, 11);
-    kitRestorePort(&saved);
+    markSelection();
 }
 
 void deselect() {
