@@ -304,13 +304,12 @@ void trackShape(FormObject* object, int16 x, int16 y) {
     kitShowCursor();
     kitEventMask(10);
 
-    const int16 tool = currentTool;
-    if (resizing) currentTool = object->kind;
-    if (currentTool == 4 && !resizing)
+    // A resize follows the object's kind; the chosen tool stays as it is.
+    const int16 tool = resizing ? object->kind : currentTool;
+    if (tool == 4 && !resizing)
         enterNewText(p);
-    else if (currentTool >= 1 && currentTool <= 3)
-        trackRubberBand(currentTool, p, object);
-    currentTool = tool;
+    else if (tool >= 1 && tool <= 3)
+        trackRubberBand(tool, p, object);
 
     kitHideCursor(); // shown for the tracking above; hidden again as the caller had it
     kitRestorePort(&saved);
