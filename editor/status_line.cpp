@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "editor/page_geometry.h"
+#include "editor/port_helpers.h"
 #include "kit/dos_services.h"
 #include "kit/kit.h"
 #include "services/screen_helpers.h"
@@ -58,15 +59,11 @@ void showCoordinates(float x, float y) {
     if (x == state.shownX && y == state.shownY) return;
     state.shownX = x;
     state.shownY = y;
-    KitPort saved;
-    kitSavePort(&saved);
+    editorPort::KeptPort kept;
     coverRect(coordRect);
     clearPort();
     state.coordinates[0] = '\0';
-    if (!pointInRect(pageWindow, static_cast<int16>(x), static_cast<int16>(y))) {
-        kitRestorePort(&saved);
-        return;
-    }
+    if (!pointInRect(pageWindow, static_cast<int16>(x), static_cast<int16>(y))) return;
     kitTextAlign(0, 0);
     float ix = x - pageWindow.left, iy = y - pageWindow.top, unusedX = 0, unusedY = 0;
     pixelsToInches(&ix, &iy, &unusedX, &unusedY);
@@ -78,7 +75,6 @@ void showCoordinates(float x, float y) {
     std::snprintf(state.coordinates, sizeof state.coordinates, "x:%3.2f, y:%3.2f", ix, iy);
     kitMoveTo(2, 12);
     kitDrawText(state.coordinates);
-    kitRestorePort(&saved);
 }
 
 void moveCrosshair(int16 x, int16 y) {
