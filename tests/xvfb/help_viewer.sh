@@ -12,10 +12,7 @@ set -uo pipefail
 session_begin xvfb_help_viewer "$1" "${2:-}" Xvfb xdotool import convert compare
 on_fail() { [ -f "$tmp/before.png" ] && cp "$tmp/before.png" "$artefacts/$name-before.png"; }
 [ -f "$data/vrnhelp.doc" ] || fail "no vrnhelp.doc in $data"
-start_xvfb
-copy_data
-start_program
-find_window
+launch
 
 xdotool windowfocus "$window" 2>/dev/null
 await_page_frame 40

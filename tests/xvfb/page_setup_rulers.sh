@@ -11,10 +11,7 @@ set -uo pipefail
 
 session_begin xvfb_page_setup_rulers "$1" "${2:-}" Xvfb xdotool import convert compare
 on_fail() { [ -f "$tmp/before.png" ] && cp "$tmp/before.png" "$artefacts/$name-before.png"; }
-start_xvfb
-copy_data
-start_program
-find_window
+launch
 
 point 600 470 # on the status line, away from everything looked at
 xdotool windowfocus "$window" 2>/dev/null

@@ -8,6 +8,7 @@
 #   copy_data         the title picture and the .doc files into $work
 #   start_program [VAR=value...]  the binary in $work, $program_pid
 #   find_window       $window, then window_place: $scale $left $top
+#   launch [VAR=value...]  start_xvfb, copy_data, start_program, find_window
 #   point/to/down/up/click, shoot/pixel/pixels/await, await_page_frame,
 #   await_exit
 # Every function is safe under set -e.
@@ -99,6 +100,14 @@ find_window() {
     window=$(timeout 20 xdotool search --sync --name '^RovavoRoro$' | head -n1) || true
     [ -n "$window" ] || fail "no window titled RovavoRoro within 20 s"
     window_place
+}
+
+# The usual start: the default X screen, the data, the program and its window.
+launch() { # [VAR=value...]
+    start_xvfb
+    copy_data
+    start_program "$@"
+    find_window
 }
 
 # The program's 640 x 480 screen is centred in the window at a whole scale.

@@ -12,10 +12,7 @@ set -uo pipefail
 
 session_begin xvfb_view_zoom "$1" "${2:-}" Xvfb xdotool import convert compare
 on_fail() { [ -f "$tmp/start.png" ] && cp "$tmp/start.png" "$artefacts/$name-start.png"; }
-start_xvfb
-copy_data
-start_program
-find_window
+launch
 
 point 600 470 # on the status line, away from everything looked at
 xdotool windowfocus "$window" 2>/dev/null
