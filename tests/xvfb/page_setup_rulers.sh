@@ -22,7 +22,7 @@ await_page_frame 40 # the title picture may show for a while first
 regions=("65 23 639 38 top ruler" "53 35 68 455 left ruler" "0 460 49 479 mode cell")
 crop() { # image region-index output
     read -r l t r b _ <<<"${regions[$2]}"
-    convert "$1" -alpha off -crop "$(((r - l + 1) * scale))x$(((b - t + 1) * scale))+$((left + l * scale))+$((top + t * scale))" +repage "$3"
+    convert "$1" -alpha off -crop "$(program_area "$l" "$t" "$r" "$b")" +repage "$3"
 }
 cp "$tmp/shot.png" "$tmp/before.png"
 

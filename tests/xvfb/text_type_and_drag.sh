@@ -33,8 +33,7 @@ await_page_frame 40 # the title picture may show for a while first
 # Black pixels in the program's rectangle (x1, y1)-(x2, y2), edges included.
 black_in() {
     shoot || return 1
-    convert "$shot" -crop "$((($3 - $1 + 1) * scale))x$((($4 - $2 + 1) * scale))+$((left + $1 * scale))+$((top + $2 * scale))" \
-        -alpha off -depth 8 txt:- 2>/dev/null | grep -c '#000000'
+    convert "$shot" -crop "$(program_area "$@")" -alpha off -depth 8 txt:- 2>/dev/null | grep -c '#000000'
 }
 
 # File > Make PRG File with the mouse, the message dismissed with Enter.
