@@ -205,12 +205,7 @@ void rowFrame(const Rect& r, int16 dark, int16 light) {
     kitFillRect(&a, 1);
     kitRasterOp(kitOpReplace);
     kitPenColour(light);
-    for (int16 i = 0; i < k; ++i) {
-        kitMoveTo(r.left, narrow(r.top + i));
-        kitLineTo(narrow(r.right - i), narrow(r.top + i));
-        kitMoveTo(narrow(r.left + i), r.top);
-        kitLineTo(narrow(r.left + i), narrow(r.bottom - i));
-    }
+    bevelLines(&r, k);
     kitProtectRect(nullptr);
 }
 
