@@ -31,10 +31,6 @@ constexpr int32 listingLimit = 65535; // bytes the entries of one listing may ta
 constexpr uint16 enter = 13;
 constexpr int32 none = noEntry;
 
-int16 narrow(int32 v) {
-    return static_cast<int16>(v);
-}
-
 Rect inset(const Rect& r, int16 by) {
     return {narrow(r.left + by), narrow(r.top + by), narrow(r.right - by), narrow(r.bottom - by)};
 }

@@ -4,6 +4,10 @@
 
 #include "kit/kit_types.h"
 
+// A coordinate computed in 32 bits back to the kit's 16.
+inline int16 narrow(int32 v) {
+    return static_cast<int16>(v);
+}
 void waitTicks(int16 n);
 void beep();
 int16 scaleX(int16 v);
