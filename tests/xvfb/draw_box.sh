@@ -14,10 +14,7 @@ set -uo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/session.bash"
 
 session_begin xvfb_draw_box "$1" "${2:-}" Xvfb xdotool import convert
-start_xvfb
-copy_data
-start_program
-find_window
+launch
 
 point 600 470 # on the status line, away from everything looked at
 xdotool windowfocus "$window" 2>/dev/null

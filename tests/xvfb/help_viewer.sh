@@ -12,10 +12,7 @@ set -uo pipefail
 session_begin xvfb_help_viewer "$1" "${2:-}" Xvfb xdotool import convert compare
 on_fail() { [ -f "$tmp/before.png" ] && cp "$tmp/before.png" "$artefacts/$name-before.png"; }
 [ -f "$data/vrnhelp.doc" ] || fail "no vrnhelp.doc in $data"
-start_xvfb
-copy_data
-start_program
-find_window
+launch
 
 xdotool windowfocus "$window" 2>/dev/null
 await_page_frame 40
@@ -42,7 +39,7 @@ shown_rows() {
     local row y count
     for ((row = 0; row < rows; row++)); do
         y=$((102 + row * 9))
-        count=$(convert "$shot" -alpha off -crop "$((420 * scale))x$((9 * scale))+$((left + 100 * scale))+$((top + y * scale))" \
+        count=$(convert "$shot" -alpha off -crop "$(program_area 100 "$y" 519 $((y + 8)))" \
             +repage -fill white +opaque black -format '%[fx:mean.g < 1 ? 1 : 0]' info: 2>/dev/null)
         printf %s "${count:-x}"
     done

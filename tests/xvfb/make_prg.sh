@@ -18,10 +18,7 @@ on_fail() {
     shoot
     [ -f "$work/test3.prg" ] && cp "$work/test3.prg" "$artefacts/$name-test3.prg"
 }
-start_xvfb
-copy_data
-start_program SDL_AUDIODRIVER=dummy
-find_window
+launch SDL_AUDIODRIVER=dummy
 xdotool windowfocus "$window" 2>/dev/null
 
 fill=7D655E   # register 9: menu bar, pull-downs, boxes

@@ -11,10 +11,7 @@ set -uo pipefail
 
 session_begin xvfb_page_setup_rulers "$1" "${2:-}" Xvfb xdotool import convert compare
 on_fail() { [ -f "$tmp/before.png" ] && cp "$tmp/before.png" "$artefacts/$name-before.png"; }
-start_xvfb
-copy_data
-start_program
-find_window
+launch
 
 point 600 470 # on the status line, away from everything looked at
 xdotool windowfocus "$window" 2>/dev/null
@@ -25,7 +22,7 @@ await_page_frame 40 # the title picture may show for a while first
 regions=("65 23 639 38 top ruler" "53 35 68 455 left ruler" "0 460 49 479 mode cell")
 crop() { # image region-index output
     read -r l t r b _ <<<"${regions[$2]}"
-    convert "$1" -alpha off -crop "$(((r - l + 1) * scale))x$(((b - t + 1) * scale))+$((left + l * scale))+$((top + t * scale))" +repage "$3"
+    convert "$1" -alpha off -crop "$(program_area "$l" "$t" "$r" "$b")" +repage "$3"
 }
 cp "$tmp/shot.png" "$tmp/before.png"
 

@@ -8,6 +8,8 @@
 #   copy_data         the title picture and the .doc files into $work
 #   start_program [VAR=value...]  the binary in $work, $program_pid
 #   find_window       $window, then window_place: $scale $left $top
+#   launch [VAR=value...]  start_xvfb, copy_data, start_program, find_window
+#   program_area L T R B   ImageMagick geometry of that program rectangle
 #   point/to/down/up/click, shoot/pixel/pixels/await, await_page_frame,
 #   await_exit
 # Every function is safe under set -e.
@@ -101,6 +103,14 @@ find_window() {
     window_place
 }
 
+# The usual start: the default X screen, the data, the program and its window.
+launch() { # [VAR=value...]
+    start_xvfb
+    copy_data
+    start_program "$@"
+    find_window
+}
+
 # The program's 640 x 480 screen is centred in the window at a whole scale.
 window_place() {
     eval "$(xdotool getwindowgeometry --shell "$window")" # X Y WIDTH HEIGHT
@@ -120,6 +130,12 @@ to() { point "$1" "$2"; sleep 0.3; }
 down() { xdotool mousedown 1; sleep 0.3; }
 up() { xdotool mouseup 1; sleep 0.3; }
 click() { to "$1" "$2"; down; up; }
+
+# Program pixels (l, t)-(r, b), edges included, as a crop geometry WxH+X+Y of
+# the screenshot.
+program_area() { # l t r b
+    printf '%dx%d+%d+%d' $((($3 - $1 + 1) * scale)) $((($4 - $2 + 1) * scale)) $((left + $1 * scale)) $((top + $2 * scale))
+}
 
 shoot() { import -window root "$shot" 2>/dev/null; }
 

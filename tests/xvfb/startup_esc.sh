@@ -12,10 +12,7 @@ set -uo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/session.bash"
 
 session_begin xvfb_startup_esc "$1" "${2:-}" Xvfb xdotool xwd convert
-start_xvfb
-copy_data
-start_program
-find_window
+launch
 [ "$scale" -eq 2 ] || fail "window is ${WIDTH}x${HEIGHT}, expected the scale 2 of a 1280x960 screen"
 
 # Keep the pointer in the bottom-right corner, away from the pixels looked at.

@@ -20,10 +20,7 @@ on_fail() {
     shoot
     [ -f "$work/test3.prg" ] && cp "$work/test3.prg" "$artefacts/$name-test3.prg"
 }
-start_xvfb
-copy_data
-start_program SDL_AUDIODRIVER=dummy
-find_window
+launch SDL_AUDIODRIVER=dummy
 xdotool windowfocus "$window" 2>/dev/null
 
 box=AD958E   # register 13: the Enter Text box
@@ -36,8 +33,7 @@ await_page_frame 40 # the title picture may show for a while first
 # Black pixels in the program's rectangle (x1, y1)-(x2, y2), edges included.
 black_in() {
     shoot || return 1
-    convert "$shot" -crop "$((($3 - $1 + 1) * scale))x$((($4 - $2 + 1) * scale))+$((left + $1 * scale))+$((top + $2 * scale))" \
-        -alpha off -depth 8 txt:- 2>/dev/null | grep -c '#000000'
+    convert "$shot" -crop "$(program_area "$@")" -alpha off -depth 8 txt:- 2>/dev/null | grep -c '#000000'
 }
 
 # File > Make PRG File with the mouse, the message dismissed with Enter.

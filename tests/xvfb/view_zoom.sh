@@ -12,10 +12,7 @@ set -uo pipefail
 
 session_begin xvfb_view_zoom "$1" "${2:-}" Xvfb xdotool import convert compare
 on_fail() { [ -f "$tmp/start.png" ] && cp "$tmp/start.png" "$artefacts/$name-start.png"; }
-start_xvfb
-copy_data
-start_program
-find_window
+launch
 
 point 600 470 # on the status line, away from everything looked at
 xdotool windowfocus "$window" 2>/dev/null
@@ -26,7 +23,7 @@ yellow=$(pixel 5 25) # the chosen tool's button is colour 14, as the band is
 
 # Program pixels (left, top, right, bottom) of an image as a new file.
 crop() { # image left top right bottom output
-    convert "$1" -alpha off -crop "$((($4 - $2 + 1) * scale))x$((($5 - $3 + 1) * scale))+$((left + $2 * scale))+$((top + $3 * scale))" +repage "$6"
+    convert "$1" -alpha off -crop "$(program_area "$2" "$3" "$4" "$5")" +repage "$6"
 }
 # A ruler label's glyph in the start screen and in the last screenshot:
 # top labels stand on row 30 from x - 1, left labels on row y + 2 from x 59.
