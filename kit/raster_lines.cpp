@@ -39,7 +39,8 @@ template <class Visit> void walkLine(int x0, int y0, int x1, int y1, Visit visit
 // The Bresenham walk; a line with both ends inside the clip is inside
 // throughout, so it walks a pointer with no tests at all (one add a step, the
 // end found by one compare: measured a third faster than by coordinates).
-template <int Op> bool thinLine(const RasterTarget& t, uint8 c, int x0, int y0, int x1, int y1) {
+template <class Combine>
+bool thinLineWith(const RasterTarget& t, uint8 c, Combine combine, int x0, int y0, int x1, int y1) {
     const unsigned cw = static_cast<unsigned>(t.clip.x1 - t.clip.x0);
     const unsigned ch = static_cast<unsigned>(t.clip.y1 - t.clip.y0);
     auto inside = [&](int x, int y) {
@@ -54,7 +55,7 @@ template <int Op> bool thinLine(const RasterTarget& t, uint8 c, int x0, int y0, 
         uint8* p = t.pixels + static_cast<long>(y0) * t.stride + x0;
         uint8* const end = t.pixels + static_cast<long>(y1) * t.stride + x1;
         for (;;) {
-            *p = static_cast<uint8>(rasterCombine(*p, c, Op));
+            *p = combine(*p, c);
             if (p == end) return true;
             const int e2 = 2 * err;
             if (e2 >= dy) {
@@ -71,26 +72,18 @@ template <int Op> bool thinLine(const RasterTarget& t, uint8 c, int x0, int y0, 
     walkLine(x0, y0, x1, y1, [&](int cx, int cy) {
         if (!inside(cx, cy)) return;
         uint8& d = t.pixels[static_cast<long>(cy) * t.stride + cx];
-        d = static_cast<uint8>(rasterCombine(d, c, Op));
+        d = combine(d, c);
         drawn = true;
     });
     return drawn;
 }
 
 bool thinLine(const RasterTarget& t, int colour, int op, int x0, int y0, int x1, int y1) {
-    const uint8 c = static_cast<uint8>(colour);
-    switch (op & 15) {
-    case kitOpOr:
-        return thinLine<kitOpOr>(t, c, x0, y0, x1, y1);
-    case kitOpXor:
-        return thinLine<kitOpXor>(t, c, x0, y0, x1, y1);
-    case kitOpAnd:
-        return thinLine<kitOpAnd>(t, c, x0, y0, x1, y1);
-    case kitOpInvert:
-        return thinLine<kitOpInvert>(t, c, x0, y0, x1, y1);
-    default:
-        return thinLine<kitOpReplace>(t, c, x0, y0, x1, y1);
-    }
+    bool drawn = false;
+    rasterWithOp(op, [&](auto combine) {
+        drawn = thinLineWith(t, static_cast<uint8>(colour), combine, x0, y0, x1, y1);
+    });
+    return drawn;
 }
 } // namespace
 
