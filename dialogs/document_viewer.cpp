@@ -23,10 +23,6 @@ constexpr int32 bufferSlack = 100;
 constexpr int drawTextLimit = 127; // characters per kitDrawText
 constexpr uint16 ctrlC = 3;
 
-int16 narrow(int32 v) {
-    return static_cast<int16>(v);
-}
-
 Rect inset(const Rect& r, int16 dx, int16 dy) {
     return {narrow(r.left + dx), narrow(r.top + dy), narrow(r.right - dx), narrow(r.bottom - dy)};
 }

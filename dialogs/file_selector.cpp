@@ -31,10 +31,6 @@ constexpr int32 listingLimit = 65535; // bytes the entries of one listing may ta
 constexpr uint16 enter = 13;
 constexpr int32 none = noEntry;
 
-int16 narrow(int32 v) {
-    return static_cast<int16>(v);
-}
-
 Rect inset(const Rect& r, int16 by) {
     return {narrow(r.left + by), narrow(r.top + by), narrow(r.right - by), narrow(r.bottom - by)};
 }
@@ -205,12 +201,7 @@ void rowFrame(const Rect& r, int16 dark, int16 light) {
     kitFillRect(&a, 1);
     kitRasterOp(kitOpReplace);
     kitPenColour(light);
-    for (int16 i = 0; i < k; ++i) {
-        kitMoveTo(r.left, narrow(r.top + i));
-        kitLineTo(narrow(r.right - i), narrow(r.top + i));
-        kitMoveTo(narrow(r.left + i), r.top);
-        kitLineTo(narrow(r.left + i), narrow(r.bottom - i));
-    }
+    bevelLines(&r, k);
     kitProtectRect(nullptr);
 }
 

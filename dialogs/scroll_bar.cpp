@@ -28,10 +28,6 @@ Axis axisOf(const ScrollBar& bar) {
     return {&Rect::left, &Rect::right, &Rect::top, &Rect::bottom};
 }
 
-int16 narrow(int32 v) {
-    return static_cast<int16>(v);
-}
-
 // A rectangle one pixel larger to the right and downwards: what the kit's
 // fills cover of a framed rectangle.
 Rect withEdges(Rect r) {

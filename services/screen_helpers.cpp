@@ -41,8 +41,8 @@ Rect makeRect(int32 left, int32 top, int32 right, int32 bottom) {
                 static_cast<int16>(bottom)};
 }
 
-// The light top and left edges, one line per pixel of thickness, each line one
-// pixel shorter than the last so the corners are mitred.
+} // namespace
+
 void bevelLines(const Rect* r, int16 p) {
     for (int16 i = 0; i < p; ++i) {
         kitMoveTo(r->left, static_cast<int16>(r->top + i));
@@ -51,8 +51,6 @@ void bevelLines(const Rect* r, int16 p) {
         kitLineTo(static_cast<int16>(r->left + i), static_cast<int16>(r->bottom - i));
     }
 }
-
-} // namespace
 
 void drawRaisedFrame(const Rect* r) {
     const int16 p = padUnit;
