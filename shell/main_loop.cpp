@@ -9,12 +9,13 @@
 #include "dialogs/file_selector.h"
 #include "editor/status_line.h"
 #include "kit/kit.h"
-#include "menus/command_dispatch.h"
+#include "menus/command_table.h"
 #include "menus/menu_bar.h"
 #include "services/event_source.h"
 #include "services/screen_helpers.h"
 #include "services/screen_regions.h"
 #include "shell/pass_check.h"
+#include "shell/session.h"
 #include "shell/startup.h"
 
 namespace {
@@ -96,8 +97,9 @@ void completeStartUp() {
     allocateSaveUnder();
 }
 
-int programMain() {
-    startUp();
+int programMain(Session& session) {
+    Editor& editor = session.editor;
+    startUp(editor);
     completeStartUp();
     eventMask = 0x83;
     do {
@@ -107,17 +109,20 @@ int programMain() {
         const int16 got = pollEvent(eventMask);
         char what[96];
         describePass(what, sizeof what, got); // before the command can change the class
-        moveCrosshair(eventX, eventY);
-        showCoordinates(eventX, eventY);
+        moveCrosshair(editor, {eventX, eventY});
+        showCoordinates(editor, {eventX, eventY});
         switch (got != 0 ? eventClass : classNothing) {
         case classMenu:
-            if (dispatchMenuCommand(menuChoice, itemChoice)) eventClass = classQuit;
+            if (const Command* chosen = commandAt(menuChoice, itemChoice)) {
+                CommandContext context = session.commands();
+                if (runCommand(chosen->item, context) == CommandResult::quit) eventClass = classQuit;
+            }
             break;
         case classKey:
-            runKeyCommand(eventKey);
+            runKeyCommand(editor, eventKey);
             break;
         case classMouse:
-            handleMousePress(eventX, eventY, currentEvent.buttons);
+            handleMousePress(editor, {eventX, eventY}, currentEvent.buttons);
             break;
         default:
             break;
@@ -126,7 +131,7 @@ int programMain() {
     } while (eventClass != classQuit);
 
     kitCursorShape(kitCursorHourglass);
-    showStatus("Wait..............");
+    showStatus(editor.statusLine, "Wait..............");
     kitStopInput();
     kitStopEvents();
     kitSetDisplay(0);

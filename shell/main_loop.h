@@ -13,16 +13,19 @@ inline int16& eventY = shellState.eventY;
 inline uint8& eventKey = shellState.eventKey;
 inline uint16& eventMask = shellState.eventMask;
 
+struct Editor;
+struct Session;
+
 int16 pollEvent(uint16 mask);
-void runKeyCommand(uint8 key);
-void handleMousePress(int16 x, int16 y, uint16 buttons);
+void runKeyCommand(Editor& editor, uint8 key);
+void handleMousePress(Editor& editor, Point screen, uint16 buttons);
 
 // The entry's completion of startUp() (font, whole-screen port, menu bar,
 // dialog layouts, save-under buffer): after both, the screen is as the main
 // loop first sees it.
 void completeStartUp();
-// Runs the whole program; returns the exit status of a normal end.
-int programMain();
+// Runs the whole program on the session; returns the exit status of a normal end.
+int programMain(Session& session);
 // Every folder's state back to its start values, for scenarios run one after
 // another.
 void resetProgramState();

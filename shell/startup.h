@@ -8,5 +8,7 @@
 
 inline int16& inputDevice = shellState.inputDevice;
 
-void startUp();
+struct Editor;
+
+void startUp(Editor& editor);
 void allocateSaveUnder();
