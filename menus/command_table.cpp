@@ -74,6 +74,16 @@ const Command* commandAt(int16 menu, int16 position) {
     return nullptr;
 }
 
+int16 commandPosition(MenuItem item) {
+    const int16 menu = commandFor(item).menu;
+    int16 position = 0;
+    for (const Command& c : commands) {
+        if (c.item == item) break;
+        if (c.menu == menu) ++position;
+    }
+    return position;
+}
+
 CommandResult runCommand(MenuItem item, CommandContext& context) {
     const Command& c = commandFor(item);
     if (!c.enabled || c.run == nullptr) return CommandResult::carryOn;

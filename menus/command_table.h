@@ -65,6 +65,8 @@ const Command* commandNamed(std::string_view name);
 // The command at a position of a menu, as tracking reports a choice; null
 // when there is none.
 const Command* commandAt(int16 menu, int16 position);
+// Where a command stands in its menu, 0 the first.
+int16 commandPosition(MenuItem item);
 // Runs an enabled command; a dimmed one does nothing.
 CommandResult runCommand(MenuItem item, CommandContext& context);
 

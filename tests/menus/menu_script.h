@@ -7,6 +7,7 @@
 
 #include "dialogs/dialog_box.h"
 #include "kit/backend_headless.h"
+#include "menus/command_table.h"
 #include "menus/menu_bar.h"
 #include "tests/support/scenario.h"
 
@@ -70,6 +71,22 @@ inline void choose(int menu, int index) {
     moveTo(item(menu, index));
     headless::release();
     headless::wait(1);
+}
+
+// The same for a command named as the command table names it ("view.zoomIn").
+inline void choose(const char* name) {
+    const Command* c = commandNamed(name);
+    EXPECT_NE(c, nullptr) << "no command " << name;
+    if (c == nullptr) return;
+    choose(c->menu, commandPosition(c->item));
+}
+
+// Where a named command is shown: its menu and position.
+inline Point itemNamed(const char* name) {
+    const Command* c = commandNamed(name);
+    EXPECT_NE(c, nullptr) << "no command " << name;
+    if (c == nullptr) return {0, 0};
+    return item(c->menu, commandPosition(c->item));
 }
 
 // Chooses an item that opens an input box, replaces the field's text (it
