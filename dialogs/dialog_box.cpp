@@ -9,7 +9,10 @@
 #include "services/colour_scheme.h"
 #include "services/event_source.h"
 #include "services/save_under.h"
-#include "services/screen_helpers.h"
+#include "services/tick_delay.h"
+#include "services/layout_metrics.h"
+#include "services/bevel_frames.h"
+#include "services/points_and_lines.h"
 
 namespace {
 
@@ -24,8 +27,8 @@ Rect savedArea(const Rect& r) {
 // Text centred both ways in r, in the box's colours.
 void drawCentred(const Rect& r, const Rect& box, const char* text) {
     kitRasterOp(kitOpReplace);
-    kitPenColour(colours.textColour);
-    kitBackColour(colours.fillColour);
+    kitPenColour(screenLook.colours.textColour);
+    kitBackColour(screenLook.colours.fillColour);
     kitTextMode(kitTextOpaque);
     kitTextAlign(1, 2);
     kitTextStyle(kitFaceProportional);

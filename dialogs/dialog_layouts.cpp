@@ -2,7 +2,7 @@
 // start-up from the screen port's size and the layout scale factors.
 #include "dialogs/dialog_box.h"
 #include "dialogs/file_selector.h"
-#include "services/screen_helpers.h"
+#include "services/layout_metrics.h"
 
 namespace {
 

@@ -14,7 +14,8 @@
 #include "services/colour_scheme.h"
 #include "services/event_source.h"
 #include "services/layout_metrics.h"
-#include "services/screen_helpers.h"
+#include "services/bevel_frames.h"
+#include "services/points_and_lines.h"
 
 namespace {
 
@@ -42,11 +43,11 @@ int16 failure(const char* message, const char* path) {
 
 // A raised square, lit from the top left.
 void raisedSquare(const Rect& c) {
-    kitPenColour(colours.lightEdge);
+    kitPenColour(screenLook.colours.lightEdge);
     kitMoveTo(c.left, c.bottom);
     kitLineTo(c.left, c.top);
     kitLineTo(c.right, c.top);
-    kitPenColour(colours.darkEdge);
+    kitPenColour(screenLook.colours.darkEdge);
     kitMoveTo(c.right, c.top);
     kitLineTo(c.right, c.bottom);
     kitLineTo(c.left, c.bottom);
@@ -58,16 +59,16 @@ void drawViewerFrame(const Rect& rect, const char* title) {
     saveAndDrawBox(&rect);
     kitProtectRect(&rect);
     const int16 tb = narrow(rect.top + scaleY(30));
-    kitPenColour(colours.darkEdge);
+    kitPenColour(screenLook.colours.darkEdge);
     drawLine(rect.left, tb, rect.right, tb);
-    kitPenColour(colours.lightEdge);
+    kitPenColour(screenLook.colours.lightEdge);
     drawLine(rect.left, narrow(tb + 1), rect.right, narrow(tb + 1));
 
     kitTextAlign(1, 2);
     kitTextStyle(kitFaceProportional);
     kitTextMode(kitTextOpaque);
-    kitBackColour(colours.fillColour);
-    kitPenColour(colours.textColour);
+    kitBackColour(screenLook.colours.fillColour);
+    kitPenColour(screenLook.colours.textColour);
     kitMoveTo(narrow((rect.left + rect.right) / 2), narrow((rect.top + tb) / 2));
     kitDrawText(title);
     drawRaisedFrame(&rect);
@@ -195,7 +196,8 @@ void viewerScroll(int16 code) {
     ScrollBar& bar = viewer.viewerBar;
     const Rect& t = viewer.textRect;
     const int16 lh = lineSpacing();
-    const int16 w = fontWidth > 0 ? fontWidth : kitFontCellWidth();
+    const int16 w =
+        screenLook.metrics.fontWidth > 0 ? screenLook.metrics.fontWidth : kitFontCellWidth();
     const int32 rows = (t.bottom - t.top) / lh;
     const int16 x = narrow((t.left + w + 7) / 8 * 8);
     const int16 y0 = narrow(t.top + lh);
@@ -233,7 +235,7 @@ void viewerScroll(int16 code) {
     kitProtectRect(&t);
     kitClipRect(&t);
     kitBackColour(0);
-    kitPenColour(colours.textColour);
+    kitPenColour(screenLook.colours.textColour);
     kitRasterOp(kitOpReplace);
     kitTextMode(kitTextOpaque);
     kitTextAlign(0, 1);

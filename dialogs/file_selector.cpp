@@ -21,7 +21,10 @@
 #include "services/colour_scheme.h"
 #include "services/event_source.h"
 #include "services/layout_metrics.h"
-#include "services/screen_helpers.h"
+#include "services/tick_delay.h"
+#include "services/bell.h"
+#include "services/bevel_frames.h"
+#include "services/points_and_lines.h"
 
 namespace {
 
@@ -41,7 +44,7 @@ int16 lineSpacing() {
 }
 
 int16 charWidth() {
-    return fontWidth > 0 ? fontWidth : kitFontCellWidth();
+    return screenLook.metrics.fontWidth > 0 ? screenLook.metrics.fontWidth : kitFontCellWidth();
 }
 
 // The list's inside and the number of rows it holds.
@@ -82,7 +85,7 @@ void drawPathLines() {
     kitTextMode(kitTextOpaque);
     kitTextAlign(0, 2);
     kitTextStyle(kitFaceProportional);
-    kitPenColour(colours.textColour);
+    kitPenColour(screenLook.colours.textColour);
     const Rect& p = f.promptRect;
     kitClipRect(&p);
     kitMoveTo(narrow(p.left + charWidth()), narrow((p.top + p.bottom + 1) / 2));
@@ -157,7 +160,7 @@ void drawFileList(int32 count, int32 first) {
 
     kitClipRect(&area);
     const int16 y = narrow(area.top + lh);
-    kitPenColour(colours.textColour);
+    kitPenColour(screenLook.colours.textColour);
     kitTextMode(kitTextOpaque);
     kitTextAlign(0, 0);
     kitTextStyle(kitFaceProportional);
@@ -192,7 +195,7 @@ void drawFileList(int32 count, int32 first) {
 
 // A raised frame around the row in the two colours given.
 void rowFrame(const Rect& r, int16 dark, int16 light) {
-    const int16 k = padUnit;
+    const int16 k = screenLook.metrics.padUnit;
     const Rect a{r.left, narrow(r.bottom - k + 2), r.right, narrow(r.bottom + 2)};
     const Rect b{narrow(r.right - k), r.top, r.right, narrow(r.bottom + 1)};
     kitProtectRect(&fileLayout.listRect);
@@ -206,7 +209,7 @@ void rowFrame(const Rect& r, int16 dark, int16 light) {
 }
 
 void drawRowHighlight(const Rect& r) {
-    rowFrame(r, colours.darkEdge, colours.lightEdge);
+    rowFrame(r, screenLook.colours.darkEdge, screenLook.colours.lightEdge);
 }
 void eraseRowHighlight(const Rect& r) {
     rowFrame(r, 0, 0);
@@ -284,7 +287,7 @@ void readListing() {
     if (n * int32{sizeof(FileEntry)} > listingLimit) {
         selector.fileCount = narrow(n);
         drawFileList(n, none);
-        kitCursorShape(normalCursorShape);
+        kitCursorShape(screenLook.pointer.normalCursorShape);
         selector.refresh = false;
         return; // Ok stays enabled; the bar keeps its values
     }
@@ -292,7 +295,7 @@ void readListing() {
     if (!selector.fileArray) {
         selector.fileCount = narrow(n);
         drawFileList(n, none);
-        kitCursorShape(normalCursorShape);
+        kitCursorShape(screenLook.pointer.normalCursorShape);
         selector.refresh = false;
         return;
     }
@@ -315,7 +318,7 @@ void readListing() {
         showButtonReleased(&f.okRect); // the disabled look
         selector.okEnabled = false;
     }
-    kitCursorShape(normalCursorShape);
+    kitCursorShape(screenLook.pointer.normalCursorShape);
     selector.refresh = false;
 }
 
@@ -345,7 +348,7 @@ int16 pressOnEntry(const FileEntry& e, uint16 time) {
     selector.okEnabled = true;
     int16 result = -1;
     if (static_cast<uint16>(time - selector.lastClickTime) <
-        static_cast<uint16>(doubleClickTicks)) {
+        static_cast<uint16>(screenLook.pointer.doubleClickTicks)) {
         result = 1;
         acknowledgeOk();
     }

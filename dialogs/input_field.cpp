@@ -10,7 +10,8 @@
 #include "services/colour_scheme.h"
 #include "services/event_source.h"
 #include "services/layout_metrics.h"
-#include "services/screen_helpers.h"
+#include "services/bell.h"
+#include "services/points_and_lines.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void drawCaret(int16 x, const Rect& f) {
 
 void drawFieldText(Field& s) {
     const Rect& f = s.area;
-    int16 w = fontWidth > 0 ? fontWidth : kitFontCellWidth();
+    int16 w = screenLook.metrics.fontWidth > 0 ? screenLook.metrics.fontWidth : kitFontCellWidth();
     if (w <= 0) w = 8;
     int16 midY = static_cast<int16>((f.top + f.bottom + 1) / 2);
     int16 x0 = static_cast<int16>(f.left + w);
@@ -59,7 +60,7 @@ void drawFieldText(Field& s) {
     drawCaret(s.caretX, f);
 
     kitProtectRect(&f);
-    kitPenColour(colours.textColour);
+    kitPenColour(screenLook.colours.textColour);
     kitMoveTo(x0, midY);
     kitDrawText(s.buffer + start);
     // Three blanks wipe what a longer text left behind.
@@ -158,7 +159,7 @@ int16 editField(int16 kind, const DialogLayout* layout, char* buffer) {
 
     Field s{buffer, std::strlen(buffer), kind == kindChar ? oneCharLimit : textLimit,
             static_cast<int16>(f.right + 1), f};
-    int16 blinkColour = colours.textColour;
+    int16 blinkColour = screenLook.colours.textColour;
     // The clock read without taking an event from the queue.
     uint16 nextBlink = static_cast<uint16>(dosTicks() - 1);
     drawFieldText(s);
@@ -169,7 +170,9 @@ int16 editField(int16 kind, const DialogLayout* layout, char* buffer) {
             // A signed difference keeps the caret blinking across the clock's wrap.
             if (static_cast<int16>(currentEvent.time - nextBlink) > 0) {
                 nextBlink = static_cast<uint16>(nextBlink + blinkTicks);
-                blinkColour = blinkColour == colours.textColour ? 0 : colours.textColour;
+                blinkColour = blinkColour == screenLook.colours.textColour
+                                  ? 0
+                                  : screenLook.colours.textColour;
                 kitPenColour(blinkColour);
                 drawCaret(s.caretX, f);
             }
@@ -206,7 +209,7 @@ int16 editField(int16 kind, const DialogLayout* layout, char* buffer) {
             insertChar(s, static_cast<char>(c));
         }
         drawFieldText(s);
-        kitPenColour(colours.textColour);
+        kitPenColour(screenLook.colours.textColour);
         drawCaret(s.caretX, f);
     }
 

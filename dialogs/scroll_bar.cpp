@@ -6,7 +6,8 @@
 
 #include "kit/kit.h"
 #include "services/event_source.h"
-#include "services/screen_helpers.h"
+#include "services/layout_metrics.h"
+#include "services/points_and_lines.h"
 
 namespace {
 

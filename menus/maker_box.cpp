@@ -8,7 +8,8 @@
 #include "dialogs/dialog_box.h"
 #include "kit/kit.h"
 #include "services/colour_scheme.h"
-#include "services/screen_helpers.h"
+#include "services/tick_delay.h"
+#include "services/input_flush.h"
 
 namespace {
 
@@ -50,8 +51,8 @@ void drawMakerBox() {
 
     kitProtectRect(&box);
     kitRasterOp(kitOpReplace);
-    kitBackColour(colours.fillColour);
-    kitPenColour(colours.textColour);
+    kitBackColour(screenLook.colours.fillColour);
+    kitPenColour(screenLook.colours.textColour);
     kitTextMode(kitTextOpaque);
     kitTextAlign(1, 2);
     int16 y = cy;
@@ -70,7 +71,7 @@ void dissolveMakerBox() {
     const Rect& box = messageLayout.boxRect;
     KitPort saved;
     kitSavePort(&saved);
-    kitBackColour(colours.fillColour);
+    kitBackColour(screenLook.colours.fillColour);
     kitPenColour(0);
     kitRasterOp(kitOpOr);
     kitProtectRect(&box);

@@ -6,7 +6,8 @@
 #include "menus/menu_bar.h"
 #include "services/event_source.h"
 #include "services/save_under.h"
-#include "services/screen_helpers.h"
+#include "services/bevel_frames.h"
+#include "services/points_and_lines.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void protectedRaise(const Rect& r) {
 int16 menuAt(int16 x, int16 y) {
     for (int16 i = 0; i < menuCount; ++i) {
         Rect r = menuTable[i].titleRect;
-        r.bottom = static_cast<int16>(r.bottom + 4 * padUnit);
+        r.bottom = static_cast<int16>(r.bottom + 4 * screenLook.metrics.padUnit);
         if (pointInRect(r, x, y)) return i;
     }
     return -1;
@@ -54,11 +55,11 @@ void switchMenu(int16 menu) {
 
 int16 trackPullDown(int16 x, int16 y, int16 buttonDown, Rect* hiliteRect) {
     const MenuRecord& m = menuTable[openMenu];
-    const int16 p = padUnit;
+    const int16 p = screenLook.metrics.padUnit;
     Rect slot = {static_cast<int16>(m.pullDownRect.left + 2 * p),
                  static_cast<int16>(m.pullDownRect.top + 2 * p),
                  static_cast<int16>(m.pullDownRect.right - 2 * p),
-                 static_cast<int16>(m.pullDownRect.top + 2 * p + itemHeight)};
+                 static_cast<int16>(m.pullDownRect.top + 2 * p + screenLook.metrics.itemHeight)};
     int16 mask = m.enabledItems;
     bool inside = false;
     int16 hit = -1;
@@ -76,8 +77,8 @@ int16 trackPullDown(int16 x, int16 y, int16 buttonDown, Rect* hiliteRect) {
                 break;
             }
         }
-        slot.top = static_cast<int16>(slot.top + itemHeight);
-        slot.bottom = static_cast<int16>(slot.bottom + itemHeight);
+        slot.top = static_cast<int16>(slot.top + screenLook.metrics.itemHeight);
+        slot.bottom = static_cast<int16>(slot.bottom + screenLook.metrics.itemHeight);
         mask = static_cast<int16>(mask >> 1);
     }
 

@@ -5,6 +5,8 @@
 
 #include "kit/kit.h"
 
+Event currentEvent;
+
 int16 nextEvent(int16 wait, Event* e) {
     return kitGetEvent(wait, e);
 }

@@ -2,9 +2,9 @@
 // loops that read them.
 #pragma once
 
-#include "services/services_state.h"
+#include "kit/kit.h"
 
-inline Event& currentEvent = servicesState.currentEvent;
+extern Event currentEvent;
 
 int16 nextEvent(int16 wait, Event* e);
 
@@ -13,8 +13,3 @@ int16 nextEvent(int16 wait, Event* e);
 // holds no event) a key.
 enum class EventKind : int16 { press = 1, release = 2, key = 3, quitKey = 5 };
 EventKind classifyEvent(const Event* e);
-
-// Pointer settings of the loops that read input: the normal cursor shape that
-// busy shapes return to, and the double-click interval in timer ticks.
-inline int16& normalCursorShape = servicesState.normalCursorShape;
-inline int16& doubleClickTicks = servicesState.doubleClickTicks;

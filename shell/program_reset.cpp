@@ -6,7 +6,7 @@
 #include "editor/editor_state.h"
 #include "kit/kit.h"
 #include "menus/menus_state.h"
-#include "services/services_state.h"
+#include "services/screen_look.h"
 #include "shell/main_loop.h"
 #include "shell/shell_state.h"
 
@@ -18,7 +18,7 @@ void shellReset() {
 
 void resetProgramState() {
     kitReset();
-    servicesReset();
+    resetScreenLook();
     dialogsReset();
     editorReset();
     codegenReset();

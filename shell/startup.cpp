@@ -16,7 +16,9 @@
 #include "services/fatal_error.h"
 #include "services/layout_metrics.h"
 #include "services/save_under.h"
-#include "services/screen_helpers.h"
+#include "services/tick_delay.h"
+#include "services/port_cover.h"
+#include "services/points_and_lines.h"
 #include "services/screen_regions.h"
 #include "shell/pcx_picture.h"
 
@@ -117,9 +119,7 @@ void startUp() {
     setLayoutScale(portRect);
 
     kitStartEvents(1);
-    const ServicesState start; // the shared pointer settings as they start
-    normalCursorShape = start.normalCursorShape;
-    doubleClickTicks = start.doubleClickTicks;
+    screenLook.pointer = PointerSettings{}; // the pointer settings as they start
     chooseColourScheme(kitMaxColour());
 
     PcxPalette palette{};
@@ -145,7 +145,7 @@ void startUp() {
     kitEraseRect(&r);
 
     kitSelectInput(inputDevice);
-    kitCursorShape(normalCursorShape);
+    kitCursorShape(screenLook.pointer.normalCursorShape);
     kitTrackCursor(1);
 
     setScreenRegions();

@@ -210,7 +210,7 @@ TEST_F(DialogBoxScenario, MessageBoxHasNoCancelAndIgnoresAPressWhereItWouldBe) {
     headless::call([&] {
         savePng("message-box");
         // While the box is open: the fill where Cancel would be, a button at Ok.
-        EXPECT_EQ(pixelAt(centre(cancel).x, centre(cancel).y), colours.fillColour);
+        EXPECT_EQ(pixelAt(centre(cancel).x, centre(cancel).y), screenLook.colours.fillColour);
         EXPECT_EQ(pixelAt(ok.left + 5, ok.top + 5), 7);
     });
     headless::click(centre(cancel).x, centre(cancel).y);
@@ -245,15 +245,15 @@ TEST_F(DialogBoxScenario, ClosingPutsTheScreenBackUnlessItWasTooLargeToSave) {
         BoxRun run;
         headless::call([&] {
             before = captureScreen();
-            const int32 keptSize = saveUnderSize;
-            if (c.bufferSize) saveUnderSize = c.bufferSize;
+            const int32 keptSize = screenLook.saveUnder.size;
+            if (c.bufferSize) screenLook.saveUnder.size = c.bufferSize;
             run.result = runDialog(kindConfirm, "Ok to leave ZERERIR demo?", nullptr);
             if (c.restored) {
                 EXPECT_TRUE(screenMatches("box-restored", before));
             } else {
-                EXPECT_EQ(pixelAt(320, 240), colours.fillColour) << "the box stays";
+                EXPECT_EQ(pixelAt(320, 240), screenLook.colours.fillColour) << "the box stays";
             }
-            saveUnderSize = keptSize;
+            screenLook.saveUnder.size = keptSize;
         });
         headless::key(enter);
         EXPECT_EQ(runProgram(), 0);
@@ -266,8 +266,8 @@ TEST_F(DialogBoxScenario, FrameOnlyBoxStaysUntilItsCallerClosesIt) {
     headless::call([&] {
         before = captureScreen();
         EXPECT_EQ(runDialog(kindFrameOnly, "TASSENBY - MERROW", nullptr), 1);
-        EXPECT_EQ(pixelAt(320, 240), colours.fillColour);
-        EXPECT_EQ(pixelAt(210, 285), colours.fillColour) << "no buttons";
+        EXPECT_EQ(pixelAt(320, 240), screenLook.colours.fillColour);
+        EXPECT_EQ(pixelAt(210, 285), screenLook.colours.fillColour) << "no buttons";
         closeDialogBox(kindFrameOnly, &messageLayout);
         EXPECT_TRUE(screenMatches("frame-only-restored", before));
     });
@@ -358,7 +358,7 @@ TEST_F(DialogBoxScenario, TheCaretBlinksEverySixTicksHiddenFirst) {
         headless::call([&] {
             int lit = 0;
             for (int y = 222; y <= 244; ++y)
-                lit += pixelAt(caretX, y) == colours.textColour;
+                lit += pixelAt(caretX, y) == screenLook.colours.textColour;
             seen += lit == 23 ? 'I' : (lit == 0 ? '.' : '?');
         });
         headless::wait(3);
@@ -410,21 +410,21 @@ TEST_F(DialogBoxScenario, BoxesStandWhereTheLayoutPutsThem) {
             int colour; // -1: as before the box opened
             const char* what;
         } pixels[] = {
-            {172, 154, colours.lightEdge, "box top left"},
-            {468, 200, colours.darkEdge, "box right edge"},
-            {300, 326, colours.darkEdge, "box bottom edge"},
-            {173, 300, colours.fillColour, "box inside its left edge"},
+            {172, 154, screenLook.colours.lightEdge, "box top left"},
+            {468, 200, screenLook.colours.darkEdge, "box right edge"},
+            {300, 326, screenLook.colours.darkEdge, "box bottom edge"},
+            {173, 300, screenLook.colours.fillColour, "box inside its left edge"},
             {171, 200, -1, "left of the box"},
             {469, 200, -1, "the margin saved with the box is not drawn on"},
             {300, 327, -1, "below the box"},
             {205, 280, 7, "Ok's top-left corner is face"},
             {206, 280, 8, "Ok's outline"},
             {205, 281, 8, "Ok's outline, left"},
-            {271, 305, colours.fillColour, "Ok's bottom-right corner is left out"},
+            {271, 305, screenLook.colours.fillColour, "Ok's bottom-right corner is left out"},
             {271, 290, 8, "Ok's outline, right"},
             {369, 280, 7, "Cancel's top-left corner is face"},
             {435, 290, 8, "Cancel's outline, right"},
-            {436, 290, colours.fillColour, "right of Cancel"},
+            {436, 290, screenLook.colours.fillColour, "right of Cancel"},
         };
         for (const Pixel& p : pixels) {
             SCOPED_TRACE(p.what);
@@ -435,16 +435,17 @@ TEST_F(DialogBoxScenario, BoxesStandWhereTheLayoutPutsThem) {
 
         // The prompt is centred on ((188 + 452 + 1) / 2, (172 + 190 + 1) / 2) = (320, 181);
         // the ink of a proportional text can end a pixel short of its advance.
-        const Extent prompt = extentOf(shown, {173, 155, 467, 210}, colours.textColour);
+        const Extent prompt = extentOf(shown, {173, 155, 467, 210}, screenLook.colours.textColour);
         EXPECT_NEAR((prompt.left + prompt.right) / 2.0, 320, 1.5);
         EXPECT_NEAR((prompt.top + prompt.bottom) / 2.0, 181, 1.5);
 
         if (kind == kindConfirm) {
             // The buffer's text, centred in the field, which is neither erased nor framed.
-            const Extent second = extentOf(shown, {189, 220, 451, 246}, colours.textColour);
+            const Extent second =
+                extentOf(shown, {189, 220, 451, 246}, screenLook.colours.textColour);
             EXPECT_NEAR((second.left + second.right) / 2.0, 320, 1.5);
             EXPECT_NEAR((second.top + second.bottom) / 2.0, 233, 1.5);
-            EXPECT_EQ(shown.at(188, 219), colours.fillColour);
+            EXPECT_EQ(shown.at(188, 219), screenLook.colours.fillColour);
         } else {
             // The field: frame in colour 8 through all four edges, erased to 0 inside,
             // the text starting one character cell in from the inner edge.
@@ -453,7 +454,8 @@ TEST_F(DialogBoxScenario, BoxesStandWhereTheLayoutPutsThem) {
                 EXPECT_EQ(shown.at(p.x, p.y), 8) << p.x << ", " << p.y;
             EXPECT_EQ(shown.at(189, 220), 0);
             EXPECT_EQ(shown.at(451, 246), 0);
-            const Extent text = extentOf(shown, {189, 220, 451, 246}, colours.textColour);
+            const Extent text =
+                extentOf(shown, {189, 220, 451, 246}, screenLook.colours.textColour);
             EXPECT_EQ(text.left, 198) << "the t of test3.prg is inked from its first column";
         }
     }

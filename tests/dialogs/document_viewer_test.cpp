@@ -132,11 +132,12 @@ TEST_F(ViewerScenario, HelpAndAboutShowTheirDocumentsAndTheEditingScreenComesBac
             EXPECT_TRUE(same(viewer.textRect, textArea));
             EXPECT_TRUE(same(viewer.viewerBar.barRect, barRect));
             // The title bar's lower edge, dark then light; the close box's edges.
-            EXPECT_EQ(pixelAt(300, 85), colours.darkEdge);
-            EXPECT_EQ(pixelAt(300, 86), colours.lightEdge);
-            EXPECT_EQ(pixelAt(closeBox.left, 76), colours.lightEdge);
-            EXPECT_EQ(pixelAt(closeBox.right, 76), colours.darkEdge);
-            EXPECT_GT(count(Rect{200, 66, 440, 83}, colours.textColour), 20) << "the title";
+            EXPECT_EQ(pixelAt(300, 85), screenLook.colours.darkEdge);
+            EXPECT_EQ(pixelAt(300, 86), screenLook.colours.lightEdge);
+            EXPECT_EQ(pixelAt(closeBox.left, 76), screenLook.colours.lightEdge);
+            EXPECT_EQ(pixelAt(closeBox.right, 76), screenLook.colours.darkEdge);
+            EXPECT_GT(count(Rect{200, 66, 440, 83}, screenLook.colours.textColour), 20)
+                << "the title";
             const std::string bytes = readFile(c.file);
             EXPECT_EQ(viewer.viewerBar.maxValue,
                       countDocLines(bytes.data(), static_cast<int32>(bytes.size())) - 1);

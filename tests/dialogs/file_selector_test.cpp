@@ -169,8 +169,8 @@ TEST_F(FileSelectorScenario, ListsTheDirectorySortedAndGivesTheScreenBack) {
         int inked = 0;
         for (int i = 0; i < rows; ++i)
             for (int x = 210; x < 400; ++x)
-                if (pixelAt(x, rowY(i)) == colours.textColour ||
-                    pixelAt(x, rowY(i) - 2) == colours.textColour) {
+                if (pixelAt(x, rowY(i)) == screenLook.colours.textColour ||
+                    pixelAt(x, rowY(i) - 2) == screenLook.colours.textColour) {
                     ++inked;
                     break;
                 }
@@ -500,7 +500,7 @@ TEST_F(FileSelectorScenario, DatesShowTwoDigitYears) {
                               static_cast<int16>(baseLine + kitFontDescent() + 1)};
             kitBackColour(0);
             kitEraseRect(&column);
-            kitPenColour(colours.textColour);
+            kitPenColour(screenLook.colours.textColour);
             kitTextMode(kitTextOpaque);
             kitTextAlign(0, 0);
             kitTextStyle(kitFaceProportional);

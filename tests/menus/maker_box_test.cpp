@@ -10,7 +10,7 @@
 #include "menus/maker_box.h"
 #include "menus/menu_bar.h"
 #include "services/colour_scheme.h"
-#include "services/screen_helpers.h"
+#include "services/layout_metrics.h"
 #include "tests/menus/menu_script.h"
 
 using namespace menuscript;
@@ -23,7 +23,7 @@ int textPixelsInRows(const Rect& box, int top, int bottom) {
     int n = 0;
     for (int y = top; y <= bottom; ++y)
         for (int x = box.left; x <= box.right; ++x)
-            n += pixelAt(x, y) == colours.textColour;
+            n += pixelAt(x, y) == screenLook.colours.textColour;
     return n;
 }
 
@@ -38,7 +38,7 @@ TEST_F(Scenario, MakerBoxShowsSevenLinesThenDissolvesAndGivesTheScreenBack) {
     drawMakerBox();
     savePng("maker-box");
     EXPECT_TRUE(kitEqualRects(&box, &messageLayout.boxRect)) << "the lines fit: no widening";
-    EXPECT_EQ(pixelAt(box.left + 5, box.bottom - 10), colours.fillColour);
+    EXPECT_EQ(pixelAt(box.left + 5, box.bottom - 10), screenLook.colours.fillColour);
     const int cy = (prompt.top + prompt.bottom) / 2;
     for (int line = 0; line < 7; ++line) {
         SCOPED_TRACE(line);
@@ -53,7 +53,7 @@ TEST_F(Scenario, MakerBoxShowsSevenLinesThenDissolvesAndGivesTheScreenBack) {
     int wrong = 0;
     for (int y = box.top; y < box.bottom; ++y)
         for (int x = box.left; x < box.right; ++x)
-            wrong += pixelAt(x, y) != (shown.at(x, y) | colours.fillColour);
+            wrong += pixelAt(x, y) != (shown.at(x, y) | screenLook.colours.fillColour);
     EXPECT_EQ(wrong, 0);
 
     closeDialogBox(kindFrameOnly, &messageLayout);
@@ -126,16 +126,16 @@ TEST_F(Scenario, MakerBoxWidensANarrowMessageBoxForTheRestOfTheRun) {
     EXPECT_EQ(messageLayout.boxRect.top, narrow.boxRect.top);
     EXPECT_EQ(messageLayout.promptRect.bottom, narrow.promptRect.bottom);
     const Rect widened = messageLayout.boxRect;
-    EXPECT_EQ(pixelAt(widened.left + 4, widened.top + 30), colours.fillColour);
-    EXPECT_EQ(pixelAt(widened.right - 4, widened.top + 30), colours.fillColour);
+    EXPECT_EQ(pixelAt(widened.left + 4, widened.top + 30), screenLook.colours.fillColour);
+    EXPECT_EQ(pixelAt(widened.right - 4, widened.top + 30), screenLook.colours.fillColour);
     dissolveMakerBox();
     closeDialogBox(kindFrameOnly, &messageLayout);
     EXPECT_TRUE(screenMatches("maker-box-widened-closed", before));
 
     // A later message box is as wide, and is put away as cleanly.
     headless::call([&] {
-        EXPECT_EQ(pixelAt(widened.left + 4, widened.top + 30), colours.fillColour);
-        EXPECT_EQ(pixelAt(widened.right - 4, widened.top + 30), colours.fillColour);
+        EXPECT_EQ(pixelAt(widened.left + 4, widened.top + 30), screenLook.colours.fillColour);
+        EXPECT_EQ(pixelAt(widened.right - 4, widened.top + 30), screenLook.colours.fillColour);
     });
     headless::key(13);
     EXPECT_EQ(runDialog(kindMessage, "TEST3.PRG written (DEMO).", nullptr), 1);

@@ -28,8 +28,8 @@ void check(std::function<void()> f) {
 }
 
 bool raisedAt(const Rect& r) {
-    return pixelAt(r.left + 3, r.top) == colours.lightEdge &&
-           pixelAt(r.right, r.top + 3) == colours.darkEdge;
+    return pixelAt(r.left + 3, r.top) == screenLook.colours.lightEdge &&
+           pixelAt(r.right, r.top + 3) == screenLook.colours.darkEdge;
 }
 
 // A key that only rings the bell: it shows that the main loop has the input again.
