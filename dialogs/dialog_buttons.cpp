@@ -94,8 +94,9 @@ void showButtonReleased(const Rect* rect) {
 
 void trackButton(const Rect* rect) {
     showButtonPressed(rect);
+    Event event;
     do {
-        nextEvent(1, &currentEvent);
-    } while (classifyEvent(&currentEvent) != EventKind::release);
+        nextEvent(true, &event);
+    } while (classifyEvent(&event) != EventKind::release);
     showButtonReleased(rect);
 }

@@ -99,9 +99,10 @@ int16 trackPullDown(int16 x, int16 y, int16 buttonDown, Rect* hiliteRect) {
     return 0;
 }
 
-MenuPick trackMenus() {
-    int16 x = currentEvent.x;
-    int16 y = currentEvent.y;
+MenuPick trackMenus(const Event& press) {
+    Event event = press;
+    int16 x = event.x;
+    int16 y = event.y;
     bool buttonDown = true;
     bool fetched = false; // the first pass works on the press that started tracking
     bool done = false;
@@ -113,11 +114,11 @@ MenuPick trackMenus() {
 
     while (!done) {
         if (fetched) {
-            if (classifyEvent(&currentEvent) == EventKind::release) {
+            if (classifyEvent(&event) == EventKind::release) {
                 done = true;
                 buttonDown = false;
             }
-            if (currentEvent.key == keyCtrlC) break;
+            if (event.key == keyCtrlC) break;
         }
 
         if (pointInRect(menuBarRect, x, y)) {
@@ -142,15 +143,19 @@ MenuPick trackMenus() {
             done = trackPullDown(x, y, buttonDown, &hiliteRect) != 0;
         }
 
-        fetched = nextEvent(0, &currentEvent) != 0;
-        x = currentEvent.x;
-        y = currentEvent.y;
-        buttonDown = (currentEvent.buttons & 0xFF) != 0;
+        fetched = nextEvent(false, &event);
+        x = event.x;
+        y = event.y;
+        buttonDown = (event.buttons & 0xFF) != 0;
     }
 
     MenuPick pick;
+    pick.last = event;
     if (openMenu >= 0) {
-        if (hilitedItem >= 0) pick = {openMenu, hilitedItem};
+        if (hilitedItem >= 0) {
+            pick.menu = openMenu;
+            pick.item = hilitedItem;
+        }
         switchMenu(-1);
     }
     return pick;

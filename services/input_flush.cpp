@@ -3,7 +3,9 @@
 
 #include "services/event_source.h"
 
-void flushEvents() {
-    while (nextEvent(0, &currentEvent) != 0) {
+Event flushEvents() {
+    Event event{};
+    while (nextEvent(false, &event)) {
     }
+    return event;
 }

@@ -2,7 +2,7 @@
 // values, so scenarios can run the whole program one after another in one
 // process.
 #include "codegen/codegen_state.h"
-#include "dialogs/dialogs_state.h"
+#include "dialogs/dialog_layouts.h"
 #include "editor/editor_state.h"
 #include "kit/kit.h"
 #include "menus/menus_state.h"
@@ -19,7 +19,7 @@ void shellReset() {
 void resetProgramState() {
     kitReset();
     resetScreenLook();
-    dialogsReset();
+    resetDialogLayouts();
     editorReset();
     codegenReset();
     menusReset();

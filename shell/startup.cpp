@@ -5,8 +5,7 @@
 
 #include <array>
 
-#include "dialogs/dialog_box.h"
-#include "dialogs/file_selector.h"
+#include "dialogs/dialog_layouts.h"
 #include "editor/editor_start.h"
 #include "kit/dos_services.h"
 #include "kit/kit.h"
@@ -99,10 +98,10 @@ void startUp() {
     auto devices = inputDevices();
     for (auto& d : devices)
         if (d.id != 0) d.probe = kitProbeInput(d.id);
-    inputDevice = 0;
+    shellState.inputDevice = 0;
     for (const auto& d : devices) {
         if (d.id != 0 && d.probe <= 0) {
-            inputDevice = d.id;
+            shellState.inputDevice = d.id;
             break;
         }
     }
@@ -144,7 +143,7 @@ void startUp() {
     kitScreenRect(&r);
     kitEraseRect(&r);
 
-    kitSelectInput(inputDevice);
+    kitSelectInput(shellState.inputDevice);
     kitCursorShape(screenLook.pointer.normalCursorShape);
     kitTrackCursor(1);
 
@@ -163,8 +162,8 @@ void startUp() {
 }
 
 void allocateSaveUnder() {
-    if (allocateSaveUnderBuffer(candidateSize(fileLayout.boxRect))) return;
-    if (allocateSaveUnderBuffer(candidateSize(messageLayout.boxRect))) return;
+    if (allocateSaveUnderBuffer(candidateSize(dialogLayouts.fileLayout.boxRect))) return;
+    if (allocateSaveUnderBuffer(candidateSize(dialogLayouts.messageLayout.boxRect))) return;
     int32 largest = 0;
     for (const MenuRecord& m : menuTable) {
         const int32 size = candidateSize(m.pullDownRect);

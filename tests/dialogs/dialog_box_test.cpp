@@ -15,6 +15,8 @@
 
 namespace {
 
+using enum DialogKind;
+
 constexpr uint16 ctrlC = 3, esc = 27, enter = 13, backspace = 8;
 constexpr uint16 scanHome = 71, scanLeft = 75, scanRight = 77, scanEnd = 79, scanDelete = 83;
 
@@ -42,15 +44,15 @@ Point centre(const Rect& r) {
 // Queues a box to open at the program's next poll; the program itself ends
 // with Esc once the script is used up.
 struct BoxRun {
-    int16 result = -1;
+    int16 result = -1; // 1 for an answer of Ok, 0 for Cancel
     char buffer[80] = "";
 };
 
-void openBox(BoxRun& run, int16 kind, const char* prompt, const char* text,
+void openBox(BoxRun& run, DialogKind kind, const char* prompt, const char* text,
              bool withBuffer = true) {
     std::snprintf(run.buffer, sizeof run.buffer, "%s", text);
     headless::call([&run, kind, prompt, withBuffer] {
-        run.result = runDialog(kind, prompt, withBuffer ? run.buffer : nullptr);
+        run.result = accepted(runDialog(kind, prompt, withBuffer ? run.buffer : nullptr)) ? 1 : 0;
     });
 }
 
@@ -64,7 +66,7 @@ void typeKeys(const std::vector<Key>& keys) {
 TEST_F(DialogBoxScenario, InputBoxesFilterAndEditTheirText) {
     struct Case {
         const char* what;
-        int16 kind;
+        DialogKind kind;
         const char* start;
         std::vector<Key> keys;
         const char* text;
@@ -95,8 +97,13 @@ TEST_F(DialogBoxScenario, InputBoxesFilterAndEditTheirText) {
          "-12",
          1},
         {"text: any character", kindText, "", {ch('"'), ch('/'), ch('|'), ch('a')}, "\"/|a", 0},
-        {"kind 1 takes any character", 1, "x", {ch('<'), ch('>')}, "x<>", 0},
-        {"kind 10 takes any character", 10, "", {ch('?')}, "?", 0},
+        {"kind 1 takes any character",
+         static_cast<DialogKind>(1),
+         "x",
+         {ch('<'), ch('>')},
+         "x<>",
+         0},
+        {"kind 10 takes any character", static_cast<DialogKind>(10), "", {ch('?')}, "?", 0},
         {"Backspace at the start changes nothing",
          kindText,
          "ab",
@@ -141,17 +148,17 @@ TEST_F(DialogBoxScenario, InputBoxesFilterAndEditTheirText) {
 
 TEST_F(DialogBoxScenario, FileNameFieldRefusesPathAndRedirectionCharacters) {
     char name[80] = "";
-    int16 ended = -1;
+    DialogEnd ended = DialogEnd::cancelButton;
     headless::call([&] {
         // The name field of the file selector, in the message box's field.
-        openDialogBox(kindText, &messageLayout);
-        ended = editField(kindFile, &messageLayout, name);
-        closeDialogBox(kindText, &messageLayout);
+        openDialogBox(kindText, &dialogLayouts.messageLayout);
+        ended = editField(kindFile, &dialogLayouts.messageLayout, name).end;
+        closeDialogBox(kindText, &dialogLayouts.messageLayout);
     });
     headless::text("a/b<c>d|e:\\*.*");
     headless::key(enter);
     EXPECT_EQ(runProgram(), 0);
-    EXPECT_EQ(ended, 13);
+    EXPECT_EQ(ended, DialogEnd::enterKey);
     EXPECT_STREQ(name, "abcde:\\*.*");
     EXPECT_EQ(bellsRung(), 4);
 }
@@ -170,7 +177,7 @@ TEST_F(DialogBoxScenario, AFullFieldDropsCharactersWithoutABeep) {
 TEST_F(DialogBoxScenario, ButtonsAnswerAndQuitKeysAndReleasesDoNot) {
     struct Case {
         const char* what;
-        int16 kind;
+        DialogKind kind;
         bool withBuffer;
         bool pressCancel; // else Ok
         int16 result;
@@ -247,7 +254,8 @@ TEST_F(DialogBoxScenario, ClosingPutsTheScreenBackUnlessItWasTooLargeToSave) {
             before = captureScreen();
             const int32 keptSize = screenLook.saveUnder.size;
             if (c.bufferSize) screenLook.saveUnder.size = c.bufferSize;
-            run.result = runDialog(kindConfirm, "Ok to leave ZERERIR demo?", nullptr);
+            run.result =
+                accepted(runDialog(kindConfirm, "Ok to leave ZERERIR demo?", nullptr)) ? 1 : 0;
             if (c.restored) {
                 EXPECT_TRUE(screenMatches("box-restored", before));
             } else {
@@ -265,10 +273,10 @@ TEST_F(DialogBoxScenario, FrameOnlyBoxStaysUntilItsCallerClosesIt) {
     ScreenShot before;
     headless::call([&] {
         before = captureScreen();
-        EXPECT_EQ(runDialog(kindFrameOnly, "TASSENBY - MERROW", nullptr), 1);
+        EXPECT_EQ(runDialog(kindFrameOnly, "TASSENBY - MERROW", nullptr), DialogEnd::leftOpen);
         EXPECT_EQ(pixelAt(320, 240), screenLook.colours.fillColour);
         EXPECT_EQ(pixelAt(210, 285), screenLook.colours.fillColour) << "no buttons";
-        closeDialogBox(kindFrameOnly, &messageLayout);
+        closeDialogBox(kindFrameOnly, &dialogLayouts.messageLayout);
         EXPECT_TRUE(screenMatches("frame-only-restored", before));
     });
     EXPECT_EQ(runProgram(), 0);
@@ -393,8 +401,8 @@ Extent extentOf(const ScreenShot& s, const Rect& r, uint8 colour) {
 // field's frame, the two buttons with their open corners, and the prompt and
 // the second line centred in their rectangles.
 TEST_F(DialogBoxScenario, BoxesStandWhereTheLayoutPutsThem) {
-    for (int16 kind : {kindConfirm, kindDigits}) {
-        SCOPED_TRACE(kind);
+    for (DialogKind kind : {kindConfirm, kindDigits}) {
+        SCOPED_TRACE(static_cast<int>(kind));
         headless::reset();
         ScreenShot before, shown;
         BoxRun run;

@@ -284,7 +284,7 @@ const DialogLayout& fileBox() {
     static const DialogLayout l = [] {
         headless::reset();
         bootProgram();
-        const DialogLayout f = fileLayout;
+        const DialogLayout f = dialogLayouts.fileLayout;
         headless::reset();
         return f;
     }();

@@ -26,7 +26,7 @@ inline const Layout& layout() {
         Layout g;
         std::memcpy(g.table, menuTable, sizeof g.table);
         g.bar = menuBarRect;
-        g.message = messageLayout;
+        g.message = dialogLayouts.messageLayout;
         headless::reset();
         return g;
     }();

@@ -213,12 +213,12 @@ TEST_F(ScreenHelpers, FlushEventsDiscardsEverythingQueued) {
     kitFeedMouse(100, 100, 1);
     kitFeedMouse(100, 100, 0);
     kitFeedKey(27, 1);
-    flushEvents();
+    const Event last = flushEvents();
     Event e;
     EXPECT_EQ(kitPeekEvent(1, &e), 0);
-    EXPECT_EQ(currentEvent.kind, 0);
-    EXPECT_EQ(currentEvent.key, 0);
-    EXPECT_EQ(currentEvent.x, 100);
+    EXPECT_EQ(last.kind, 0);
+    EXPECT_EQ(last.key, 0);
+    EXPECT_EQ(last.x, 100);
 }
 
 TEST_F(ScreenHelpers, BeepRingsTheConsoleBell) {
