@@ -7,6 +7,7 @@
 #include "dialogs/scroll_bar.h"
 #include "kit/kit_types.h"
 
+// In screen pixels: the boxes draw on the whole-screen port.
 struct DialogLayout {
     Rect boxRect;
     Rect promptRect;

@@ -8,7 +8,8 @@
 inline int16 narrow(int32 v) {
     return static_cast<int16>(v);
 }
-// True when (x, y) lies in r, all four edges inside.
+// True when (x, y) lies in r, all four edges inside; both in the same pixels
+// (screen, port-local or window).
 bool pointInRect(const Rect& r, int16 x, int16 y);
 // A line from (x1, y1) to (x2, y2) with the current pen, both ends drawn.
 void drawLine(int16 x1, int16 y1, int16 x2, int16 y2);
