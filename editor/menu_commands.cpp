@@ -31,7 +31,7 @@ int16 gridValue(const char* text) {
 void gridCommand() {
     char answer[sizeof gridAnswer];
     std::memcpy(answer, gridAnswer, sizeof answer);
-    if (runDialog(kindDigits, "Enter grid spacing (0=off):", answer) != 1) return;
+    if (!accepted(runDialog(DialogKind::kindDigits, "Enter grid spacing (0=off):", answer))) return;
     std::memcpy(gridAnswer, answer, sizeof gridAnswer);
     gridAnswer[sizeof gridAnswer - 1] = '\0';
     gridSpacing = gridValue(gridAnswer);
@@ -43,7 +43,7 @@ void gridCommand() {
 void chooseFile(char* pattern, size_t size, const char* wildcard, const char* prompt) {
     std::memset(pattern, 0, size);
     std::strcpy(pattern, wildcard);
-    runDialog(kindFile, prompt, pattern);
+    runDialog(DialogKind::kindFile, prompt, pattern);
 }
 
 } // namespace

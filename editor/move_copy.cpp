@@ -130,7 +130,7 @@ int16 dragObject(FormObject* object, int16 mode, int16 x, int16 y) {
         deleteSelected(); // the copy; the last object becomes the selection
         redrawPage(objectHead);
     }
-    kitCursorLimits(&screenRect);
+    kitCursorLimits(&screenLook.regions.screenRect);
     kitRasterOp(kitOpReplaceTransparent);
     kitCursorShape(kitCursorArrow);
     return dropped ? 1 : 0;

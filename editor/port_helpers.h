@@ -1,10 +1,12 @@
 // The port kept around an editor routine with many ways out. Covering a
 // rectangle or the screen, clearing a port and the point test are the
-// program's shared ones (services/screen_helpers.h).
+// program's shared ones (services/port_cover.h,
+// services/points_and_lines.h).
 #pragma once
 
 #include "kit/kit.h"
-#include "services/screen_helpers.h"
+#include "services/points_and_lines.h"
+#include "services/port_cover.h"
 
 namespace editorPort {
 

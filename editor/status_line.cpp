@@ -10,7 +10,9 @@
 #include "editor/port_helpers.h"
 #include "kit/dos_services.h"
 #include "kit/kit.h"
-#include "services/screen_helpers.h"
+#include "services/tick_delay.h"
+#include "services/port_cover.h"
+#include "services/points_and_lines.h"
 #include "services/screen_regions.h"
 
 namespace {
@@ -46,7 +48,7 @@ void showStatus(const char* text) {
     kitSetFont(nullptr);
     kitTextStyle(kitFacePlain);
     kitTextAlign(0, 0); // the reference point is the base line's start
-    coverRect(statusRect);
+    coverRect(screenLook.regions.statusRect);
     clearPort();
     kitPenColour(8);
     kitMoveTo(2, 12);
@@ -60,7 +62,7 @@ void showCoordinates(float x, float y) {
     state.shownX = x;
     state.shownY = y;
     editorPort::KeptPort kept;
-    coverRect(coordRect);
+    coverRect(screenLook.regions.coordRect);
     clearPort();
     state.coordinates[0] = '\0';
     if (!pointInRect(pageWindow, static_cast<int16>(x), static_cast<int16>(y))) return;

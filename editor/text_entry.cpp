@@ -12,7 +12,8 @@
 #include "editor/status_line.h"
 #include "kit/dos_services.h"
 #include "kit/kit.h"
-#include "services/screen_helpers.h"
+#include "services/port_cover.h"
+#include "services/points_and_lines.h"
 #include "services/screen_regions.h"
 
 namespace {
@@ -177,7 +178,7 @@ char* enterText(int16 x, int16 y) {
     kitHideCursor();
     kitReadImage(&saved, under, size);
 
-    drawBoxObject(&screenRect, x, y, x + 300, y + 80, 2, 13, 0);
+    drawBoxObject(&screenLook.regions.screenRect, x, y, x + 300, y + 80, 2, 13, 0);
     kitPenColour(8);
     kitFillPattern(1);
     const Rect shadows[2] = {

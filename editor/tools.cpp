@@ -15,13 +15,14 @@
 #include "editor/status_line.h"
 #include "editor/text_entry.h"
 #include "kit/kit.h"
-#include "services/screen_helpers.h"
+#include "services/port_cover.h"
+#include "services/points_and_lines.h"
 #include "services/screen_regions.h"
 
 namespace {
 
 struct PaletteEntry {
-    Rect rect; // relative to paletteRect's top left
+    Rect rect; // relative to screenLook.regions.paletteRect's top left
     int16 style;
 };
 
@@ -32,7 +33,7 @@ constexpr PaletteEntry paletteEntries[11] = {
 };
 
 void drawToolIcon(int16 tool) {
-    const Rect& button = toolRect[tool];
+    const Rect& button = screenLook.regions.toolRect[tool];
     switch (tool) {
     case 1:
         drawBoxObject(&button, 10, 10, 39, 39, currentLineStyle, currentFill, 0);
@@ -239,7 +240,7 @@ void selectTool(int16 tool) {
     kitRasterOp(kitOpReplaceTransparent);
     const Rect button = {0, 0, 49, 49};
     for (int16 b = 1; b <= 4; ++b) {
-        coverRect(toolRect[b]);
+        coverRect(screenLook.regions.toolRect[b]);
         kitFillPattern(1);
         if (b == tool) currentTool = tool;
         kitPenColour(b == tool ? 14 : 0);
@@ -255,7 +256,7 @@ void drawStylePalette(int16 style) {
     KitPort saved;
     kitSavePort(&saved);
     kitRasterOp(kitOpReplaceTransparent);
-    coverRect(paletteRect);
+    coverRect(screenLook.regions.paletteRect);
     clearPort();
     kitPenDash(0);
     kitPenColour(8);
@@ -273,8 +274,8 @@ void drawStylePalette(int16 style) {
 }
 
 void pickLineStyle(int16 x, int16 y) {
-    x = static_cast<int16>(x - paletteRect.left);
-    y = static_cast<int16>(y - paletteRect.top);
+    x = static_cast<int16>(x - screenLook.regions.paletteRect.left);
+    y = static_cast<int16>(y - screenLook.regions.paletteRect.top);
     for (const PaletteEntry& e : paletteEntries) {
         if (!pointInRect(e.rect, x, y)) continue;
         drawStylePalette(e.style);
@@ -313,7 +314,7 @@ void trackShape(FormObject* object, int16 x, int16 y) {
 
     kitHideCursor(); // shown for the tracking above; hidden again as the caller had it
     kitRestorePort(&saved);
-    kitCursorLimits(&screenRect);
+    kitCursorLimits(&screenLook.regions.screenRect);
     showStatus("Ready...");
     kitEventMask(10);
     kitCursorShape(kitCursorArrow);

@@ -89,7 +89,7 @@ void zoomOnto(ZoomBand& band) {
     const InchRect next = {left, top, right, bottom};
     if (!hasArea(next)) return;
     viewRect = next;
-    coverRect(drawingArea);
+    coverRect(screenLook.regions.drawingArea);
     clearPort();
     drawPageFrame();
     refreshPixelRects();
@@ -169,7 +169,7 @@ void zoomToRect(int16 x, int16 y) {
         }
     }
     kitTrackCursor(1);
-    kitCursorLimits(&screenRect);
+    kitCursorLimits(&screenLook.regions.screenRect);
 }
 
 void centreObject(FormObject* object) {

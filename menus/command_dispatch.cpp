@@ -2,7 +2,7 @@
 // menus. A handler ends the program only by returning the wish to quit, so
 // the main loop shuts down in its one orderly way.
 #include <cstdio>
-#include <cstdlib>
+#include <optional>
 
 #include "codegen/clipper_writer.h"
 #include "dialogs/dialog_box.h"
@@ -31,7 +31,9 @@ int16 pageSetupValue(const char* text) {
 
 void pageSetup() {
     // Cancel keeps the orientation; the typed text stays in the buffer.
-    if (runDialog(kindDigits, "Page setup: Landscape=1, Portrait=2:", pageSetupAnswer) != 1) return;
+    if (!accepted(runDialog(DialogKind::kindDigits,
+                            "Page setup: Landscape=1, Portrait=2:", pageSetupAnswer)))
+        return;
     changeOrientation(pageSetupValue(pageSetupAnswer));
     drawPageFrame();
 }
@@ -45,33 +47,33 @@ void makeProgramFile() {
     std::snprintf(name, sizeof name, "%s", programFileName);
     switch (writeClipperProgram(objectHead, orientation, programFileName)) {
     case ProgramWrite::written:
-        runDialog(kindMessage, "TEST3.PRG written (DEMO).", nullptr);
+        runDialog(DialogKind::kindMessage, "TEST3.PRG written (DEMO).", nullptr);
         break;
     case ProgramWrite::cannotCreate:
-        runDialog(kindMessage, "Can't create file:", name);
+        runDialog(DialogKind::kindMessage, "Can't create file:", name);
         break;
     case ProgramWrite::cannotWrite:
-        runDialog(kindMessage, "Can't write file:", name);
+        runDialog(DialogKind::kindMessage, "Can't write file:", name);
         break;
     case ProgramWrite::positionNotFinite: {
         char notWritten[79] = "test3.prg not written";
-        runDialog(kindMessage, "An object's position is invalid.", notWritten);
+        runDialog(DialogKind::kindMessage, "An object's position is invalid.", notWritten);
         break;
     }
     }
 }
 
 int16 exitCommand() {
-    return runDialog(kindConfirm, "Ok to leave ZERERIR demo?", nullptr) == 1 ? 1 : 0;
+    return accepted(runDialog(DialogKind::kindConfirm, "Ok to leave ZERERIR demo?", nullptr)) ? 1
+                                                                                              : 0;
 }
 
 // The document viewer over the editing screen; it covers part of the page
 // window, so the form is drawn again when it closes.
 void showDocument(const char* path) {
-    if (loadDocument(path, viewerTitle) != 0) return; // the viewer said why
-    runViewer();
-    std::free(docText);
-    docText = nullptr;
+    std::optional<DocumentViewer> viewer = loadDocument(path, viewerTitle);
+    if (!viewer) return; // the viewer said why
+    runViewer(*viewer);
     redrawPage(objectHead);
 }
 

@@ -8,7 +8,7 @@
 #include "editor/selection.h"
 #include "editor/tools.h"
 #include "kit/kit.h"
-#include "services/screen_helpers.h"
+#include "services/points_and_lines.h"
 #include "services/screen_regions.h"
 #include "shell/main_loop.h"
 
@@ -54,12 +54,12 @@ void handleMousePress(int16 x, int16 y, uint16 buttons) {
     kitHideCursor();
     bool handled = false;
     for (int16 tool = 1; tool <= 4 && !handled; ++tool) {
-        if (pointInRect(toolRect[tool], x, y)) {
+        if (pointInRect(screenLook.regions.toolRect[tool], x, y)) {
             selectTool(tool);
             handled = true;
         }
     }
-    if (!handled && pointInRect(paletteRect, x, y)) {
+    if (!handled && pointInRect(screenLook.regions.paletteRect, x, y)) {
         pickLineStyle(x, y);
         handled = true;
     }

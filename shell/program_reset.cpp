@@ -2,11 +2,11 @@
 // values, so scenarios can run the whole program one after another in one
 // process.
 #include "codegen/codegen_state.h"
-#include "dialogs/dialogs_state.h"
+#include "dialogs/dialog_layouts.h"
 #include "editor/editor_state.h"
 #include "kit/kit.h"
 #include "menus/menus_state.h"
-#include "services/services_state.h"
+#include "services/screen_look.h"
 #include "shell/main_loop.h"
 #include "shell/shell_state.h"
 
@@ -18,8 +18,8 @@ void shellReset() {
 
 void resetProgramState() {
     kitReset();
-    servicesReset();
-    dialogsReset();
+    resetScreenLook();
+    resetDialogLayouts();
     editorReset();
     codegenReset();
     menusReset();

@@ -56,7 +56,7 @@ void bootProgram() {
     resetProgramState();
     startUp();
     completeStartUp();
-    eventMask = 0x83; // as the entry sets it before its loop
+    shellState.eventMask = 0x83; // as the entry sets it before its loop
 }
 
 uint8 pixelAt(int x, int y) {
