@@ -3,13 +3,15 @@
 // back when it closes.
 #include "dialogs/dialog_box.h"
 
-#include "dialogs/document_viewer.h"
 #include "dialogs/file_selector.h"
 #include "kit/kit.h"
 #include "services/colour_scheme.h"
 #include "services/event_source.h"
 #include "services/save_under.h"
-#include "services/screen_helpers.h"
+#include "services/tick_delay.h"
+#include "services/layout_metrics.h"
+#include "services/bevel_frames.h"
+#include "services/points_and_lines.h"
 
 namespace {
 
@@ -24,8 +26,8 @@ Rect savedArea(const Rect& r) {
 // Text centred both ways in r, in the box's colours.
 void drawCentred(const Rect& r, const Rect& box, const char* text) {
     kitRasterOp(kitOpReplace);
-    kitPenColour(colours.textColour);
-    kitBackColour(colours.fillColour);
+    kitPenColour(screenLook.colours.textColour);
+    kitBackColour(screenLook.colours.fillColour);
     kitTextMode(kitTextOpaque);
     kitTextAlign(1, 2);
     kitTextStyle(kitFaceProportional);
@@ -46,70 +48,73 @@ void saveAndDrawBox(const Rect* rect) {
     kitProtectRect(nullptr);
 }
 
-void openDialogBox(int16 kind, const DialogLayout* layout) {
+void openDialogBox(DialogKind kind, const DialogLayout* layout) {
     saveAndDrawBox(&layout->boxRect);
     kitProtectRect(&layout->boxRect);
-    if (kind != kindFrameOnly) {
+    if (kind != DialogKind::kindFrameOnly) {
         drawButton(&layout->okRect, "Ok");
-        if (kind != kindMessage) drawButton(&layout->cancelRect, "Cancel");
+        if (kind != DialogKind::kindMessage) drawButton(&layout->cancelRect, "Cancel");
     }
     kitProtectRect(nullptr);
 }
 
 // The pixels go back where they were taken, even if the layout changed while
 // the box was open.
-void closeDialogBox(int16, const DialogLayout*) {
+void closeDialogBox(DialogKind, const DialogLayout*) {
     restoreUnder();
 }
 
-int16 runDialog(int16 kind, const char* prompt, char* buffer) {
+DialogEnd runDialog(DialogKind kind, const char* prompt, char* buffer) {
+    using enum DialogKind;
     if (kind == kindFile) return runFileSelector(buffer);
 
-    const DialogLayout& m = messageLayout;
+    const DialogLayout& m = dialogLayouts.messageLayout;
     KitPort saved;
     kitSavePort(&saved);
     openDialogBox(kind, &m);
     drawCentred(m.promptRect, m.boxRect, prompt ? prompt : "");
     if (kind == kindFrameOnly) {
         kitRestorePort(&saved);
-        return 1; // the caller closes it
+        return DialogEnd::leftOpen; // the caller closes it
     }
 
     bool showsText = kind == kindConfirm || kind == kindMessage;
     char scratch[80] = ""; // an input box called without a buffer still has one to edit
     if (!showsText && !buffer) buffer = scratch;
-    int16 result = 0;
+    DialogEnd result = DialogEnd::cancelButton;
     const Rect* button = nullptr;
     while (!button) {
         if (showsText) {
             if (buffer) drawCentred(m.fieldRect, m.boxRect, buffer);
-            nextEvent(1, &currentEvent);
-        } else {
-            editField(kind, &m, buffer);
-        }
-        // Quit keys and releases fall through: only Enter, Ok or Cancel answer.
-        const EventKind k = classifyEvent(&currentEvent);
-        if (k == EventKind::key && currentEvent.key == 13) {
-            result = 1;
-            button = &m.okRect;
-        } else if (k == EventKind::press) {
-            int16 x = currentEvent.x, y = currentEvent.y;
-            if (kind != kindMessage && pointInRect(m.cancelRect, x, y)) {
-                result = 0;
-                button = &m.cancelRect;
-            } else if (pointInRect(m.okRect, x, y)) {
-                result = 1;
-                button = &m.okRect;
+            Event event;
+            nextEvent(true, &event);
+            // Quit keys and releases fall through: only Enter, Ok or Cancel answer.
+            const EventKind k = classifyEvent(&event);
+            if (k == EventKind::key && event.key == 13) {
+                result = DialogEnd::enterKey;
+            } else if (k == EventKind::press) {
+                if (kind != kindMessage && pointInRect(m.cancelRect, event.x, event.y))
+                    result = DialogEnd::cancelButton;
+                else if (pointInRect(m.okRect, event.x, event.y))
+                    result = DialogEnd::okButton;
+                else
+                    continue;
+            } else {
+                continue;
             }
+        } else {
+            // The field ends only on Enter, Ok or Cancel.
+            result = editField(kind, &m, buffer).end;
         }
+        button = result == DialogEnd::cancelButton ? &m.cancelRect : &m.okRect;
     }
 
-    if (currentEvent.kind & evMousePress) {
-        trackButton(button);
-    } else {
+    if (result == DialogEnd::enterKey) {
         showButtonPressed(button);
         waitTicks(5);
         showButtonReleased(button);
+    } else {
+        trackButton(button);
     }
     closeDialogBox(kind, &m);
     kitRestorePort(&saved);

@@ -2,27 +2,51 @@
 // the one-line input field and the save-under handling they share.
 #pragma once
 
-#include "dialogs/dialogs_state.h"
+#include "dialogs/dialog_layouts.h"
+#include "kit/kit.h"
 
-inline DialogLayout& messageLayout = dialogsState.messageLayout;
+// The kinds of box; the numbers are the ones the callers have always passed,
+// and any other number is an input box that takes every character.
+enum class DialogKind : int16 {
+    kindConfirm = 0,
+    kindDigits = 2,
+    kindText = 3,
+    kindHex = 4,
+    kindMessage = 5,
+    kindFile = 6,
+    kindChar = 7,
+    kindSignedDigits = 8,
+    kindFrameOnly = 9,
+};
 
-constexpr int16 kindConfirm = 0;
-constexpr int16 kindDigits = 2;
-constexpr int16 kindText = 3;
-constexpr int16 kindHex = 4;
-constexpr int16 kindMessage = 5;
-constexpr int16 kindFile = 6;
-constexpr int16 kindChar = 7;
-constexpr int16 kindSignedDigits = 8;
-constexpr int16 kindFrameOnly = 9;
+// What ended a box. The first three keep the input field's old codes.
+enum class DialogEnd : int16 {
+    cancelButton = 0, // a press on Cancel
+    okButton = 1,     // a press on Ok
+    enterKey = 13,    // Enter
+    doubleClick,      // the file selector: two presses on file entries in time
+    leftOpen,         // a frame-only box: drawn and left for the caller to close
+};
 
-void computeMessageLayout(const Rect* screenPortRect);
-int16 runDialog(int16 kind, const char* prompt, char* buffer);
-void openDialogBox(int16 kind, const DialogLayout* layout);
-void closeDialogBox(int16 kind, const DialogLayout* layout);
+// The answer was yes: Ok, Enter or a double-click (and a frame-only box, which
+// asks nothing).
+inline bool accepted(DialogEnd end) {
+    return end != DialogEnd::cancelButton;
+}
+
+// What ended the input field, and the event that ended it.
+struct FieldEnd {
+    DialogEnd end = DialogEnd::cancelButton; // okButton, cancelButton or enterKey
+    Event event;
+};
+
+DialogEnd runDialog(DialogKind kind, const char* prompt, char* buffer);
+void openDialogBox(DialogKind kind, const DialogLayout* layout);
+void closeDialogBox(DialogKind kind, const DialogLayout* layout);
 void saveAndDrawBox(const Rect* r);
 void drawButton(const Rect* r, const char* label);
 void showButtonPressed(const Rect* r);
 void showButtonReleased(const Rect* r);
+// Pressed look until the mouse button is released, then the released look.
 void trackButton(const Rect* r);
-int16 editField(int16 kind, const DialogLayout* layout, char* buffer);
+FieldEnd editField(DialogKind kind, const DialogLayout* layout, char* buffer);

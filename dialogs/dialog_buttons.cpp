@@ -4,7 +4,7 @@
 #include "kit/kit.h"
 #include "services/colour_scheme.h"
 #include "services/event_source.h"
-#include "services/screen_helpers.h"
+#include "services/points_and_lines.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void drawButton(const Rect* rect, const char* label) {
     bevelRing(r);
     bevelRing(inset(r, 1));
 
-    kitPenColour(colours.textColour);
+    kitPenColour(screenLook.colours.textColour);
     kitTextAlign(1, 2);
     kitTextStyle(kitFaceProportional);
     kitMoveTo(static_cast<int16>((rect->left + rect->right + 1) / 2),
@@ -94,8 +94,9 @@ void showButtonReleased(const Rect* rect) {
 
 void trackButton(const Rect* rect) {
     showButtonPressed(rect);
+    Event event;
     do {
-        nextEvent(1, &currentEvent);
-    } while (classifyEvent(&currentEvent) != EventKind::release);
+        nextEvent(true, &event);
+    } while (classifyEvent(&event) != EventKind::release);
     showButtonReleased(rect);
 }

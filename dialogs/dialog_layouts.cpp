@@ -1,8 +1,12 @@
 // The layouts of the message box and of the file selector, computed once at
-// start-up from the screen port's size and the layout scale factors.
-#include "dialogs/dialog_box.h"
-#include "dialogs/file_selector.h"
-#include "services/screen_helpers.h"
+// start-up from the screen port's size and the layout scale factors, and
+// the file list's bar beside its list.
+#include "dialogs/dialog_layouts.h"
+
+#include "services/layout_metrics.h"
+#include "services/points_and_lines.h"
+
+DialogLayouts dialogLayouts;
 
 namespace {
 
@@ -29,7 +33,7 @@ Rect ordered(int16 left, int16 top, int16 right, int16 bottom) {
 void computeMessageLayout(const Rect* screenPortRect) {
     int16 cx = static_cast<int16>(screenPortRect->right / 2);
     int16 cy = static_cast<int16>(screenPortRect->bottom / 2);
-    DialogLayout& m = messageLayout;
+    DialogLayout& m = dialogLayouts.messageLayout;
     m.boxRect = ordered(sub(cx, scaleX(225)), sub(cy, scaleY(120)), add(cx, scaleX(225)),
                         add(cy, scaleY(120)));
     const Rect b = m.boxRect;
@@ -48,7 +52,7 @@ void computeMessageLayout(const Rect* screenPortRect) {
 void computeFileLayout(const Rect* screenPortRect) {
     int16 cx = static_cast<int16>(screenPortRect->right / 2);
     int16 cy = static_cast<int16>(screenPortRect->bottom / 2);
-    DialogLayout& f = fileLayout;
+    DialogLayout& f = dialogLayouts.fileLayout;
     f.boxRect = ordered(sub(cx, scaleX(200)), sub(cy, scaleY(250)), add(cx, scaleX(200)),
                         add(cy, scaleY(250)));
     const Rect b = f.boxRect;
@@ -62,5 +66,15 @@ void computeFileLayout(const Rect* screenPortRect) {
                            sub(b.right, scaleX(25)), sub(b.bottom, scaleY(30)));
     f.listRect = ordered(add(b.left, scaleX(25)), add(b.top, scaleY(110)), sub(b.right, scaleX(50)),
                          sub(b.bottom, scaleY(80)));
-    setUpFileBar();
+    ScrollBar& bar = dialogLayouts.fileBar;
+    bar = ScrollBar{};
+    bar.barRect = Rect{narrow(f.listRect.right + 1), f.listRect.top,
+                       narrow(f.listRect.right + scaleX(25)), f.listRect.bottom};
+    bar.minValue = 0;
+    bar.maxValue = 100;
+    bar.value = 0;
+}
+
+void resetDialogLayouts() {
+    dialogLayouts = DialogLayouts{};
 }

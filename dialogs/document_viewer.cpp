@@ -1,11 +1,11 @@
 // The document viewer of the help and about texts: loading the file, the
 // window with its title bar, close box, text area and scroll bar, and the
 // modal loop that pages through the lines until the close box or Ctrl+C.
-// The caller frees the text and repaints what the window covered.
+// The caller keeps the viewer (and with it the text) and repaints what the
+// window covered.
 #include "dialogs/document_viewer.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "dialogs/dialog_box.h"
 #include "dialogs/document_lines.h"
@@ -14,7 +14,8 @@
 #include "services/colour_scheme.h"
 #include "services/event_source.h"
 #include "services/layout_metrics.h"
-#include "services/screen_helpers.h"
+#include "services/bevel_frames.h"
+#include "services/points_and_lines.h"
 
 namespace {
 
@@ -33,20 +34,20 @@ int16 lineSpacing() {
 }
 
 // The message boxes show their second line from a buffer of their own.
-int16 failure(const char* message, const char* path) {
-    char shown[160];
-    std::snprintf(shown, sizeof shown, "%s", path != nullptr ? path : "");
-    runDialog(kindMessage, message, path != nullptr ? shown : nullptr);
-    return 1;
+std::nullopt_t failure(const char* message, const char* path) {
+    char line[160];
+    std::snprintf(line, sizeof line, "%s", path != nullptr ? path : "");
+    runDialog(DialogKind::kindMessage, message, path != nullptr ? line : nullptr);
+    return std::nullopt;
 }
 
 // A raised square, lit from the top left.
 void raisedSquare(const Rect& c) {
-    kitPenColour(colours.lightEdge);
+    kitPenColour(screenLook.colours.lightEdge);
     kitMoveTo(c.left, c.bottom);
     kitLineTo(c.left, c.top);
     kitLineTo(c.right, c.top);
-    kitPenColour(colours.darkEdge);
+    kitPenColour(screenLook.colours.darkEdge);
     kitMoveTo(c.right, c.top);
     kitLineTo(c.right, c.bottom);
     kitLineTo(c.left, c.bottom);
@@ -54,20 +55,20 @@ void raisedSquare(const Rect& c) {
 
 // The window over the saved screen: title bar, title and close box. The
 // saved pixels are never written back; the caller repaints instead.
-void drawViewerFrame(const Rect& rect, const char* title) {
+void drawViewerFrame(DocumentViewer& v, const Rect& rect, const char* title) {
     saveAndDrawBox(&rect);
     kitProtectRect(&rect);
     const int16 tb = narrow(rect.top + scaleY(30));
-    kitPenColour(colours.darkEdge);
+    kitPenColour(screenLook.colours.darkEdge);
     drawLine(rect.left, tb, rect.right, tb);
-    kitPenColour(colours.lightEdge);
+    kitPenColour(screenLook.colours.lightEdge);
     drawLine(rect.left, narrow(tb + 1), rect.right, narrow(tb + 1));
 
     kitTextAlign(1, 2);
     kitTextStyle(kitFaceProportional);
     kitTextMode(kitTextOpaque);
-    kitBackColour(colours.fillColour);
-    kitPenColour(colours.textColour);
+    kitBackColour(screenLook.colours.fillColour);
+    kitPenColour(screenLook.colours.textColour);
     kitMoveTo(narrow((rect.left + rect.right) / 2), narrow((rect.top + tb) / 2));
     kitDrawText(title);
     drawRaisedFrame(&rect);
@@ -75,35 +76,34 @@ void drawViewerFrame(const Rect& rect, const char* title) {
     Rect c = inset(Rect{rect.left, rect.top, narrow(rect.left + scaleX(30)), tb}, 4, 4);
     c = Rect{narrow(c.left + 2), narrow(c.top + 2), narrow(c.right + 2), narrow(c.bottom + 2)};
     raisedSquare(c);
-    viewer.closeBoxRect = c;
+    v.closeBoxRect = c;
     raisedSquare(inset(c, 3, 3));
     kitPenColour(0);
     kitProtectRect(nullptr);
 }
 
-void openViewer(const char* title) {
+void openViewer(DocumentViewer& v, const char* title) {
     Rect port;
     kitScreenRect(&port);
-    viewer.viewerRect = inset(port, scaleX(120), scaleY(90));
-    drawViewerFrame(viewer.viewerRect, title);
+    v.viewerRect = inset(port, scaleX(120), scaleY(90));
+    drawViewerFrame(v, v.viewerRect, title);
 
-    const Rect& v = viewer.viewerRect;
-    kitProtectRect(&v);
-    Rect t{narrow(v.left + scaleX(25)), narrow(v.top + scaleY(50)), narrow(v.right - scaleX(50)),
+    const Rect& w = v.viewerRect;
+    kitProtectRect(&w);
+    Rect t{narrow(w.left + scaleX(25)), narrow(w.top + scaleY(50)), narrow(w.right - scaleX(50)),
            0};
     const int16 lh = lineSpacing();
-    const int32 rows = (v.bottom - scaleY(25) - t.top) / lh;
+    const int32 rows = (w.bottom - scaleY(25) - t.top) / lh;
     t.bottom = narrow(t.top + rows * lh + 3);
     kitPenColour(0);
     kitFrameRect(&t);
     kitBackColour(0);
     kitEraseRect(&t);
 
-    ScrollBar& bar = viewer.viewerBar;
+    ScrollBar& bar = v.viewerBar;
     bar = ScrollBar{};
     bar.barRect = Rect{narrow(t.right + 1), t.top, narrow(t.right + scaleX(25)), t.bottom};
-    viewer.textRect = inset(t, 1, 1);
-    bar.onScroll = viewerScroll;
+    v.textRect = inset(t, 1, 1);
     bar.minValue = 0;
     bar.value = 0;
     bar.maxValue = 100;
@@ -113,7 +113,7 @@ void openViewer(const char* title) {
 
 // One line's characters from the pen on, in pieces the kit can draw, until
 // the text area's right edge cuts the rest.
-void drawLineText(const char* text, int32 length) {
+void drawLineText(const Rect& textRect, const char* text, int32 length) {
     char piece[drawTextLimit + 1];
     for (int32 at = 0; at < length;) {
         int n = 0;
@@ -124,15 +124,15 @@ void drawLineText(const char* text, int32 length) {
         Point pen;
         kitGetPen(&pen);
         if (at < length && text[at] == '\0') return; // the text ends at a zero byte
-        if (pen.x >= viewer.textRect.right) return;
+        if (pen.x >= textRect.right) return;
     }
 }
 
 // n lines from line `first` on, from the pen's position downwards, each with
 // the bands left and right of it wiped.
-void drawDocLines(int32 first, int32 n) {
-    const int32 maxValue = viewer.viewerBar.maxValue;
-    if (docText == nullptr || first < 0 || first > maxValue) return;
+void drawDocLines(const DocumentViewer& v, int32 first, int32 n) {
+    const int32 maxValue = v.viewerBar.maxValue;
+    if (first < 0 || first > maxValue) return;
     if (first + n > maxValue + 1) n = maxValue - first + 1;
     Point pen;
     kitGetPen(&pen);
@@ -140,12 +140,14 @@ void drawDocLines(int32 first, int32 n) {
     int16 y = pen.y;
     Rect port;
     kitScreenRect(&port);
-    int32 at = docLineStart(docText, viewer.docSize, first);
-    for (int32 i = 0; i < n && at < viewer.docSize; ++i) {
-        const int32 end = docLineEnd(docText, viewer.docSize, at);
+    const char* text = v.text.data();
+    const int32 size = static_cast<int32>(v.text.size());
+    int32 at = docLineStart(text, size, first);
+    for (int32 i = 0; i < n && at < size; ++i) {
+        const int32 end = docLineEnd(text, size, at);
         kitMoveTo(x, y);
         kitPenColour(8);
-        drawLineText(docText + at, end - at);
+        drawLineText(v.textRect, text + at, end - at);
         Point after;
         kitGetPen(&after);
         const Rect left{port.left, narrow(y - lh + 1), narrow(x - 1), narrow(y + 1)};
@@ -157,45 +159,49 @@ void drawDocLines(int32 first, int32 n) {
     }
 }
 
+const DocumentViewer* shown = nullptr;
+
+// Makes the running viewer visible from outside while its loop runs.
+struct ShownWhileRunning {
+    explicit ShownWhileRunning(const DocumentViewer& v) { shown = &v; }
+    ~ShownWhileRunning() { shown = nullptr; }
+    ShownWhileRunning(const ShownWhileRunning&) = delete;
+    ShownWhileRunning& operator=(const ShownWhileRunning&) = delete;
+};
+
 } // namespace
 
-int16 loadDocument(const char* path, const char* title) {
-    std::free(docText); // one document at a time
-    docText = nullptr;
-    viewer.docSize = 0;
-
+std::optional<DocumentViewer> loadDocument(const char* path, const char* title) {
     FileEntry entry;
     if (path == nullptr || kitFindFiles(path, &entry, 1) != 1)
         return failure("Can't open file:", path);
     const int32 n = static_cast<int32>(entry.fileSize > uint32{bufferLimit} ? uint32{bufferLimit}
                                                                             : entry.fileSize);
     if (n + bufferSlack > bufferLimit) return failure("Not enough memory!", nullptr);
-    // Zeroed, so a file that shrank since the lookup leaves no stale bytes.
-    docText = static_cast<char*>(std::calloc(static_cast<size_t>(n + bufferSlack), 1));
-    if (docText == nullptr) return failure("Not enough memory!", nullptr);
+    DocumentViewer v;
+    // Read with room to spare; what lies past the size taken is dropped.
+    v.text.assign(static_cast<size_t>(n + bufferSlack), '\0');
     // An empty file reads as 0 bytes and shows an empty window.
-    const int32 got = kitLoadFile(path, docText, n + bufferSlack);
-    if (got < 0) {
-        std::free(docText);
-        docText = nullptr;
-        return failure("Can't read file:", path);
-    }
+    const int32 got = kitLoadFile(path, v.text.data(), n + bufferSlack);
+    if (got < 0) return failure("Can't read file:", path);
     // A file that grew since the lookup is shown as far as it was then.
-    viewer.docSize = got < n ? got : n;
+    v.text.resize(static_cast<size_t>(got < n ? got : n));
 
     KitPort saved;
     kitSavePort(&saved);
-    openViewer(title != nullptr ? title : "");
+    openViewer(v, title != nullptr ? title : "");
     kitRestorePort(&saved);
-    viewer.viewerBar.maxValue = narrow(countDocLines(docText, viewer.docSize) - 1);
-    return 0;
+    v.viewerBar.maxValue =
+        narrow(countDocLines(v.text.data(), static_cast<int32>(v.text.size())) - 1);
+    return v;
 }
 
-void viewerScroll(int16 code) {
-    ScrollBar& bar = viewer.viewerBar;
-    const Rect& t = viewer.textRect;
+void viewerScroll(DocumentViewer& v, int16 code) {
+    ScrollBar& bar = v.viewerBar;
+    const Rect& t = v.textRect;
     const int16 lh = lineSpacing();
-    const int16 w = fontWidth > 0 ? fontWidth : kitFontCellWidth();
+    const int16 w =
+        screenLook.metrics.fontWidth > 0 ? screenLook.metrics.fontWidth : kitFontCellWidth();
     const int32 rows = (t.bottom - t.top) / lh;
     const int16 x = narrow((t.left + w + 7) / 8 * 8);
     const int16 y0 = narrow(t.top + lh);
@@ -233,7 +239,7 @@ void viewerScroll(int16 code) {
     kitProtectRect(&t);
     kitClipRect(&t);
     kitBackColour(0);
-    kitPenColour(colours.textColour);
+    kitPenColour(screenLook.colours.textColour);
     kitRasterOp(kitOpReplace);
     kitTextMode(kitTextOpaque);
     kitTextAlign(0, 1);
@@ -241,14 +247,14 @@ void viewerScroll(int16 code) {
     if (code == scrollLineDown) {
         kitScrollRect(&t, 0, narrow(-lh));
         kitMoveTo(x, narrow(y0 + (rows - 1) * lh));
-        drawDocLines(value + rows - 1, 1);
+        drawDocLines(v, value + rows - 1, 1);
     } else if (code == scrollLineUp) {
         kitScrollRect(&t, 0, lh);
         kitMoveTo(x, y0);
-        drawDocLines(value, 1);
+        drawDocLines(v, value, 1);
     } else {
         kitMoveTo(x, y0);
-        drawDocLines(value, rows);
+        drawDocLines(v, value, rows);
     }
 
     // The end in view: below the last line's bottom row is plain colour 0.
@@ -269,17 +275,24 @@ void viewerScroll(int16 code) {
     kitRestorePort(&saved);
 }
 
+const DocumentViewer* shownViewer() {
+    return shown;
+}
+
 // Only the close box and Ctrl+C end it; Esc is a key like any other here.
-void runViewer() {
-    viewerScroll(scrollToValue);
+ViewerEnd runViewer(DocumentViewer& v) {
+    const ShownWhileRunning visible(v);
+    v.viewerBar.onScroll = [&v](int16 code) { viewerScroll(v, code); };
+    viewerScroll(v, scrollToValue);
     for (;;) {
-        nextEvent(1, &currentEvent);
-        if ((currentEvent.kind & evKeyPress) && currentEvent.key == ctrlC) return;
-        if (classifyEvent(&currentEvent) != EventKind::press) continue;
-        const Point p{currentEvent.x, currentEvent.y};
-        if (kitPointInRect(&p, &viewer.viewerBar.barRect))
-            trackScrollBar(&viewer.viewerBar);
-        else if (kitPointInRect(&p, &viewer.closeBoxRect))
-            return;
+        Event event;
+        nextEvent(true, &event);
+        if ((event.kind & evKeyPress) && event.key == ctrlC) return ViewerEnd::ctrlC;
+        if (classifyEvent(&event) != EventKind::press) continue;
+        const Point p{event.x, event.y};
+        if (kitPointInRect(&p, &v.viewerBar.barRect))
+            trackScrollBar(&v.viewerBar, event);
+        else if (kitPointInRect(&p, &v.closeBoxRect))
+            return ViewerEnd::closeBox;
     }
 }

@@ -1,18 +1,35 @@
 // The document viewer of the help and about texts.
 #pragma once
 
-#include "dialogs/dialogs_state.h"
+#include <optional>
+#include <vector>
+
 #include "dialogs/scroll_bar.h"
 #include "kit/kit_types.h"
 
-// The loaded document; the command that opened the viewer frees it.
-inline char*& docText = dialogsState.docText;
+// An open viewer: the document it owns and its window. The command that opens
+// it keeps it from loadDocument to the end of runViewer; dropping it frees
+// the text.
+struct DocumentViewer {
+    std::vector<char> text; // the file's bytes as read
+    Rect viewerRect;
+    Rect closeBoxRect;
+    Rect textRect;
+    ScrollBar viewerBar; // value: the line in the first row; maxValue: the last line
+};
 
-inline ViewerState& viewer = dialogsState.viewer;
+// Reads the file and opens the window over the screen. Nothing after a
+// failure, which has been reported in a message box (no window is open then).
+std::optional<DocumentViewer> loadDocument(const char* path, const char* title);
 
-// 0 when the file was read and the window is open; 1 after a failure, which
-// has been reported in a message box (no window is open then).
-int16 loadDocument(const char* path, const char* title);
-// Pages through the text until the close box or Ctrl+C; the window stays.
-void runViewer();
-void viewerScroll(int16 code); // the viewer's scroll-bar callback and painter
+// What closed the viewer.
+enum class ViewerEnd : int16 { closeBox, ctrlC };
+// Pages through the text until the close box or Ctrl+C; the window stays on
+// the screen for the caller to repaint.
+ViewerEnd runViewer(DocumentViewer& viewer);
+// The viewer's scroll-bar callback and painter.
+void viewerScroll(DocumentViewer& viewer, int16 code);
+
+// The viewer whose loop is running, for looking at from outside (tests); none
+// otherwise.
+const DocumentViewer* shownViewer();

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 
 #include "dialogs/file_paths.h"
 #include "dialogs/scroll_bar.h"
@@ -21,7 +22,10 @@
 #include "services/colour_scheme.h"
 #include "services/event_source.h"
 #include "services/layout_metrics.h"
-#include "services/screen_helpers.h"
+#include "services/tick_delay.h"
+#include "services/bell.h"
+#include "services/bevel_frames.h"
+#include "services/points_and_lines.h"
 
 namespace {
 
@@ -41,25 +45,25 @@ int16 lineSpacing() {
 }
 
 int16 charWidth() {
-    return fontWidth > 0 ? fontWidth : kitFontCellWidth();
+    return screenLook.metrics.fontWidth > 0 ? screenLook.metrics.fontWidth : kitFontCellWidth();
 }
 
 // The list's inside and the number of rows it holds.
 Rect listArea() {
-    return inset(fileLayout.listRect, 2);
+    return inset(dialogLayouts.fileLayout.listRect, 2);
 }
 int32 listRows() {
     const Rect a = listArea();
     return (a.bottom - a.top) / lineSpacing();
 }
 
-const FileEntry* entryAt(int32 i) {
-    return selector.fileArray && i >= 0 && i < selector.held ? &selector.fileArray[i] : nullptr;
+const FileEntry* entryAt(const FileSelector& s, int32 i) {
+    return s.fileArray && i >= 0 && i < s.held ? &s.fileArray[i] : nullptr;
 }
 
-// The search spec, or the chosen path: the directory and the name.
-void fillBuffer() {
-    std::snprintf(selector.buffer, fileBufferSize, "%s%s", selector.dirText, selector.nameText);
+// The search pattern, or the chosen path: the directory and the name.
+void fillSearchPattern(FileSelector& s) {
+    std::snprintf(s.searchPattern, fileBufferSize, "%s%s", s.dirText, s.nameText);
 }
 
 void resetClip() {
@@ -70,8 +74,8 @@ void resetClip() {
 
 // ---------------------------------------------------------------- [drawing]
 
-void drawPathLines() {
-    const DialogLayout& f = fileLayout;
+void drawPathLines(const FileSelector& s) {
+    const DialogLayout& f = dialogLayouts.fileLayout;
     kitProtectRect(&f.boxRect);
     kitRasterOp(kitOpReplace);
     kitPenColour(8);
@@ -82,15 +86,15 @@ void drawPathLines() {
     kitTextMode(kitTextOpaque);
     kitTextAlign(0, 2);
     kitTextStyle(kitFaceProportional);
-    kitPenColour(colours.textColour);
+    kitPenColour(screenLook.colours.textColour);
     const Rect& p = f.promptRect;
     kitClipRect(&p);
     kitMoveTo(narrow(p.left + charWidth()), narrow((p.top + p.bottom + 1) / 2));
-    kitDrawText(selector.dirText);
+    kitDrawText(s.dirText);
     const Rect& n = f.fieldRect;
     kitClipRect(&n);
     kitMoveTo(narrow(n.left + charWidth() + 2), narrow((n.top + n.bottom + 1) / 2));
-    kitDrawText(selector.nameText);
+    kitDrawText(s.nameText);
     resetClip();
     kitProtectRect(nullptr);
 }
@@ -134,16 +138,16 @@ void drawEntryRow(const FileEntry& e, int16 left, int16 y) {
 // count rows from entry `first` (none: "Too Many Files!!"; count -1: "No
 // Files!!"). One step either way moves the rows by a line and paints only the
 // one that came into view.
-void drawFileList(int32 count, int32 first) {
-    const bool message = count < 0 || first == none || entryAt(first) == nullptr;
+void drawFileList(FileSelector& s, int32 count, int32 first) {
+    const bool message = count < 0 || first == none || entryAt(s, first) == nullptr;
     int step = 0;
-    if (!message && selector.firstShown != none) {
-        if (first == selector.firstShown - 1) step = -1;
-        if (first == selector.firstShown + 1) step = 1;
+    if (!message && s.firstShown != none) {
+        if (first == s.firstShown - 1) step = -1;
+        if (first == s.firstShown + 1) step = 1;
     }
-    selector.firstShown = first;
+    s.firstShown = first;
 
-    kitProtectRect(&fileLayout.boxRect);
+    kitProtectRect(&dialogLayouts.fileLayout.boxRect);
     kitRasterOp(kitOpReplace);
     const Rect area = listArea();
     const int16 w = charWidth(), lh = lineSpacing(), d = kitFontDescent();
@@ -151,13 +155,13 @@ void drawFileList(int32 count, int32 first) {
     kitBackColour(0);
     if (step == 0) {
         kitPenColour(8);
-        kitEraseRect(&fileLayout.listRect);
-        kitFrameRect(&fileLayout.listRect);
+        kitEraseRect(&dialogLayouts.fileLayout.listRect);
+        kitFrameRect(&dialogLayouts.fileLayout.listRect);
     }
 
     kitClipRect(&area);
     const int16 y = narrow(area.top + lh);
-    kitPenColour(colours.textColour);
+    kitPenColour(screenLook.colours.textColour);
     kitTextMode(kitTextOpaque);
     kitTextAlign(0, 0);
     kitTextStyle(kitFaceProportional);
@@ -179,7 +183,7 @@ void drawFileList(int32 count, int32 first) {
             n = count >= rows ? 1 : 0;
         }
         for (int32 i = from; i < from + n; ++i) {
-            const FileEntry* e = entryAt(first + i);
+            const FileEntry* e = entryAt(s, first + i);
             if (e == nullptr) break;
             drawEntryRow(*e, narrow(area.left + w), narrow(y + i * lh));
         }
@@ -192,10 +196,10 @@ void drawFileList(int32 count, int32 first) {
 
 // A raised frame around the row in the two colours given.
 void rowFrame(const Rect& r, int16 dark, int16 light) {
-    const int16 k = padUnit;
+    const int16 k = screenLook.metrics.padUnit;
     const Rect a{r.left, narrow(r.bottom - k + 2), r.right, narrow(r.bottom + 2)};
     const Rect b{narrow(r.right - k), r.top, r.right, narrow(r.bottom + 1)};
-    kitProtectRect(&fileLayout.listRect);
+    kitProtectRect(&dialogLayouts.fileLayout.listRect);
     kitPenColour(dark);
     kitFillRect(&b, 1);
     kitFillRect(&a, 1);
@@ -206,27 +210,27 @@ void rowFrame(const Rect& r, int16 dark, int16 light) {
 }
 
 void drawRowHighlight(const Rect& r) {
-    rowFrame(r, colours.darkEdge, colours.lightEdge);
+    rowFrame(r, screenLook.colours.darkEdge, screenLook.colours.lightEdge);
 }
 void eraseRowHighlight(const Rect& r) {
     rowFrame(r, 0, 0);
 }
 
-void dropHighlight() {
-    if (selector.selection.left != -1) eraseRowHighlight(selector.selection);
-    selector.selection.left = -1;
+void dropHighlight(FileSelector& s) {
+    if (s.selection.left != -1) eraseRowHighlight(s.selection);
+    s.selection.left = -1;
 }
 
 // The row under (x, y) among the first visibleCount, highlighted; -1 for none.
-int32 hitFileRow(int16 x, int16 y) {
-    dropHighlight();
+int32 hitFileRow(FileSelector& s, int16 x, int16 y) {
+    dropHighlight(s);
     const Rect area = listArea();
     const int16 lh = lineSpacing(), d = kitFontDescent();
     Rect row{area.left, narrow(area.top + d), area.right, narrow(area.top + lh + d)};
-    const int32 n = listRows() < selector.visibleCount ? listRows() : selector.visibleCount;
+    const int32 n = listRows() < s.visibleCount ? listRows() : s.visibleCount;
     for (int32 i = 0; i < n; ++i) {
         if (pointInRect(row, x, y)) {
-            selector.selection = row;
+            s.selection = row;
             drawRowHighlight(row);
             return i;
         }
@@ -264,168 +268,176 @@ void sortEntries(FileEntry* entries, int32 n) {
     }
 }
 
-void readListing() {
-    const DialogLayout& f = fileLayout;
+void readListing(FileSelector& s) {
+    const DialogLayout& f = dialogLayouts.fileLayout;
     kitCursorShape(kitCursorHourglass);
-    selector.selection.left = -1;
+    s.selection.left = -1;
     drawButton(&f.okRect, "Ok");
-    selector.okEnabled = true;
-    selector.fileArray.reset();
-    selector.held = 0;
-    selector.firstShown = none;
+    s.okEnabled = true;
+    s.fileArray.reset();
+    s.held = 0;
+    s.firstShown = none;
 
-    if (!splitPath(selector.dirText, selector.nameText)) beep(); // the directory stays
-    fillBuffer();
-    drawPathLines();
+    if (!splitPath(s.dirText, s.nameText)) beep(); // the directory stays
+    fillSearchPattern(s);
+    drawPathLines(s);
 
-    int32 n = kitFindFiles(selector.buffer, nullptr, 0);
+    int32 n = kitFindFiles(s.searchPattern, nullptr, 0);
     if (n < 0) n = 0;
-    selector.visibleCount = narrow(n);
+    s.visibleCount = narrow(n);
     if (n * int32{sizeof(FileEntry)} > listingLimit) {
-        selector.fileCount = narrow(n);
-        drawFileList(n, none);
-        kitCursorShape(normalCursorShape);
-        selector.refresh = false;
+        s.fileCount = narrow(n);
+        drawFileList(s, n, none);
+        kitCursorShape(screenLook.pointer.normalCursorShape);
+        s.refresh = false;
         return; // Ok stays enabled; the bar keeps its values
     }
-    selector.fileArray.reset(new (std::nothrow) FileEntry[n > 0 ? n : 1]);
-    if (!selector.fileArray) {
-        selector.fileCount = narrow(n);
-        drawFileList(n, none);
-        kitCursorShape(normalCursorShape);
-        selector.refresh = false;
+    s.fileArray.reset(new (std::nothrow) FileEntry[n > 0 ? n : 1]);
+    if (!s.fileArray) {
+        s.fileCount = narrow(n);
+        drawFileList(s, n, none);
+        kitCursorShape(screenLook.pointer.normalCursorShape);
+        s.refresh = false;
         return;
     }
     if (n > 0) {
         // The directory may have changed since it was counted.
-        const int16 got = kitFindFiles(selector.buffer, selector.fileArray.get(), narrow(n));
+        const int16 got = kitFindFiles(s.searchPattern, s.fileArray.get(), narrow(n));
         if (got < n) n = got > 0 ? got : 0;
-        selector.held = n;
-        sortEntries(selector.fileArray.get(), n);
+        s.held = n;
+        sortEntries(s.fileArray.get(), n);
     }
-    selector.fileCount = narrow(n > 0 ? n : -1);
-    selector.visibleCount = narrow(n);
-    drawFileList(selector.fileCount, 0);
+    s.fileCount = narrow(n > 0 ? n : -1);
+    s.visibleCount = narrow(n);
+    drawFileList(s, s.fileCount, 0);
 
-    fileBar.value = 0;
-    fileBar.minValue = 0;
-    fileBar.maxValue = narrow(selector.fileCount - 1);
-    placeThumb(&fileBar);
-    if (selector.fileCount != 1) {
+    s.bar.value = 0;
+    s.bar.minValue = 0;
+    s.bar.maxValue = narrow(s.fileCount - 1);
+    placeThumb(&s.bar);
+    if (s.fileCount != 1) {
         showButtonReleased(&f.okRect); // the disabled look
-        selector.okEnabled = false;
+        s.okEnabled = false;
     }
-    kitCursorShape(normalCursorShape);
-    selector.refresh = false;
+    kitCursorShape(screenLook.pointer.normalCursorShape);
+    s.refresh = false;
 }
 
 // ---------------------------------------------------------------- [events]
 
 void acknowledgeOk() {
-    showButtonPressed(&fileLayout.okRect);
+    showButtonPressed(&dialogLayouts.fileLayout.okRect);
     waitTicks(5);
-    showButtonReleased(&fileLayout.okRect);
+    showButtonReleased(&dialogLayouts.fileLayout.okRect);
 }
 
 // A press on an entry: a directory is entered, a file becomes the answer.
-// Returns 1 when a double-click accepted it.
-int16 pressOnEntry(const FileEntry& e, uint16 time) {
+// A double-click accepts it and ends the box.
+std::optional<DialogEnd> pressOnEntry(FileSelector& s, const FileEntry& e, uint16 time) {
     char name[sizeof e.fileName + 1];
     std::memcpy(name, e.fileName, sizeof e.fileName);
     name[sizeof e.fileName] = '\0';
     if (e.fileAttributes & 0x10) {
-        std::snprintf(selector.nameText, sizeof selector.nameText, "%s\\*.*", name);
-        selector.refresh = true;
-        return -1;
+        std::snprintf(s.nameText, sizeof s.nameText, "%s\\*.*", name);
+        s.refresh = true;
+        return std::nullopt;
     }
-    std::snprintf(selector.nameText, sizeof selector.nameText, "%s", name);
-    fillBuffer();
-    drawPathLines();
-    drawButton(&fileLayout.okRect, "Ok");
-    selector.okEnabled = true;
-    int16 result = -1;
-    if (static_cast<uint16>(time - selector.lastClickTime) <
-        static_cast<uint16>(doubleClickTicks)) {
-        result = 1;
+    std::snprintf(s.nameText, sizeof s.nameText, "%s", name);
+    fillSearchPattern(s);
+    drawPathLines(s);
+    drawButton(&dialogLayouts.fileLayout.okRect, "Ok");
+    s.okEnabled = true;
+    std::optional<DialogEnd> result;
+    if (static_cast<uint16>(time - s.lastClickTime) <
+        static_cast<uint16>(screenLook.pointer.doubleClickTicks)) {
+        result = DialogEnd::doubleClick;
         acknowledgeOk();
     }
-    selector.lastClickTime = time;
+    s.lastClickTime = time;
     return result;
 }
 
-// A press: 1 or 0 when it ends the box, -1 otherwise.
-int16 press(int16 x, int16 y) {
-    const DialogLayout& f = fileLayout;
-    int16 result = -1;
+// A press: how it ends the box, or nothing when the box stays.
+std::optional<DialogEnd> press(FileSelector& s, const Event& pressed) {
+    const DialogLayout& f = dialogLayouts.fileLayout;
+    const int16 x = pressed.x, y = pressed.y;
+    uint16 time = pressed.time; // of the last event taken
+    std::optional<DialogEnd> result;
     bool done = false;
     if (pointInRect(f.fieldRect, x, y)) {
-        std::snprintf(selector.buffer, fileBufferSize, "%s", selector.nameText);
-        result = editField(kindFile, &f, selector.nameText);
-        if (result == 0)
-            std::snprintf(selector.nameText, sizeof selector.nameText, "%s", selector.buffer);
-        selector.refresh = true;
+        std::snprintf(s.searchPattern, fileBufferSize, "%s", s.nameText);
+        const FieldEnd field = editField(DialogKind::kindFile, &f, s.nameText);
+        result = field.end;
+        time = field.event.time;
+        if (field.end == DialogEnd::cancelButton)
+            std::snprintf(s.nameText, sizeof s.nameText, "%s", s.searchPattern);
+        s.refresh = true;
     }
-    if (pointInRect(f.okRect, x, y) && selector.okEnabled) {
-        result = 1;
+    if (pointInRect(f.okRect, x, y) && s.okEnabled) {
+        result = DialogEnd::okButton;
         done = true;
     }
     if (pointInRect(f.cancelRect, x, y)) {
-        result = 0;
+        result = DialogEnd::cancelButton;
         done = true;
     }
     // Ok or Cancel that ended the field's editing is shown, but the box stays.
-    if (result == 1 || result == 0) {
-        trackButton(result == 1 ? &f.okRect : &f.cancelRect);
-        return done ? result : -1;
+    if (result == DialogEnd::okButton || result == DialogEnd::cancelButton) {
+        trackButton(result == DialogEnd::okButton ? &f.okRect : &f.cancelRect);
+        return done ? result : std::nullopt;
     }
-    const uint16 time = currentEvent.time;
     if (pointInRect(f.listRect, x, y)) {
-        if (!selector.fileArray) return -1; // "Too Many Files!!": nothing to read
-        const int32 i = hitFileRow(x, y);
-        const FileEntry* e = i >= 0 ? entryAt(selector.firstShown + i) : nullptr;
-        return e != nullptr ? pressOnEntry(*e, time) : -1;
+        if (!s.fileArray) return std::nullopt; // "Too Many Files!!": nothing to read
+        const int32 i = hitFileRow(s, x, y);
+        const FileEntry* e = i >= 0 ? entryAt(s, s.firstShown + i) : nullptr;
+        return e != nullptr ? pressOnEntry(s, *e, time) : std::nullopt;
     }
-    if (pointInRect(fileBar.barRect, x, y)) {
-        dropHighlight();
-        trackScrollBar(&fileBar);
-        selector.visibleCount = narrow(fileBar.maxValue - fileBar.value + 1);
+    if (pointInRect(s.bar.barRect, x, y)) {
+        dropHighlight(s);
+        trackScrollBar(&s.bar, pressed);
+        s.visibleCount = narrow(s.bar.maxValue - s.bar.value + 1);
     }
-    return -1;
+    return std::nullopt;
 }
 
 // A typed letter shows the list from the first name not below it.
-void jumpToLetter(uint16 key) {
-    if (!selector.fileArray) return; // "Too Many Files!!": nothing to read
+void jumpToLetter(FileSelector& s, uint16 key) {
+    if (!s.fileArray) return; // "Too Many Files!!": nothing to read
     const int c = std::toupper(key & 0xFF);
     int32 i = 0;
-    while (i < selector.held && static_cast<signed char>(selector.fileArray[i].fileName[0]) < c)
+    while (i < s.held && static_cast<signed char>(s.fileArray[i].fileName[0]) < c)
         ++i;
-    if (i >= selector.held) i = selector.fileCount; // none
-    selector.visibleCount = narrow(selector.fileCount - i);
-    if (selector.visibleCount < 1) {
+    if (i >= s.held) i = s.fileCount; // none
+    s.visibleCount = narrow(s.fileCount - i);
+    if (s.visibleCount < 1) {
         i = 0;
-        selector.visibleCount = selector.fileCount;
+        s.visibleCount = s.fileCount;
     }
-    dropHighlight();
-    drawFileList(selector.visibleCount, i);
-    fileBar.value = narrow(i);
-    placeThumb(&fileBar);
+    dropHighlight(s);
+    drawFileList(s, s.visibleCount, i);
+    s.bar.value = narrow(i);
+    placeThumb(&s.bar);
 }
+
+const FileSelector* shown = nullptr;
+
+// Makes the open selector visible from outside while the box is open.
+struct ShownWhileOpen {
+    explicit ShownWhileOpen(const FileSelector& s) { shown = &s; }
+    ~ShownWhileOpen() { shown = nullptr; }
+    ShownWhileOpen(const ShownWhileOpen&) = delete;
+    ShownWhileOpen& operator=(const ShownWhileOpen&) = delete;
+};
 
 } // namespace
 
-void setUpFileBar() {
-    const Rect& l = fileLayout.listRect;
-    fileBar = ScrollBar{};
-    fileBar.barRect = Rect{narrow(l.right + 1), l.top, narrow(l.right + scaleX(25)), l.bottom};
-    fileBar.minValue = 0;
-    fileBar.maxValue = 100;
-    fileBar.value = 0;
+const FileSelector* shownFileSelector() {
+    return shown;
 }
 
-void fileListScroll(int16 code) {
-    if (!selector.fileArray) return; // the list keeps showing its message
-    ScrollBar& b = fileBar;
+void fileListScroll(FileSelector& s, int16 code) {
+    if (!s.fileArray) return; // the list keeps showing its message
+    ScrollBar& b = s.bar;
     const int32 page = listRows() - 1;
     const int32 remaining = int32{b.maxValue} - b.value + 1;
     int32 v = b.value;
@@ -446,54 +458,58 @@ void fileListScroll(int16 code) {
         break;
     }
     b.value = narrow(v);
-    selector.visibleCount = narrow(b.maxValue - b.value + 1);
+    s.visibleCount = narrow(b.maxValue - b.value + 1);
     KitPort saved;
     kitSavePort(&saved);
-    drawFileList(selector.visibleCount, b.value);
+    drawFileList(s, s.visibleCount, b.value);
     kitRestorePort(&saved);
 }
 
-int16 runFileSelector(char* buffer) {
-    const DialogLayout& f = fileLayout;
+DialogEnd runFileSelector(char* buffer) {
+    const DialogLayout& f = dialogLayouts.fileLayout;
     char scratch[fileBufferSize] = "";
-    selector = FileSelectorState{};
-    selector.buffer = buffer != nullptr ? buffer : scratch;
+    FileSelector s;
+    const ShownWhileOpen visible(s);
+    s.searchPattern = buffer != nullptr ? buffer : scratch;
     KitPort saved;
     kitSavePort(&saved);
 
-    openDialogBox(kindFile, &f);
-    drawScrollBar(&fileBar);
-    fileBar.onScroll = fileListScroll;
+    openDialogBox(DialogKind::kindFile, &f);
+    s.bar = dialogLayouts.fileBar;
+    drawScrollBar(&s.bar);
+    s.bar.onScroll = [&s](int16 code) { fileListScroll(s, code); };
     Event clock;
     kitPeekEvent(1, &clock);
-    selector.lastClickTime = clock.time;
+    s.lastClickTime = clock.time;
 
     // A working directory too long to hold a path below it starts at the root.
-    if (dosGetCwd(selector.dirText, pathTextSize - 1) != 0)
-        std::snprintf(selector.dirText, 4, "C:\\");
-    std::snprintf(selector.nameText, sizeof selector.nameText, "%s", selector.buffer);
+    if (dosGetCwd(s.dirText, pathTextSize - 1) != 0) std::snprintf(s.dirText, 4, "C:\\");
+    std::snprintf(s.nameText, sizeof s.nameText, "%s", s.searchPattern);
 
-    int16 result = -1;
-    while (result < 0) {
-        if (selector.refresh) readListing();
-        nextEvent(1, &currentEvent);
-        const EventKind k = classifyEvent(&currentEvent);
+    std::optional<DialogEnd> result;
+    while (!result) {
+        if (s.refresh) readListing(s);
+        Event event;
+        nextEvent(true, &event);
+        const EventKind k = classifyEvent(&event);
         if (k == EventKind::press) {
-            result = press(currentEvent.x, currentEvent.y);
+            result = press(s, event);
         } else if (k == EventKind::key) {
-            if (currentEvent.key == enter && selector.okEnabled) {
+            if (event.key == enter && s.okEnabled) {
                 acknowledgeOk();
-                result = 1;
+                result = DialogEnd::enterKey;
             } else {
-                jumpToLetter(currentEvent.key);
+                jumpToLetter(s, event.key);
             }
         }
     }
 
-    selector.fileArray.reset();
-    selector.held = 0;
-    selector.buffer = nullptr;
-    closeDialogBox(kindFile, &f);
+    s.fileArray.reset();
+    s.held = 0;
+    // The next opening starts from the bar's range and value as they are now.
+    dialogLayouts.fileBar = s.bar;
+    dialogLayouts.fileBar.onScroll = nullptr;
+    closeDialogBox(DialogKind::kindFile, &f);
     kitRestorePort(&saved);
-    return result;
+    return *result;
 }

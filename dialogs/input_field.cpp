@@ -10,7 +10,8 @@
 #include "services/colour_scheme.h"
 #include "services/event_source.h"
 #include "services/layout_metrics.h"
-#include "services/screen_helpers.h"
+#include "services/bell.h"
+#include "services/points_and_lines.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void drawCaret(int16 x, const Rect& f) {
 
 void drawFieldText(Field& s) {
     const Rect& f = s.area;
-    int16 w = fontWidth > 0 ? fontWidth : kitFontCellWidth();
+    int16 w = screenLook.metrics.fontWidth > 0 ? screenLook.metrics.fontWidth : kitFontCellWidth();
     if (w <= 0) w = 8;
     int16 midY = static_cast<int16>((f.top + f.bottom + 1) / 2);
     int16 x0 = static_cast<int16>(f.left + w);
@@ -59,7 +60,7 @@ void drawFieldText(Field& s) {
     drawCaret(s.caretX, f);
 
     kitProtectRect(&f);
-    kitPenColour(colours.textColour);
+    kitPenColour(screenLook.colours.textColour);
     kitMoveTo(x0, midY);
     kitDrawText(s.buffer + start);
     // Three blanks wipe what a longer text left behind.
@@ -74,7 +75,8 @@ void drawFieldText(Field& s) {
 }
 
 // The filter of each kind: the character to store, or -1 when it is refused.
-int acceptedChar(int16 kind, uint16 key) {
+int acceptedChar(DialogKind kind, uint16 key) {
+    using enum DialogKind;
     int c = key & 0xFF;
     switch (kind) {
     case kindDigits:
@@ -135,7 +137,7 @@ void insertChar(Field& s, char c) {
 
 } // namespace
 
-int16 editField(int16 kind, const DialogLayout* layout, char* buffer) {
+FieldEnd editField(DialogKind kind, const DialogLayout* layout, char* buffer) {
     Rect f = layout->fieldRect;
     KitPort saved;
     kitSavePort(&saved);
@@ -156,38 +158,46 @@ int16 editField(int16 kind, const DialogLayout* layout, char* buffer) {
     f.bottom = static_cast<int16>(f.bottom - 1);
     kitClipRect(&f);
 
-    Field s{buffer, std::strlen(buffer), kind == kindChar ? oneCharLimit : textLimit,
+    Field s{buffer, std::strlen(buffer), kind == DialogKind::kindChar ? oneCharLimit : textLimit,
             static_cast<int16>(f.right + 1), f};
-    int16 blinkColour = colours.textColour;
+    int16 blinkColour = screenLook.colours.textColour;
     // The clock read without taking an event from the queue.
     uint16 nextBlink = static_cast<uint16>(dosTicks() - 1);
     drawFieldText(s);
 
-    int16 result = -1;
-    while (result < 0) {
-        while (!nextEvent(0, &currentEvent)) {
+    FieldEnd result;
+    bool ended = false;
+    Event& event = result.event;
+    while (!ended) {
+        while (!nextEvent(false, &event)) {
             // A signed difference keeps the caret blinking across the clock's wrap.
-            if (static_cast<int16>(currentEvent.time - nextBlink) > 0) {
+            if (static_cast<int16>(event.time - nextBlink) > 0) {
                 nextBlink = static_cast<uint16>(nextBlink + blinkTicks);
-                blinkColour = blinkColour == colours.textColour ? 0 : colours.textColour;
+                blinkColour = blinkColour == screenLook.colours.textColour
+                                  ? 0
+                                  : screenLook.colours.textColour;
                 kitPenColour(blinkColour);
                 drawCaret(s.caretX, f);
             }
         }
 
-        const EventKind k = classifyEvent(&currentEvent);
+        const EventKind k = classifyEvent(&event);
         if (k == EventKind::press) {
-            if (pointInRect(layout->cancelRect, currentEvent.x, currentEvent.y))
-                result = 0;
-            else if (pointInRect(layout->okRect, currentEvent.x, currentEvent.y))
-                result = 1;
+            if (pointInRect(layout->cancelRect, event.x, event.y)) {
+                result.end = DialogEnd::cancelButton;
+                ended = true;
+            } else if (pointInRect(layout->okRect, event.x, event.y)) {
+                result.end = DialogEnd::okButton;
+                ended = true;
+            }
             continue;
         }
         if (k != EventKind::key) continue;
 
-        uint16 key = currentEvent.key;
+        uint16 key = event.key;
         if (key == 13) {
-            result = 13;
+            result.end = DialogEnd::enterKey;
+            ended = true;
             continue;
         }
         if (key == 8) {
@@ -196,7 +206,7 @@ int16 editField(int16 kind, const DialogLayout* layout, char* buffer) {
                 deleteAtCursor(s);
             }
         } else if (key == 0 || key == 0xE0) {
-            extendedKey(s, currentEvent.scan & 0xFF);
+            extendedKey(s, event.scan & 0xFF);
         } else {
             int c = acceptedChar(kind, key);
             if (c < 0) {
@@ -206,7 +216,7 @@ int16 editField(int16 kind, const DialogLayout* layout, char* buffer) {
             insertChar(s, static_cast<char>(c));
         }
         drawFieldText(s);
-        kitPenColour(colours.textColour);
+        kitPenColour(screenLook.colours.textColour);
         drawCaret(s.caretX, f);
     }
 

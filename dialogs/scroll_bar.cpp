@@ -6,7 +6,8 @@
 
 #include "kit/kit.h"
 #include "services/event_source.h"
-#include "services/screen_helpers.h"
+#include "services/layout_metrics.h"
+#include "services/points_and_lines.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ Rect withEdges(Rect r) {
 }
 
 void notify(const ScrollBar* bar, int16 code) {
-    if (bar->onScroll != nullptr) bar->onScroll(code);
+    if (bar->onScroll) bar->onScroll(code);
 }
 
 void drawArrowButton(const Rect& r, uint8 glyph) {
@@ -173,7 +174,7 @@ void drawScrollBar(ScrollBar* bar) {
     KitPort saved;
     kitSavePort(&saved);
     const Rect b = bar->barRect;
-    bar->vertical = (b.bottom - b.top) > (b.right - b.left) ? 1 : 0;
+    bar->vertical = (b.bottom - b.top) > (b.right - b.left);
     const Axis ax = axisOf(*bar);
 
     kitPenColour(0);
@@ -230,7 +231,7 @@ void placeThumb(ScrollBar* bar) {
     kitRestorePort(&saved);
 }
 
-void trackScrollBar(ScrollBar* bar) {
+Event trackScrollBar(ScrollBar* bar, const Event& press) {
     KitPort saved;
     kitSavePort(&saved);
     const Axis ax = axisOf(*bar);
@@ -244,11 +245,12 @@ void trackScrollBar(ScrollBar* bar) {
     track.*ax.hi = narrow(track.*ax.hi - arrowLen - 1 - len);
 
     bool dragging = false;
-    const uint16 pressTime = currentEvent.time;
+    const uint16 pressTime = press.time;
+    Event event = press;
     // Every pass looks at the pointer afresh: moving off an arrow stops its
     // repeats, and page steps that bring the thumb under it start a drag.
     do {
-        const int16 x = currentEvent.x, y = currentEvent.y;
+        const int16 x = event.x, y = event.y;
         const int16 along = bar->vertical ? y : x;
         if (dragging) {
             dragTo(bar, ax, track, len, along);
@@ -270,8 +272,9 @@ void trackScrollBar(ScrollBar* bar) {
                 placeThumb(bar);
             }
         }
-    } while (nextEvent(0, &currentEvent) == 0);
+    } while (!nextEvent(false, &event));
 
     if (dragging) dropThumb(bar);
     kitRestorePort(&saved);
+    return event;
 }

@@ -3,7 +3,9 @@
 // maximum. The owner's callback changes the value and repaints its view.
 #pragma once
 
-#include "kit/kit_types.h"
+#include <functional>
+
+#include "kit/kit.h"
 
 // What the user did, as the owner's callback receives it.
 constexpr int16 scrollLineUp = 1;
@@ -20,14 +22,16 @@ struct ScrollBar {
     int16 minValue = 0;
     int16 maxValue = 0;
     int16 value = 0;
-    void (*onScroll)(int16 code) = nullptr;
-    int16 vertical = 0; // 1 when taller than wide; set by drawScrollBar
+    // The owner's callback, with whatever context the owner binds into it.
+    std::function<void(int16 code)> onScroll;
+    bool vertical = false; // taller than wide; set by drawScrollBar
 };
 
 void drawScrollBar(ScrollBar* bar);
 // Moves the thumb to where `value` puts it; owners call it after changing
 // `value` or `maxValue` themselves.
 void placeThumb(ScrollBar* bar);
-// Follows a press inside the bar until the next event, which it consumes.
-void trackScrollBar(ScrollBar* bar);
+// Follows `press`, a press inside the bar, until the next event arrives; it
+// consumes that event and returns it.
+Event trackScrollBar(ScrollBar* bar, const Event& press);
 void drawSmallBevel(const Rect* r);

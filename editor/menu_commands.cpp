@@ -11,7 +11,10 @@
 #include "editor/selection.h"
 #include "editor/view_commands.h"
 #include "kit/kit.h"
-#include "services/screen_helpers.h"
+#include "services/points_and_lines.h"
+#include "services/port_cover.h"
+#include "services/tick_delay.h"
+#include "services/bell.h"
 
 namespace {
 
@@ -29,7 +32,7 @@ int16 gridValue(const char* text) {
 void chooseFile(char* pattern, size_t size, const char* wildcard, const char* prompt) {
     std::memset(pattern, 0, size);
     std::strcpy(pattern, wildcard);
-    runDialog(kindFile, prompt, pattern);
+    runDialog(DialogKind::kindFile, prompt, pattern);
 }
 
 // A View command: the port kept and the page drawn again at the end.
@@ -58,7 +61,7 @@ void editGrid(Editor& editor) {
     KeptPort kept;
     char answer[sizeof editor.gridAnswer];
     std::memcpy(answer, editor.gridAnswer, sizeof answer);
-    if (runDialog(kindDigits, "Enter grid spacing (0=off):", answer) != 1) return;
+    if (!accepted(runDialog(DialogKind::kindDigits, "Enter grid spacing (0=off):", answer))) return;
     std::memcpy(editor.gridAnswer, answer, sizeof editor.gridAnswer);
     editor.gridAnswer[sizeof editor.gridAnswer - 1] = '\0';
     editor.grid.spacing = gridValue(editor.gridAnswer);

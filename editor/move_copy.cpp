@@ -14,8 +14,11 @@
 #include "editor/selection.h"
 #include "editor/status_line.h"
 #include "kit/kit.h"
-#include "services/screen_helpers.h"
-#include "services/screen_regions.h"
+#include "services/points_and_lines.h"
+#include "services/port_cover.h"
+#include "services/tick_delay.h"
+#include "services/bell.h"
+#include "services/screen_look.h"
 
 namespace {
 
@@ -128,7 +131,7 @@ bool dragObject(Editor& editor, int object, DragMode mode, Point screen) {
         deleteSelected(editor.form); // the copy; the last object becomes the selection
         redrawPage(editor);
     }
-    kitCursorLimits(&screenRect);
+    kitCursorLimits(&screenLook.regions.screenRect);
     kitRasterOp(kitOpReplaceTransparent);
     kitCursorShape(kitCursorArrow);
     return dropped;

@@ -6,7 +6,8 @@
 
 #include "editor/page_geometry.h"
 #include "kit/kit.h"
-#include "services/screen_helpers.h"
+#include "services/bell.h"
+#include "services/port_cover.h"
 
 void snapToGrid(const Editor& editor, int16* x, int16* y) {
     if (!snapPoint(editor.grid, editor.view, x, y)) return;

@@ -6,7 +6,8 @@
 #include "editor/rendering.h"
 #include "editor/status_line.h"
 #include "kit/kit.h"
-#include "services/screen_helpers.h"
+#include "services/port_cover.h"
+#include "services/points_and_lines.h"
 
 namespace {
 

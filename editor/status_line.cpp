@@ -10,8 +10,10 @@
 #include "editor/kept_port.h"
 #include "kit/dos_services.h"
 #include "kit/kit.h"
-#include "services/screen_helpers.h"
-#include "services/screen_regions.h"
+#include "services/tick_delay.h"
+#include "services/port_cover.h"
+#include "services/points_and_lines.h"
+#include "services/screen_look.h"
 
 namespace {
 
@@ -37,7 +39,7 @@ void showStatus(StatusLineState& line, const char* text) {
     kitSetFont(nullptr);
     kitTextStyle(kitFacePlain);
     kitTextAlign(0, 0); // the reference point is the base line's start
-    coverRect(statusRect);
+    coverRect(screenLook.regions.statusRect);
     clearPort();
     kitPenColour(8);
     kitMoveTo(2, 12);
@@ -51,7 +53,7 @@ void showCoordinates(Editor& editor, Point screen) {
     if (screen.x == state.shownPointer.x && screen.y == state.shownPointer.y) return;
     state.shownPointer = screen;
     KeptPort kept;
-    coverRect(coordRect);
+    coverRect(screenLook.regions.coordRect);
     clearPort();
     state.coordinates[0] = '\0';
     const Rect& w = editor.view.window;

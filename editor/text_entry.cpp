@@ -12,8 +12,9 @@
 #include "editor/status_line.h"
 #include "kit/dos_services.h"
 #include "kit/kit.h"
-#include "services/screen_helpers.h"
-#include "services/screen_regions.h"
+#include "services/port_cover.h"
+#include "services/points_and_lines.h"
+#include "services/screen_look.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ std::optional<std::string> enterText(Editor& editor, int16 x, int16 y) {
     kitHideCursor();
     kitReadImage(&saved, under, size);
 
-    drawBoxObject(screenRect, {x, y, static_cast<int16>(x + 300), static_cast<int16>(y + 80)},
+    drawBoxObject(screenLook.regions.screenRect, {x, y, static_cast<int16>(x + 300), static_cast<int16>(y + 80)},
                   LineStyle::doubleLine, FillKind{13});
     kitPenColour(8);
     kitFillPattern(1);

@@ -18,8 +18,9 @@
 #include "editor/status_line.h"
 #include "editor/text_entry.h"
 #include "kit/kit.h"
-#include "services/screen_helpers.h"
-#include "services/screen_regions.h"
+#include "services/port_cover.h"
+#include "services/points_and_lines.h"
+#include "services/screen_look.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ ObjectKind objectKindOfTool(Tool tool) {
 }
 
 struct PaletteEntry {
-    Rect rect; // relative to paletteRect's top left
+    Rect rect; // relative to screenLook.regions.paletteRect's top left
     LineStyle style;
 };
 
@@ -53,7 +54,7 @@ constexpr PaletteEntry paletteEntries[11] = {
 constexpr Tool tools[4] = {Tool::box, Tool::circle, Tool::line, Tool::text};
 
 const Rect& toolButton(Tool tool) {
-    return toolRect[static_cast<int16>(tool)];
+    return screenLook.regions.toolRect[static_cast<int16>(tool)];
 }
 
 void drawToolIcon(const NewObjectStyle& style, Tool tool) {
@@ -280,7 +281,7 @@ void drawStylePalette(Editor& editor, LineStyle style) {
     KitPort saved;
     kitSavePort(&saved);
     kitRasterOp(kitOpReplaceTransparent);
-    coverRect(paletteRect);
+    coverRect(screenLook.regions.paletteRect);
     clearPort();
     kitPenDash(0);
     kitPenColour(8);
@@ -298,8 +299,8 @@ void drawStylePalette(Editor& editor, LineStyle style) {
 }
 
 void pickLineStyle(Editor& editor, Point screen) {
-    const int16 x = static_cast<int16>(screen.x - paletteRect.left);
-    const int16 y = static_cast<int16>(screen.y - paletteRect.top);
+    const int16 x = static_cast<int16>(screen.x - screenLook.regions.paletteRect.left);
+    const int16 y = static_cast<int16>(screen.y - screenLook.regions.paletteRect.top);
     for (const PaletteEntry& e : paletteEntries) {
         if (!pointInRect(e.rect, x, y)) continue;
         drawStylePalette(editor, e.style);
@@ -339,7 +340,7 @@ void trackShape(Editor& editor, Point screen, int resized) {
 
     kitHideCursor(); // shown for the tracking above; hidden again as the caller had it
     kitRestorePort(&saved);
-    kitCursorLimits(&screenRect);
+    kitCursorLimits(&screenLook.regions.screenRect);
     showStatus(editor.statusLine, "Ready...");
     kitEventMask(10);
     kitCursorShape(kitCursorArrow);

@@ -12,8 +12,11 @@
 #include "editor/rendering.h"
 #include "editor/status_line.h"
 #include "kit/kit.h"
-#include "services/screen_helpers.h"
-#include "services/screen_regions.h"
+#include "services/points_and_lines.h"
+#include "services/port_cover.h"
+#include "services/tick_delay.h"
+#include "services/bell.h"
+#include "services/screen_look.h"
 
 namespace {
 
@@ -97,7 +100,7 @@ void zoomOnto(Editor& editor, ZoomBand& band) {
                                          std::max(a.x, b.x), std::max(a.y, b.y));
     if (!hasArea(next)) return;
     editor.view.inches = next;
-    coverRect(drawingArea);
+    coverRect(screenLook.regions.drawingArea);
     clearPort();
     drawPageFrame(editor);
     cursorToWindowCentre(editor.view);
@@ -184,7 +187,7 @@ void zoomToRect(Editor& editor, Point screen) {
         }
     }
     kitTrackCursor(1);
-    kitCursorLimits(&screenRect);
+    kitCursorLimits(&screenLook.regions.screenRect);
 }
 
 void centreObject(Editor& editor, int index) {

@@ -2,7 +2,7 @@
 // only by returning the wish to quit, so the main loop shuts down in its one
 // orderly way.
 #include <cstdio>
-#include <cstdlib>
+#include <optional>
 
 #include "codegen/clipper_writer.h"
 #include "dialogs/dialog_box.h"
@@ -35,10 +35,9 @@ Orientation answeredOrientation(const char* text) {
 // The document viewer over the editing screen; it covers part of the page
 // window, so the form is drawn again when it closes.
 void showDocument(Editor& editor, const char* path) {
-    if (loadDocument(path, viewerTitle) != 0) return; // the viewer said why
-    runViewer();
-    std::free(docText);
-    docText = nullptr;
+    std::optional<DocumentViewer> viewer = loadDocument(path, viewerTitle);
+    if (!viewer) return; // the viewer said why
+    runViewer(*viewer);
     redrawPage(editor);
 }
 
@@ -46,7 +45,8 @@ void showDocument(Editor& editor, const char* path) {
 
 CommandResult pageSetup(CommandContext& context) {
     // Cancel keeps the orientation; the typed text stays in the buffer.
-    if (runDialog(kindDigits, "Page setup: Landscape=1, Portrait=2:", context.pageSetupAnswer) != 1)
+    if (!accepted(runDialog(DialogKind::kindDigits, "Page setup: Landscape=1, Portrait=2:",
+                            context.pageSetupAnswer)))
         return CommandResult::carryOn;
     changeOrientation(context.editor, answeredOrientation(context.pageSetupAnswer));
     drawPageFrame(context.editor);
@@ -62,17 +62,17 @@ CommandResult makePrgFile(CommandContext& context) {
     std::snprintf(name, sizeof name, "%s", programFileName);
     switch (writeClipperProgram(context.editor.form, programFileName, context.programClock)) {
     case ProgramWrite::written:
-        runDialog(kindMessage, "TEST3.PRG written (DEMO).", nullptr);
+        runDialog(DialogKind::kindMessage, "TEST3.PRG written (DEMO).", nullptr);
         break;
     case ProgramWrite::cannotCreate:
-        runDialog(kindMessage, "Can't create file:", name);
+        runDialog(DialogKind::kindMessage, "Can't create file:", name);
         break;
     case ProgramWrite::cannotWrite:
-        runDialog(kindMessage, "Can't write file:", name);
+        runDialog(DialogKind::kindMessage, "Can't write file:", name);
         break;
     case ProgramWrite::positionNotFinite: {
         char notWritten[79] = "test3.prg not written";
-        runDialog(kindMessage, "An object's position is invalid.", notWritten);
+        runDialog(DialogKind::kindMessage, "An object's position is invalid.", notWritten);
         break;
     }
     }
@@ -80,7 +80,7 @@ CommandResult makePrgFile(CommandContext& context) {
 }
 
 CommandResult exitProgram(CommandContext&) {
-    return runDialog(kindConfirm, "Ok to leave ZERERIR demo?", nullptr) == 1
+    return accepted(runDialog(DialogKind::kindConfirm, "Ok to leave ZERERIR demo?", nullptr))
                ? CommandResult::quit
                : CommandResult::carryOn;
 }

@@ -8,7 +8,8 @@
 #include "dialogs/dialog_box.h"
 #include "kit/kit.h"
 #include "services/colour_scheme.h"
-#include "services/screen_helpers.h"
+#include "services/tick_delay.h"
+#include "services/input_flush.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ constexpr const char* makerLines[] = {
 } // namespace
 
 void drawMakerBox() {
-    Rect& box = messageLayout.boxRect;
-    Rect& prompt = messageLayout.promptRect;
+    Rect& box = dialogLayouts.messageLayout.boxRect;
+    Rect& prompt = dialogLayouts.messageLayout.promptRect;
     const int16 lineStep = kitFontLineSpacing();
     KitPort saved;
     kitSavePort(&saved);
@@ -46,12 +47,12 @@ void drawMakerBox() {
     const int16 cx = static_cast<int16>((prompt.left + prompt.right) / 2);
     const int16 cy = static_cast<int16>((prompt.top + prompt.bottom) / 2);
 
-    openDialogBox(kindFrameOnly, &messageLayout);
+    openDialogBox(DialogKind::kindFrameOnly, &dialogLayouts.messageLayout);
 
     kitProtectRect(&box);
     kitRasterOp(kitOpReplace);
-    kitBackColour(colours.fillColour);
-    kitPenColour(colours.textColour);
+    kitBackColour(screenLook.colours.fillColour);
+    kitPenColour(screenLook.colours.textColour);
     kitTextMode(kitTextOpaque);
     kitTextAlign(1, 2);
     int16 y = cy;
@@ -67,10 +68,10 @@ void drawMakerBox() {
 // Pen 0 under OR keeps the pattern's pixels; the others take in the back
 // colour, a little more with each sparser pattern, all of them at the end.
 void dissolveMakerBox() {
-    const Rect& box = messageLayout.boxRect;
+    const Rect& box = dialogLayouts.messageLayout.boxRect;
     KitPort saved;
     kitSavePort(&saved);
-    kitBackColour(colours.fillColour);
+    kitBackColour(screenLook.colours.fillColour);
     kitPenColour(0);
     kitRasterOp(kitOpOr);
     kitProtectRect(&box);
@@ -89,6 +90,6 @@ void showMakerBox() {
     drawMakerBox();
     waitTicks(30);
     dissolveMakerBox();
-    closeDialogBox(kindFrameOnly, &messageLayout);
+    closeDialogBox(DialogKind::kindFrameOnly, &dialogLayouts.messageLayout);
     flushEvents();
 }

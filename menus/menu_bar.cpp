@@ -7,7 +7,7 @@
 #include "services/fatal_error.h"
 #include "services/layout_metrics.h"
 #include "services/save_under.h"
-#include "services/screen_helpers.h"
+#include "services/bevel_frames.h"
 
 namespace {
 
@@ -29,31 +29,33 @@ void drawMenuBar() {
 
     Rect port;
     kitScreenRect(&port);
-    menuBarRect = {0, 0, static_cast<int16>(port.right - 2), barHeight};
+    menuBarRect = {0, 0, static_cast<int16>(port.right - 2), screenLook.metrics.barHeight};
 
     KitPort saved;
     kitSavePort(&saved);
     kitProtectRect(&menuBarRect);
-    kitPenColour(colours.fillColour);
+    kitPenColour(screenLook.colours.fillColour);
     kitFillRect(&menuBarRect, 1);
     drawRaisedFrame(&menuBarRect);
     kitRasterOp(kitOpReplace);
-    kitPenColour(colours.textColour);
-    kitBackColour(colours.fillColour);
+    kitPenColour(screenLook.colours.textColour);
+    kitBackColour(screenLook.colours.fillColour);
     kitTextMode(kitTextOpaque);
     kitTextAlign(0, 1);
     kitTextStyle(kitFaceProportional);
 
-    const int16 p = padUnit;
+    const int16 p = screenLook.metrics.padUnit;
     int16 slotLeft = static_cast<int16>(menuBarRect.left + 2 * p);
     const int16 slotTop = static_cast<int16>(menuBarRect.top + 2 * p);
     for (MenuRecord& m : menuTable) {
-        m.titleWidth = static_cast<int16>(kitTextWidth(m.title) + 2 * p + 2 * halfCharWidth);
+        m.titleWidth = static_cast<int16>(kitTextWidth(m.title) + 2 * p +
+                                          2 * screenLook.metrics.halfCharWidth);
         m.titleRect = {slotLeft, slotTop, static_cast<int16>(slotLeft + m.titleWidth),
-                       static_cast<int16>(slotTop + itemHeight)};
+                       static_cast<int16>(slotTop + screenLook.metrics.itemHeight)};
         slotLeft = m.titleRect.right;
 
-        kitMoveTo(m.titleRect.left, static_cast<int16>(m.titleRect.bottom - p - leadUnit));
+        kitMoveTo(m.titleRect.left,
+                  static_cast<int16>(m.titleRect.bottom - p - screenLook.metrics.leadUnit));
         kitDrawText(m.title);
 
         int16 widest = 0;
@@ -62,12 +64,14 @@ void drawMenuBar() {
             if (w > widest) widest = w;
         }
         const int16 top = static_cast<int16>(m.titleRect.bottom + p);
-        m.pullDownRect = {m.titleRect.left, top,
-                          static_cast<int16>(m.titleRect.left + 6 * p + 4 * halfCharWidth + widest),
-                          static_cast<int16>(top + 4 * p + m.itemCount * itemHeight)};
+        m.pullDownRect = {
+            m.titleRect.left, top,
+            static_cast<int16>(m.titleRect.left + 6 * p + 4 * screenLook.metrics.halfCharWidth +
+                               widest),
+            static_cast<int16>(top + 4 * p + m.itemCount * screenLook.metrics.itemHeight)};
     }
 
-    kitPenColour(colours.textColour);
+    kitPenColour(screenLook.colours.textColour);
     kitMoveTo(static_cast<int16>(kitTextWidth(menuTable[0].title) / 2 + 8),
               static_cast<int16>(menuBarRect.bottom / 2));
     kitTextAlign(1, 2);
@@ -89,26 +93,26 @@ void drawPullDown(int16 menu) {
     const Rect r = m.pullDownRect;
     kitRasterOp(kitOpReplace);
     kitFillPattern(1);
-    kitPenColour(colours.fillColour);
+    kitPenColour(screenLook.colours.fillColour);
     kitPaintRect(&r);
     drawRaisedFrame(&r);
-    kitPenColour(colours.textColour);
-    kitBackColour(colours.fillColour);
+    kitPenColour(screenLook.colours.textColour);
+    kitBackColour(screenLook.colours.fillColour);
     kitTextAlign(0, 1);
     kitTextStyle(kitFaceProportional);
 
-    const int16 p = padUnit;
+    const int16 p = screenLook.metrics.padUnit;
     Rect slot = {static_cast<int16>(r.left + 2 * p), static_cast<int16>(r.top + 2 * p),
                  static_cast<int16>(r.right - 2 * p),
-                 static_cast<int16>(r.top + 2 * p + itemHeight)};
+                 static_cast<int16>(r.top + 2 * p + screenLook.metrics.itemHeight)};
     for (int16 i = 0; i < m.itemCount; ++i) {
         kitRasterOp(kitOpReplace);
-        kitMoveTo(static_cast<int16>(slot.left + p + 2 * halfCharWidth),
-                  static_cast<int16>(slot.bottom - p - leadUnit));
+        kitMoveTo(static_cast<int16>(slot.left + p + 2 * screenLook.metrics.halfCharWidth),
+                  static_cast<int16>(slot.bottom - p - screenLook.metrics.leadUnit));
         kitDrawText(m.items[i]->label);
         if (!m.items[i]->enabled) dimRect(&slot);
-        slot.top = static_cast<int16>(slot.top + itemHeight);
-        slot.bottom = static_cast<int16>(slot.bottom + itemHeight);
+        slot.top = static_cast<int16>(slot.top + screenLook.metrics.itemHeight);
+        slot.bottom = static_cast<int16>(slot.bottom + screenLook.metrics.itemHeight);
     }
 
     kitRestorePort(&port);
@@ -123,7 +127,7 @@ void dimRect(const Rect* r) {
     kitSavePort(&saved);
     kitFillPattern(3);
     kitPenColour(0);
-    kitBackColour(colours.fillColour);
+    kitBackColour(screenLook.colours.fillColour);
     kitRasterOp(kitOpOr);
     kitPaintRect(r);
     kitPenColour(-1);

@@ -6,7 +6,8 @@
 #include "menus/menu_bar.h"
 #include "services/event_source.h"
 #include "services/save_under.h"
-#include "services/screen_helpers.h"
+#include "services/bevel_frames.h"
+#include "services/points_and_lines.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void protectedRaise(const Rect& r) {
 int16 menuAt(int16 x, int16 y) {
     for (int16 i = 0; i < menuCount; ++i) {
         Rect r = menuTable[i].titleRect;
-        r.bottom = static_cast<int16>(r.bottom + 4 * padUnit);
+        r.bottom = static_cast<int16>(r.bottom + 4 * screenLook.metrics.padUnit);
         if (pointInRect(r, x, y)) return i;
     }
     return -1;
@@ -54,11 +55,11 @@ void switchMenu(int16 menu) {
 
 int16 trackPullDown(int16 x, int16 y, int16 buttonDown, Rect* hiliteRect) {
     const MenuRecord& m = menuTable[openMenu];
-    const int16 p = padUnit;
+    const int16 p = screenLook.metrics.padUnit;
     Rect slot = {static_cast<int16>(m.pullDownRect.left + 2 * p),
                  static_cast<int16>(m.pullDownRect.top + 2 * p),
                  static_cast<int16>(m.pullDownRect.right - 2 * p),
-                 static_cast<int16>(m.pullDownRect.top + 2 * p + itemHeight)};
+                 static_cast<int16>(m.pullDownRect.top + 2 * p + screenLook.metrics.itemHeight)};
     bool inside = false;
     int16 hit = -1;
     Rect hitSlot = slot;
@@ -75,8 +76,8 @@ int16 trackPullDown(int16 x, int16 y, int16 buttonDown, Rect* hiliteRect) {
                 break;
             }
         }
-        slot.top = static_cast<int16>(slot.top + itemHeight);
-        slot.bottom = static_cast<int16>(slot.bottom + itemHeight);
+        slot.top = static_cast<int16>(slot.top + screenLook.metrics.itemHeight);
+        slot.bottom = static_cast<int16>(slot.bottom + screenLook.metrics.itemHeight);
     }
 
     if (!inside) {
@@ -96,9 +97,10 @@ int16 trackPullDown(int16 x, int16 y, int16 buttonDown, Rect* hiliteRect) {
     return 0;
 }
 
-MenuPick trackMenus() {
-    int16 x = currentEvent.x;
-    int16 y = currentEvent.y;
+MenuPick trackMenus(const Event& press) {
+    Event event = press;
+    int16 x = event.x;
+    int16 y = event.y;
     bool buttonDown = true;
     bool fetched = false; // the first pass works on the press that started tracking
     bool done = false;
@@ -110,11 +112,11 @@ MenuPick trackMenus() {
 
     while (!done) {
         if (fetched) {
-            if (classifyEvent(&currentEvent) == EventKind::release) {
+            if (classifyEvent(&event) == EventKind::release) {
                 done = true;
                 buttonDown = false;
             }
-            if (currentEvent.key == keyCtrlC) break;
+            if (event.key == keyCtrlC) break;
         }
 
         if (pointInRect(menuBarRect, x, y)) {
@@ -139,15 +141,19 @@ MenuPick trackMenus() {
             done = trackPullDown(x, y, buttonDown, &hiliteRect) != 0;
         }
 
-        fetched = nextEvent(0, &currentEvent) != 0;
-        x = currentEvent.x;
-        y = currentEvent.y;
-        buttonDown = (currentEvent.buttons & 0xFF) != 0;
+        fetched = nextEvent(false, &event);
+        x = event.x;
+        y = event.y;
+        buttonDown = (event.buttons & 0xFF) != 0;
     }
 
     MenuPick pick;
+    pick.last = event;
     if (openMenu >= 0) {
-        if (hilitedItem >= 0) pick = {openMenu, hilitedItem};
+        if (hilitedItem >= 0) {
+            pick.menu = openMenu;
+            pick.item = hilitedItem;
+        }
         switchMenu(-1);
     }
     return pick;

@@ -4,16 +4,16 @@
 void chooseColourScheme(int16 maxColour) {
     switch (maxColour) {
     case 1:
-        colours = {-1, 0, -1, 0};
+        screenLook.colours = {-1, 0, -1, 0};
         break;
     case 3:
-        colours = {3, 2, 3, 2};
+        screenLook.colours = {3, 2, 3, 2};
         break;
     case 255:
-        colours = {9, -1, 11, 1};
+        screenLook.colours = {9, -1, 11, 1};
         break;
     default:
-        colours = {9, 15, 13, 12};
+        screenLook.colours = {9, 15, 13, 12};
         break;
     }
 }

@@ -1,12 +1,12 @@
 // The one way menus, dialogs, viewers and the main loop take input: a thin
-// door onto the kit's queue, so every caller shares one record and one rule
-// for what an empty poll returns.
+// door onto the kit's queue, so every caller shares one rule for what an empty
+// poll returns.
 #include "services/event_source.h"
 
 #include "kit/kit.h"
 
-int16 nextEvent(int16 wait, Event* e) {
-    return kitGetEvent(wait, e);
+bool nextEvent(bool wait, Event* event) {
+    return kitGetEvent(wait ? 1 : 0, event) != 0;
 }
 
 EventKind classifyEvent(const Event* e) {

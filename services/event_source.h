@@ -1,20 +1,17 @@
 // The one way the program fetches input events, and what an event is to the
-// loops that read them.
+// loops that read them. Every loop keeps its own record.
 #pragma once
 
-#include "services/services_state.h"
+#include "kit/kit.h"
 
-inline Event& currentEvent = servicesState.currentEvent;
-
-int16 nextEvent(int16 wait, Event* e);
+// True when an event was taken from the queue into the caller's record;
+// false when nothing was queued, and the record is then a null event (no kind
+// bits, the current time, pointer and buttons). With `wait` it polls until an
+// event arrives, so the answer is always true.
+bool nextEvent(bool wait, Event* event);
 
 // What classifyEvent makes of a record, tested in this order: a press, a
 // release, the quit keys (Ctrl+C or 27), anything else (also a record that
 // holds no event) a key.
 enum class EventKind : int16 { press = 1, release = 2, key = 3, quitKey = 5 };
 EventKind classifyEvent(const Event* e);
-
-// Pointer settings of the loops that read input: the normal cursor shape that
-// busy shapes return to, and the double-click interval in timer ticks.
-inline int16& normalCursorShape = servicesState.normalCursorShape;
-inline int16& doubleClickTicks = servicesState.doubleClickTicks;

@@ -1,19 +1,27 @@
-// The layout's measures and the scale factors.
+// The layout's measures, the scale factors and the scaling by them.
 #include "services/layout_metrics.h"
 
 #include "kit/kit.h"
 
 void measureLayoutFont() {
-    fontHeight = kitFontCellHeight();
-    fontWidth = kitFontCellWidth();
-    padUnit = static_cast<int16>(fontHeight / 5);
-    halfCharWidth = static_cast<int16>(fontWidth / 2);
-    leadUnit = static_cast<int16>(fontHeight / 4);
-    barHeight = static_cast<int16>(6 * padUnit + 2 * leadUnit + fontHeight);
-    itemHeight = static_cast<int16>(2 * padUnit + 2 * leadUnit + fontHeight);
+    LayoutMetrics& m = screenLook.metrics;
+    m.fontHeight = kitFontCellHeight();
+    m.fontWidth = kitFontCellWidth();
+    m.padUnit = static_cast<int16>(m.fontHeight / 5);
+    m.halfCharWidth = static_cast<int16>(m.fontWidth / 2);
+    m.leadUnit = static_cast<int16>(m.fontHeight / 4);
+    m.barHeight = static_cast<int16>(6 * m.padUnit + 2 * m.leadUnit + m.fontHeight);
+    m.itemHeight = static_cast<int16>(2 * m.padUnit + 2 * m.leadUnit + m.fontHeight);
 }
 
 void setLayoutScale(const Rect& screenPortRect) {
-    scaleXPercent = int32{screenPortRect.right} * 100 / 968;
-    scaleYPercent = int32{screenPortRect.bottom} * 100 / 665;
+    screenLook.metrics.scaleXPercent = int32{screenPortRect.right} * 100 / 968;
+    screenLook.metrics.scaleYPercent = int32{screenPortRect.bottom} * 100 / 665;
+}
+
+int16 scaleX(int16 v) {
+    return static_cast<int16>(screenLook.metrics.scaleXPercent * v / 100);
+}
+int16 scaleY(int16 v) {
+    return static_cast<int16>(screenLook.metrics.scaleYPercent * v / 100);
 }

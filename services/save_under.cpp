@@ -8,35 +8,36 @@
 #include "kit/kit.h"
 
 bool allocateSaveUnderBuffer(int32 size) {
-    std::free(saveUnderBuffer);
-    saveUnderBuffer = nullptr;
-    saveUnderSize = 0;
-    servicesState.saveUnderHeld = false;
+    SaveUnderBuffer& s = screenLook.saveUnder;
+    std::free(s.buffer);
+    s.buffer = nullptr;
+    s.size = 0;
+    s.held = false;
     if (size <= 0) return false;
-    saveUnderBuffer = static_cast<uint8*>(std::malloc(static_cast<size_t>(size)));
-    if (saveUnderBuffer == nullptr) return false;
-    saveUnderSize = size;
+    s.buffer = static_cast<uint8*>(std::malloc(static_cast<size_t>(size)));
+    if (s.buffer == nullptr) return false;
+    s.size = size;
     return true;
 }
 
 bool saveUnder(const Rect& area) {
-    ServicesState& s = servicesState;
-    s.saveUnderHeld = saveUnderBuffer != nullptr && kitImageSize(&area) <= saveUnderSize;
-    s.saveUnderArea = area;
-    if (s.saveUnderHeld) kitReadImage(&area, saveUnderBuffer, saveUnderSize);
-    return s.saveUnderHeld;
+    SaveUnderBuffer& s = screenLook.saveUnder;
+    s.held = s.buffer != nullptr && kitImageSize(&area) <= s.size;
+    s.area = area;
+    if (s.held) kitReadImage(&area, s.buffer, s.size);
+    return s.held;
 }
 
 void restoreUnder() {
-    ServicesState& s = servicesState;
-    if (!s.saveUnderHeld) return;
-    const Rect a = s.saveUnderArea;
+    SaveUnderBuffer& s = screenLook.saveUnder;
+    if (!s.held) return;
+    const Rect a = s.area;
     KitPort saved;
     kitSavePort(&saved);
     kitProtectRect(&a);
     kitRasterOp(kitOpReplace);
-    kitWriteImage(&a, saveUnderBuffer, saveUnderSize);
+    kitWriteImage(&a, s.buffer, s.size);
     kitProtectRect(nullptr);
     kitRestorePort(&saved);
-    s.saveUnderHeld = false;
+    s.held = false;
 }

@@ -1,12 +1,10 @@
 // The one save-under buffer: the screen pixels under the open pull-down menu
 // or dialog box, so that closing it puts the screen back. Only one of them is
-// open at a time, so one save and one restore serve both.
+// open at a time, so one save and one restore serve both. The buffer is
+// screenLook.saveUnder.
 #pragma once
 
-#include "services/services_state.h"
-
-inline uint8*& saveUnderBuffer = servicesState.saveUnderBuffer;
-inline int32& saveUnderSize = servicesState.saveUnderSize;
+#include "services/screen_look.h"
 
 // Allocates size bytes as the buffer, replacing any earlier one; false (and no
 // buffer) when size is not positive or there is no memory.

@@ -2,5 +2,5 @@
 #include "services/screen_regions.h"
 
 void setScreenRegions() {
-    servicesState.regions = ScreenRegions{};
+    screenLook.regions = ScreenRegions{};
 }

@@ -5,84 +5,88 @@
 
 #include <cstdio>
 
-#include "dialogs/dialog_box.h"
-#include "dialogs/file_selector.h"
+#include "dialogs/dialog_layouts.h"
 #include "editor/status_line.h"
 #include "kit/kit.h"
 #include "menus/command_table.h"
 #include "menus/menu_bar.h"
 #include "services/event_source.h"
-#include "services/screen_helpers.h"
-#include "services/screen_regions.h"
+#include "services/port_cover.h"
+#include "services/points_and_lines.h"
 #include "shell/pass_check.h"
 #include "shell/session.h"
 #include "shell/startup.h"
 
 namespace {
 
+const LoopCommand* inHand = nullptr;
+
 // Names the pass for the drawing-state check.
-void describePass(char* out, size_t size, int16 got) {
-    if (got == 0) {
-        std::snprintf(out, size, "a pass without an event (pointer at %d, %d)", eventX, eventY);
+void describePass(char* out, size_t size, const LoopCommand& c) {
+    if (!c.gotEvent) {
+        std::snprintf(out, size, "a pass without an event (pointer at %d, %d)", c.at.x, c.at.y);
         return;
     }
-    switch (eventClass) {
+    switch (c.commandClass) {
     case classMenu:
-        std::snprintf(out, size, "menu command %d, item %d", menuChoice, itemChoice);
+        std::snprintf(out, size, "menu command %d, item %d", c.menu, c.item);
         break;
     case classKey:
-        std::snprintf(out, size, "key command %d ('%c')", eventKey,
-                      eventKey >= 32 && eventKey < 127 ? eventKey : '?');
+        std::snprintf(out, size, "key command %d ('%c')", c.key,
+                      c.key >= 32 && c.key < 127 ? c.key : '?');
         break;
     case classMouse:
-        std::snprintf(out, size, "mouse press at (%d, %d), buttons %d", eventX, eventY,
-                      currentEvent.buttons);
+        std::snprintf(out, size, "mouse press at (%d, %d), buttons %d", c.at.x, c.at.y,
+                      c.event.buttons);
         break;
     default:
         std::snprintf(out, size, "an event that is no command (kind 0x%02X at %d, %d)",
-                      currentEvent.kind, eventX, eventY);
+                      c.event.kind, c.at.x, c.at.y);
         break;
     }
 }
 
 } // namespace
 
-int16 pollEvent(uint16 mask) {
-    eventClass = classNothing;
-    const int16 got = nextEvent(0, &currentEvent);
-    eventX = currentEvent.x;
-    eventY = currentEvent.y;
+const LoopCommand* commandInHand() {
+    return inHand;
+}
+
+LoopCommand pollEvent(uint16 mask) {
+    LoopCommand c;
+    c.gotEvent = nextEvent(false, &c.event);
+    c.at = {c.event.x, c.event.y};
     // An empty poll would classify as a key with code 0; it is no command.
-    if (got == 0) return 0;
-    switch (classifyEvent(&currentEvent)) {
+    if (!c.gotEvent) return c;
+    switch (classifyEvent(&c.event)) {
     case EventKind::press:
-        if ((mask & 0x01) && pointInRect(menuBarRect, eventX, eventY)) {
-            const MenuPick pick = trackMenus();
+        if ((mask & 0x01) && pointInRect(menuBarRect, c.at.x, c.at.y)) {
+            const MenuPick pick = trackMenus(c.event);
+            c.event = pick.last;
             if (pick.menu >= 0) {
-                eventClass = classMenu;
-                menuChoice = pick.menu;
-                itemChoice = pick.item;
+                c.commandClass = classMenu;
+                c.menu = pick.menu;
+                c.item = pick.item;
                 // Where the pointer let go of the item.
-                eventX = currentEvent.x;
-                eventY = currentEvent.y;
+                c.at = {pick.last.x, pick.last.y};
             }
         } else {
-            eventClass = classMouse;
+            c.commandClass = classMouse;
         }
         break;
     case EventKind::key:
         if (mask & 0x02) {
-            eventClass = classKey;
-            eventKey = static_cast<uint8>(currentEvent.key & 0xFF);
+            c.commandClass = classKey;
+            c.key = static_cast<uint8>(c.event.key & 0xFF);
         }
         break;
     case EventKind::quitKey:
-        if (mask & 0x80) eventClass = classQuit;
+        if (mask & 0x80) c.commandClass = classQuit;
         break;
     default: // a release alone is no command
         break;
     }
-    return got;
+    return c;
 }
 
 void completeStartUp() {
@@ -101,34 +105,41 @@ int programMain(Session& session) {
     Editor& editor = session.editor;
     startUp(editor);
     completeStartUp();
-    eventMask = 0x83;
+    shellState.eventMask = 0x83;
+    LoopCommand command;
+    inHand = &command;
+    bool quit = false;
     do {
         kitShowCursor(); // showing a shown cursor changes nothing
         PassStart start;
         passBegin(&start);
-        const int16 got = pollEvent(eventMask);
+        command = pollEvent(shellState.eventMask);
         char what[96];
-        describePass(what, sizeof what, got); // before the command can change the class
-        moveCrosshair(editor, {eventX, eventY});
-        showCoordinates(editor, {eventX, eventY});
-        switch (got != 0 ? eventClass : classNothing) {
+        describePass(what, sizeof what, command);
+        moveCrosshair(editor, command.at);
+        showCoordinates(editor, command.at);
+        switch (command.gotEvent ? command.commandClass : classNothing) {
         case classMenu:
-            if (const Command* chosen = commandAt(menuChoice, itemChoice)) {
+            if (const Command* chosen = commandAt(command.menu, command.item)) {
                 CommandContext context = session.commands();
-                if (runCommand(chosen->item, context) == CommandResult::quit) eventClass = classQuit;
+                if (runCommand(chosen->item, context) == CommandResult::quit) quit = true;
             }
             break;
         case classKey:
-            runKeyCommand(editor, eventKey);
+            runKeyCommand(editor, command.key);
             break;
         case classMouse:
-            handleMousePress(editor, {eventX, eventY}, currentEvent.buttons);
+            handleMousePress(editor, command.at, command.event.buttons);
+            break;
+        case classQuit:
+            quit = true;
             break;
         default:
             break;
         }
         passEnd(&start, what);
-    } while (eventClass != classQuit);
+    } while (!quit);
+    inHand = nullptr;
 
     kitCursorShape(kitCursorHourglass);
     showStatus(editor.statusLine, "Wait..............");

@@ -1,22 +1,30 @@
 // The program's entry, the main event loop with its key commands and mouse
-// presses, and the loop's event state, which only the loop writes.
+// presses, and the command each poll of the loop finds.
 #pragma once
 
-#include "kit/kit_types.h"
+#include "kit/kit.h"
 #include "shell/shell_state.h"
 
-inline int16& eventClass = shellState.eventClass;
-inline int16& menuChoice = shellState.menuChoice;
-inline int16& itemChoice = shellState.itemChoice;
-inline int16& eventX = shellState.eventX;
-inline int16& eventY = shellState.eventY;
-inline uint8& eventKey = shellState.eventKey;
-inline uint16& eventMask = shellState.eventMask;
+// What one poll found.
+struct LoopCommand {
+    bool gotEvent = false;             // an event was taken from the queue
+    int16 commandClass = classNothing; // classNothing ... classQuit
+    int16 menu = 0;                    // a menu command's menu and item
+    int16 item = 0;
+    Point at = {0, 0}; // screen position: the event's, the release's for a menu command
+    uint8 key = 0;     // a key command's key
+    Event event;       // the last event taken (menu tracking's last after a press in the bar)
+};
+
+// One poll without waiting; mask says which classes it may produce: 0x01 a
+// menu command (it runs menu tracking for a press in the bar), 0x02 key
+// commands, 0x80 the quit class. Presses outside the bar always give
+// classMouse.
+LoopCommand pollEvent(uint16 mask);
 
 struct Editor;
 struct Session;
 
-int16 pollEvent(uint16 mask);
 void runKeyCommand(Editor& editor, uint8 key);
 void handleMousePress(Editor& editor, Point screen, uint16 buttons);
 
@@ -29,3 +37,6 @@ int programMain(Session& session);
 // Every folder's state back to its start values, for scenarios run one after
 // another.
 void resetProgramState();
+// The command the running main loop is carrying out (the last one polled),
+// for looking at from outside (tests); none while programMain is not running.
+const LoopCommand* commandInHand();

@@ -8,7 +8,7 @@
 #include "editor/selection.h"
 #include "editor/tools.h"
 #include "kit/kit.h"
-#include "services/screen_helpers.h"
+#include "services/points_and_lines.h"
 #include "services/screen_regions.h"
 #include "shell/main_loop.h"
 
@@ -56,12 +56,12 @@ void handleMousePress(Editor& editor, Point screen, uint16 buttons) {
     constexpr Tool tools[] = {Tool::box, Tool::circle, Tool::line, Tool::text};
     for (Tool tool : tools) {
         if (handled) break;
-        if (pointInRect(toolRect[static_cast<int16>(tool)], screen.x, screen.y)) {
+        if (pointInRect(screenLook.regions.toolRect[static_cast<int16>(tool)], screen.x, screen.y)) {
             selectTool(editor, tool);
             handled = true;
         }
     }
-    if (!handled && pointInRect(paletteRect, screen.x, screen.y)) {
+    if (!handled && pointInRect(screenLook.regions.paletteRect, screen.x, screen.y)) {
         pickLineStyle(editor, screen);
         handled = true;
     }

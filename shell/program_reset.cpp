@@ -1,10 +1,10 @@
 // The shell's state and its reset, and every folder's state back to its start
 // values, so scenarios can run the whole program one after another in one
 // process.
-#include "dialogs/dialogs_state.h"
+#include "dialogs/dialog_layouts.h"
 #include "kit/kit.h"
 #include "menus/menus_state.h"
-#include "services/services_state.h"
+#include "services/screen_look.h"
 #include "shell/main_loop.h"
 #include "shell/shell_state.h"
 
@@ -16,8 +16,8 @@ void shellReset() {
 
 void resetProgramState() {
     kitReset();
-    servicesReset();
-    dialogsReset();
+    resetScreenLook();
+    resetDialogLayouts();
     menusReset();
     shellReset();
 }

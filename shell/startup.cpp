@@ -5,8 +5,7 @@
 
 #include <array>
 
-#include "dialogs/dialog_box.h"
-#include "dialogs/file_selector.h"
+#include "dialogs/dialog_layouts.h"
 #include "editor/editor_start.h"
 #include "kit/dos_services.h"
 #include "kit/kit.h"
@@ -16,7 +15,9 @@
 #include "services/fatal_error.h"
 #include "services/layout_metrics.h"
 #include "services/save_under.h"
-#include "services/screen_helpers.h"
+#include "services/tick_delay.h"
+#include "services/port_cover.h"
+#include "services/points_and_lines.h"
 #include "services/screen_regions.h"
 #include "shell/pcx_picture.h"
 
@@ -97,10 +98,10 @@ void startUp(Editor& editor) {
     auto devices = inputDevices();
     for (auto& d : devices)
         if (d.id != 0) d.probe = kitProbeInput(d.id);
-    inputDevice = 0;
+    shellState.inputDevice = 0;
     for (const auto& d : devices) {
         if (d.id != 0 && d.probe <= 0) {
-            inputDevice = d.id;
+            shellState.inputDevice = d.id;
             break;
         }
     }
@@ -117,9 +118,7 @@ void startUp(Editor& editor) {
     setLayoutScale(portRect);
 
     kitStartEvents(1);
-    const ServicesState start; // the shared pointer settings as they start
-    normalCursorShape = start.normalCursorShape;
-    doubleClickTicks = start.doubleClickTicks;
+    screenLook.pointer = PointerSettings{}; // the pointer settings as they start
     chooseColourScheme(kitMaxColour());
 
     PcxPalette palette{};
@@ -144,8 +143,8 @@ void startUp(Editor& editor) {
     kitScreenRect(&r);
     kitEraseRect(&r);
 
-    kitSelectInput(inputDevice);
-    kitCursorShape(normalCursorShape);
+    kitSelectInput(shellState.inputDevice);
+    kitCursorShape(screenLook.pointer.normalCursorShape);
     kitTrackCursor(1);
 
     setScreenRegions();
@@ -163,8 +162,8 @@ void startUp(Editor& editor) {
 }
 
 void allocateSaveUnder() {
-    if (allocateSaveUnderBuffer(candidateSize(fileLayout.boxRect))) return;
-    if (allocateSaveUnderBuffer(candidateSize(messageLayout.boxRect))) return;
+    if (allocateSaveUnderBuffer(candidateSize(dialogLayouts.fileLayout.boxRect))) return;
+    if (allocateSaveUnderBuffer(candidateSize(dialogLayouts.messageLayout.boxRect))) return;
     int32 largest = 0;
     for (const MenuRecord& m : menuTable) {
         const int32 size = candidateSize(m.pullDownRect);

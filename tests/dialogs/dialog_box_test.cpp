@@ -15,6 +15,8 @@
 
 namespace {
 
+using enum DialogKind;
+
 constexpr uint16 ctrlC = 3, esc = 27, enter = 13, backspace = 8;
 constexpr uint16 scanHome = 71, scanLeft = 75, scanRight = 77, scanEnd = 79, scanDelete = 83;
 
@@ -42,15 +44,15 @@ Point centre(const Rect& r) {
 // Queues a box to open at the program's next poll; the program itself ends
 // with Esc once the script is used up.
 struct BoxRun {
-    int16 result = -1;
+    int16 result = -1; // 1 for an answer of Ok, 0 for Cancel
     char buffer[80] = "";
 };
 
-void openBox(BoxRun& run, int16 kind, const char* prompt, const char* text,
+void openBox(BoxRun& run, DialogKind kind, const char* prompt, const char* text,
              bool withBuffer = true) {
     std::snprintf(run.buffer, sizeof run.buffer, "%s", text);
     headless::call([&run, kind, prompt, withBuffer] {
-        run.result = runDialog(kind, prompt, withBuffer ? run.buffer : nullptr);
+        run.result = accepted(runDialog(kind, prompt, withBuffer ? run.buffer : nullptr)) ? 1 : 0;
     });
 }
 
@@ -64,7 +66,7 @@ void typeKeys(const std::vector<Key>& keys) {
 TEST_F(DialogBoxScenario, InputBoxesFilterAndEditTheirText) {
     struct Case {
         const char* what;
-        int16 kind;
+        DialogKind kind;
         const char* start;
         std::vector<Key> keys;
         const char* text;
@@ -95,8 +97,13 @@ TEST_F(DialogBoxScenario, InputBoxesFilterAndEditTheirText) {
          "-12",
          1},
         {"text: any character", kindText, "", {ch('"'), ch('/'), ch('|'), ch('a')}, "\"/|a", 0},
-        {"kind 1 takes any character", 1, "x", {ch('<'), ch('>')}, "x<>", 0},
-        {"kind 10 takes any character", 10, "", {ch('?')}, "?", 0},
+        {"kind 1 takes any character",
+         static_cast<DialogKind>(1),
+         "x",
+         {ch('<'), ch('>')},
+         "x<>",
+         0},
+        {"kind 10 takes any character", static_cast<DialogKind>(10), "", {ch('?')}, "?", 0},
         {"Backspace at the start changes nothing",
          kindText,
          "ab",
@@ -141,17 +148,17 @@ TEST_F(DialogBoxScenario, InputBoxesFilterAndEditTheirText) {
 
 TEST_F(DialogBoxScenario, FileNameFieldRefusesPathAndRedirectionCharacters) {
     char name[80] = "";
-    int16 ended = -1;
+    DialogEnd ended = DialogEnd::cancelButton;
     headless::call([&] {
         // The name field of the file selector, in the message box's field.
-        openDialogBox(kindText, &messageLayout);
-        ended = editField(kindFile, &messageLayout, name);
-        closeDialogBox(kindText, &messageLayout);
+        openDialogBox(kindText, &dialogLayouts.messageLayout);
+        ended = editField(kindFile, &dialogLayouts.messageLayout, name).end;
+        closeDialogBox(kindText, &dialogLayouts.messageLayout);
     });
     headless::text("a/b<c>d|e:\\*.*");
     headless::key(enter);
     EXPECT_EQ(runProgram(), 0);
-    EXPECT_EQ(ended, 13);
+    EXPECT_EQ(ended, DialogEnd::enterKey);
     EXPECT_STREQ(name, "abcde:\\*.*");
     EXPECT_EQ(bellsRung(), 4);
 }
@@ -170,7 +177,7 @@ TEST_F(DialogBoxScenario, AFullFieldDropsCharactersWithoutABeep) {
 TEST_F(DialogBoxScenario, ButtonsAnswerAndQuitKeysAndReleasesDoNot) {
     struct Case {
         const char* what;
-        int16 kind;
+        DialogKind kind;
         bool withBuffer;
         bool pressCancel; // else Ok
         int16 result;
@@ -210,7 +217,7 @@ TEST_F(DialogBoxScenario, MessageBoxHasNoCancelAndIgnoresAPressWhereItWouldBe) {
     headless::call([&] {
         savePng("message-box");
         // While the box is open: the fill where Cancel would be, a button at Ok.
-        EXPECT_EQ(pixelAt(centre(cancel).x, centre(cancel).y), colours.fillColour);
+        EXPECT_EQ(pixelAt(centre(cancel).x, centre(cancel).y), screenLook.colours.fillColour);
         EXPECT_EQ(pixelAt(ok.left + 5, ok.top + 5), 7);
     });
     headless::click(centre(cancel).x, centre(cancel).y);
@@ -245,15 +252,16 @@ TEST_F(DialogBoxScenario, ClosingPutsTheScreenBackUnlessItWasTooLargeToSave) {
         BoxRun run;
         headless::call([&] {
             before = captureScreen();
-            const int32 keptSize = saveUnderSize;
-            if (c.bufferSize) saveUnderSize = c.bufferSize;
-            run.result = runDialog(kindConfirm, "Ok to leave ZERERIR demo?", nullptr);
+            const int32 keptSize = screenLook.saveUnder.size;
+            if (c.bufferSize) screenLook.saveUnder.size = c.bufferSize;
+            run.result =
+                accepted(runDialog(kindConfirm, "Ok to leave ZERERIR demo?", nullptr)) ? 1 : 0;
             if (c.restored) {
                 EXPECT_TRUE(screenMatches("box-restored", before));
             } else {
-                EXPECT_EQ(pixelAt(320, 240), colours.fillColour) << "the box stays";
+                EXPECT_EQ(pixelAt(320, 240), screenLook.colours.fillColour) << "the box stays";
             }
-            saveUnderSize = keptSize;
+            screenLook.saveUnder.size = keptSize;
         });
         headless::key(enter);
         EXPECT_EQ(runProgram(), 0);
@@ -265,10 +273,10 @@ TEST_F(DialogBoxScenario, FrameOnlyBoxStaysUntilItsCallerClosesIt) {
     ScreenShot before;
     headless::call([&] {
         before = captureScreen();
-        EXPECT_EQ(runDialog(kindFrameOnly, "TASSENBY - MERROW", nullptr), 1);
-        EXPECT_EQ(pixelAt(320, 240), colours.fillColour);
-        EXPECT_EQ(pixelAt(210, 285), colours.fillColour) << "no buttons";
-        closeDialogBox(kindFrameOnly, &messageLayout);
+        EXPECT_EQ(runDialog(kindFrameOnly, "TASSENBY - MERROW", nullptr), DialogEnd::leftOpen);
+        EXPECT_EQ(pixelAt(320, 240), screenLook.colours.fillColour);
+        EXPECT_EQ(pixelAt(210, 285), screenLook.colours.fillColour) << "no buttons";
+        closeDialogBox(kindFrameOnly, &dialogLayouts.messageLayout);
         EXPECT_TRUE(screenMatches("frame-only-restored", before));
     });
     EXPECT_EQ(runProgram(), 0);
@@ -358,7 +366,7 @@ TEST_F(DialogBoxScenario, TheCaretBlinksEverySixTicksHiddenFirst) {
         headless::call([&] {
             int lit = 0;
             for (int y = 222; y <= 244; ++y)
-                lit += pixelAt(caretX, y) == colours.textColour;
+                lit += pixelAt(caretX, y) == screenLook.colours.textColour;
             seen += lit == 23 ? 'I' : (lit == 0 ? '.' : '?');
         });
         headless::wait(3);
@@ -393,8 +401,8 @@ Extent extentOf(const ScreenShot& s, const Rect& r, uint8 colour) {
 // field's frame, the two buttons with their open corners, and the prompt and
 // the second line centred in their rectangles.
 TEST_F(DialogBoxScenario, BoxesStandWhereTheLayoutPutsThem) {
-    for (int16 kind : {kindConfirm, kindDigits}) {
-        SCOPED_TRACE(kind);
+    for (DialogKind kind : {kindConfirm, kindDigits}) {
+        SCOPED_TRACE(static_cast<int>(kind));
         headless::reset();
         ScreenShot before, shown;
         BoxRun run;
@@ -410,21 +418,21 @@ TEST_F(DialogBoxScenario, BoxesStandWhereTheLayoutPutsThem) {
             int colour; // -1: as before the box opened
             const char* what;
         } pixels[] = {
-            {172, 154, colours.lightEdge, "box top left"},
-            {468, 200, colours.darkEdge, "box right edge"},
-            {300, 326, colours.darkEdge, "box bottom edge"},
-            {173, 300, colours.fillColour, "box inside its left edge"},
+            {172, 154, screenLook.colours.lightEdge, "box top left"},
+            {468, 200, screenLook.colours.darkEdge, "box right edge"},
+            {300, 326, screenLook.colours.darkEdge, "box bottom edge"},
+            {173, 300, screenLook.colours.fillColour, "box inside its left edge"},
             {171, 200, -1, "left of the box"},
             {469, 200, -1, "the margin saved with the box is not drawn on"},
             {300, 327, -1, "below the box"},
             {205, 280, 7, "Ok's top-left corner is face"},
             {206, 280, 8, "Ok's outline"},
             {205, 281, 8, "Ok's outline, left"},
-            {271, 305, colours.fillColour, "Ok's bottom-right corner is left out"},
+            {271, 305, screenLook.colours.fillColour, "Ok's bottom-right corner is left out"},
             {271, 290, 8, "Ok's outline, right"},
             {369, 280, 7, "Cancel's top-left corner is face"},
             {435, 290, 8, "Cancel's outline, right"},
-            {436, 290, colours.fillColour, "right of Cancel"},
+            {436, 290, screenLook.colours.fillColour, "right of Cancel"},
         };
         for (const Pixel& p : pixels) {
             SCOPED_TRACE(p.what);
@@ -435,16 +443,17 @@ TEST_F(DialogBoxScenario, BoxesStandWhereTheLayoutPutsThem) {
 
         // The prompt is centred on ((188 + 452 + 1) / 2, (172 + 190 + 1) / 2) = (320, 181);
         // the ink of a proportional text can end a pixel short of its advance.
-        const Extent prompt = extentOf(shown, {173, 155, 467, 210}, colours.textColour);
+        const Extent prompt = extentOf(shown, {173, 155, 467, 210}, screenLook.colours.textColour);
         EXPECT_NEAR((prompt.left + prompt.right) / 2.0, 320, 1.5);
         EXPECT_NEAR((prompt.top + prompt.bottom) / 2.0, 181, 1.5);
 
         if (kind == kindConfirm) {
             // The buffer's text, centred in the field, which is neither erased nor framed.
-            const Extent second = extentOf(shown, {189, 220, 451, 246}, colours.textColour);
+            const Extent second =
+                extentOf(shown, {189, 220, 451, 246}, screenLook.colours.textColour);
             EXPECT_NEAR((second.left + second.right) / 2.0, 320, 1.5);
             EXPECT_NEAR((second.top + second.bottom) / 2.0, 233, 1.5);
-            EXPECT_EQ(shown.at(188, 219), colours.fillColour);
+            EXPECT_EQ(shown.at(188, 219), screenLook.colours.fillColour);
         } else {
             // The field: frame in colour 8 through all four edges, erased to 0 inside,
             // the text starting one character cell in from the inner edge.
@@ -453,7 +462,8 @@ TEST_F(DialogBoxScenario, BoxesStandWhereTheLayoutPutsThem) {
                 EXPECT_EQ(shown.at(p.x, p.y), 8) << p.x << ", " << p.y;
             EXPECT_EQ(shown.at(189, 220), 0);
             EXPECT_EQ(shown.at(451, 246), 0);
-            const Extent text = extentOf(shown, {189, 220, 451, 246}, colours.textColour);
+            const Extent text =
+                extentOf(shown, {189, 220, 451, 246}, screenLook.colours.textColour);
             EXPECT_EQ(text.left, 198) << "the t of test3.prg is inked from its first column";
         }
     }

@@ -2,8 +2,7 @@
 // behind them.
 #include <gtest/gtest.h>
 
-#include "dialogs/dialog_box.h"
-#include "dialogs/file_selector.h"
+#include "dialogs/dialog_layouts.h"
 #include "kit/kit.h"
 
 namespace {
@@ -26,33 +25,33 @@ TEST(DialogLayouts, MessageAndFileBoxesOnTheFullScreen) {
         int left, top, right, bottom;
         const char* name;
     } cases[] = {
-        {messageLayout.boxRect, 172, 154, 468, 326, "message box"},
-        {messageLayout.promptRect, 188, 172, 452, 190, "message prompt"},
-        {messageLayout.fieldRect, 188, 219, 452, 247, "message field"},
-        {messageLayout.okRect, 205, 280, 271, 305, "message ok"},
-        {messageLayout.cancelRect, 369, 280, 435, 305, "message cancel"},
-        {messageLayout.listRect, 353, 229, 419, 301, "message list"},
-        {fileLayout.boxRect, 188, 60, 452, 420, "file box"},
-        {fileLayout.promptRect, 204, 74, 436, 99, "file directory line"},
-        {fileLayout.fieldRect, 204, 103, 436, 128, "file name field"},
-        {fileLayout.okRect, 204, 374, 270, 399, "file ok"},
-        {fileLayout.cancelRect, 370, 374, 436, 399, "file cancel"},
-        {fileLayout.listRect, 204, 139, 419, 363, "file list"},
+        {dialogLayouts.messageLayout.boxRect, 172, 154, 468, 326, "message box"},
+        {dialogLayouts.messageLayout.promptRect, 188, 172, 452, 190, "message prompt"},
+        {dialogLayouts.messageLayout.fieldRect, 188, 219, 452, 247, "message field"},
+        {dialogLayouts.messageLayout.okRect, 205, 280, 271, 305, "message ok"},
+        {dialogLayouts.messageLayout.cancelRect, 369, 280, 435, 305, "message cancel"},
+        {dialogLayouts.messageLayout.listRect, 353, 229, 419, 301, "message list"},
+        {dialogLayouts.fileLayout.boxRect, 188, 60, 452, 420, "file box"},
+        {dialogLayouts.fileLayout.promptRect, 204, 74, 436, 99, "file directory line"},
+        {dialogLayouts.fileLayout.fieldRect, 204, 103, 436, 128, "file name field"},
+        {dialogLayouts.fileLayout.okRect, 204, 374, 270, 399, "file ok"},
+        {dialogLayouts.fileLayout.cancelRect, 370, 374, 436, 399, "file cancel"},
+        {dialogLayouts.fileLayout.listRect, 204, 139, 419, 363, "file list"},
     };
     for (const Case& c : cases)
         expectRect(c.rect, c.left, c.top, c.right, c.bottom, c.name);
-    dialogsReset();
+    resetDialogLayouts();
 }
 
 TEST(DialogLayouts, StayOrderedOnATinyScreen) {
     const Rect port{0, 0, 20, 10};
     computeMessageLayout(&port);
     computeFileLayout(&port);
-    for (const DialogLayout* l : {&messageLayout, &fileLayout})
+    for (const DialogLayout* l : {&dialogLayouts.messageLayout, &dialogLayouts.fileLayout})
         for (const Rect* r : {&l->boxRect, &l->promptRect, &l->fieldRect, &l->okRect,
                               &l->cancelRect, &l->listRect}) {
             EXPECT_LE(r->left, r->right);
             EXPECT_LE(r->top, r->bottom);
         }
-    dialogsReset();
+    resetDialogLayouts();
 }

@@ -3,10 +3,10 @@
 // with a fresh window opened at the same line), the keys that close it or
 // not, the three failure boxes, and the editing screen given back.
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "dialogs/dialog_box.h"
@@ -43,8 +43,9 @@ void check(std::function<void()> f) {
 
 // Runs the script without the main loop (so no cross-hair follows the pointer).
 void play() {
+    Event event;
     while (!headless::finished())
-        nextEvent(0, &currentEvent);
+        nextEvent(false, &event);
 }
 
 // "line 00" to "line nn", each ended by CR LF.
@@ -76,15 +77,22 @@ bool same(const Rect& a, const Rect& b) {
 }
 
 // Opens the viewer on `file` at the next poll; the steps after it go to the
-// viewer until it closes. The text is freed as the menu commands free it.
+// viewer until it closes. The text goes with the viewer, as in the menu commands.
 void view(std::string file, bool* closed = nullptr) {
     check([file, closed] {
-        ASSERT_EQ(loadDocument(file.c_str(), title), 0);
-        runViewer();
+        std::optional<DocumentViewer> opened = loadDocument(file.c_str(), title);
+        ASSERT_TRUE(opened.has_value());
+        runViewer(*opened);
         if (closed) *closed = true;
-        std::free(docText);
-        docText = nullptr;
     });
+}
+
+// The viewer whose loop is running.
+const DocumentViewer& viewer() {
+    static const DocumentViewer none;
+    const DocumentViewer* v = shownViewer();
+    EXPECT_NE(v, nullptr) << "no viewer is running";
+    return v != nullptr ? *v : none;
 }
 
 void clickIn(const Rect& r) {
@@ -127,25 +135,26 @@ TEST_F(ViewerScenario, HelpAndAboutShowTheirDocumentsAndTheEditingScreenComesBac
         menuscript::choose(c.menu, c.item);
         check([&] {
             savePng(std::string("viewer-") + c.file);
-            EXPECT_TRUE(same(viewer.viewerRect, viewerRect));
-            EXPECT_TRUE(same(viewer.closeBoxRect, closeBox));
-            EXPECT_TRUE(same(viewer.textRect, textArea));
-            EXPECT_TRUE(same(viewer.viewerBar.barRect, barRect));
+            EXPECT_TRUE(same(viewer().viewerRect, viewerRect));
+            EXPECT_TRUE(same(viewer().closeBoxRect, closeBox));
+            EXPECT_TRUE(same(viewer().textRect, textArea));
+            EXPECT_TRUE(same(viewer().viewerBar.barRect, barRect));
             // The title bar's lower edge, dark then light; the close box's edges.
-            EXPECT_EQ(pixelAt(300, 85), colours.darkEdge);
-            EXPECT_EQ(pixelAt(300, 86), colours.lightEdge);
-            EXPECT_EQ(pixelAt(closeBox.left, 76), colours.lightEdge);
-            EXPECT_EQ(pixelAt(closeBox.right, 76), colours.darkEdge);
-            EXPECT_GT(count(Rect{200, 66, 440, 83}, colours.textColour), 20) << "the title";
+            EXPECT_EQ(pixelAt(300, 85), screenLook.colours.darkEdge);
+            EXPECT_EQ(pixelAt(300, 86), screenLook.colours.lightEdge);
+            EXPECT_EQ(pixelAt(closeBox.left, 76), screenLook.colours.lightEdge);
+            EXPECT_EQ(pixelAt(closeBox.right, 76), screenLook.colours.darkEdge);
+            EXPECT_GT(count(Rect{200, 66, 440, 83}, screenLook.colours.textColour), 20)
+                << "the title";
             const std::string bytes = readFile(c.file);
-            EXPECT_EQ(viewer.viewerBar.maxValue,
+            EXPECT_EQ(viewer().viewerBar.maxValue,
                       countDocLines(bytes.data(), static_cast<int32>(bytes.size())) - 1);
             EXPECT_GT(count(Rect{104, 102, 520, 110}, 8), 20) << "the first line in black";
         });
         clickIn(closeBox);
         menuscript::moveTo(offEverything);
         check([&] {
-            EXPECT_EQ(docText, nullptr);
+            EXPECT_EQ(shownViewer(), nullptr);
             EXPECT_TRUE(screenMatches(std::string("viewer-closed-") + c.file, before));
         });
         headless::key(esc);
@@ -170,7 +179,7 @@ TEST_F(ViewerScenario, LinesEndAtCarriageReturnsAndAnEmptyFileShowsNothing) {
         bool closed = false;
         view(c.file, &closed);
         check([&] {
-            EXPECT_EQ(viewer.viewerBar.maxValue, c.maxValue);
+            EXPECT_EQ(viewer().viewerBar.maxValue, c.maxValue);
             savePng(std::string("viewer-lines-") + c.file);
             const int16 lh = kitFontLineSpacing();
             for (int line = 0; line < c.inkedLines; ++line) {
@@ -230,12 +239,12 @@ TEST_F(ViewerScenario, PagingAndLineStepsShowTheRightLines) {
     };
     bool closed = false;
     view("HUNDRED.DOC", &closed);
-    check([] { EXPECT_EQ(viewer.viewerBar.maxValue, 99); });
+    check([] { EXPECT_EQ(viewer().viewerBar.maxValue, 99); });
     for (const Step& s : steps) {
         s.act();
         check([&s, &fresh] {
             SCOPED_TRACE(s.what);
-            EXPECT_EQ(viewer.viewerBar.value, s.value);
+            EXPECT_EQ(viewer().viewerBar.value, s.value);
             EXPECT_TRUE(textAreaMatches(std::string("viewer-at-") + std::to_string(s.value),
                                         fresh[s.value]));
         });
@@ -272,18 +281,18 @@ TEST_F(ViewerScenario, LoadFailuresReportInAMessageBox) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         ScreenShot failed, expected;
-        int16 result = -1;
+        bool loaded = true;
         char path[80];
         std::snprintf(path, sizeof path, "%s", c.file);
-        check([&] { result = loadDocument(c.file, title); });
+        check([&] { loaded = loadDocument(c.file, title).has_value(); });
         check([&] { failed = captureScreen(); });
         headless::key(enter);
-        check([&] { runDialog(kindMessage, c.message, c.showsPath ? path : nullptr); });
+        check([&] { runDialog(DialogKind::kindMessage, c.message, c.showsPath ? path : nullptr); });
         check([&] { expected = captureScreen(); });
         headless::key(enter);
         play();
-        EXPECT_EQ(result, 1);
-        EXPECT_EQ(docText, nullptr) << "nothing kept after a failure";
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(shownViewer(), nullptr) << "nothing kept after a failure";
         ASSERT_EQ(failed.pixels.size(), expected.pixels.size());
         EXPECT_TRUE(failed.pixels == expected.pixels) << "not the " << c.message << " box";
         EXPECT_TRUE(screenMatches(std::string("viewer-failure-") + c.file, before));
@@ -293,8 +302,8 @@ TEST_F(ViewerScenario, LoadFailuresReportInAMessageBox) {
     bool closed = false;
     view("FITS.DOC", &closed);
     check([] {
-        EXPECT_EQ(viewer.viewerBar.maxValue, -1);
-        EXPECT_EQ(viewer.docSize, 65435);
+        EXPECT_EQ(viewer().viewerBar.maxValue, -1);
+        EXPECT_EQ(viewer().text.size(), 65435u);
     });
     headless::key(ctrlC);
     play();

@@ -48,8 +48,17 @@ void check(std::function<void()> f) {
 }
 
 void play() {
+    Event event;
     while (!headless::finished())
-        nextEvent(0, &currentEvent);
+        nextEvent(false, &event);
+}
+
+// The selector whose box is open.
+const FileSelector& selector() {
+    static const FileSelector none;
+    const FileSelector* s = shownFileSelector();
+    EXPECT_NE(s, nullptr) << "no file selector is open";
+    return s != nullptr ? *s : none;
 }
 
 void clickIn(const Rect& r) {
@@ -76,8 +85,8 @@ void typeName(const std::string& text) {
 
 Names heldNames() {
     Names out;
-    for (int32 i = 0; i < selector.held; ++i)
-        out.push_back(selector.fileArray[i].fileName);
+    for (int32 i = 0; i < selector().held; ++i)
+        out.push_back(selector().fileArray[i].fileName);
     return out;
 }
 
@@ -101,7 +110,7 @@ struct SelectorRun {
 
 void openSelector(SelectorRun& run, const char* start) {
     std::snprintf(run.buffer, sizeof run.buffer, "%s", start);
-    check([&run] { run.result = runFileSelector(run.buffer); });
+    check([&run] { run.result = accepted(runFileSelector(run.buffer)) ? 1 : 0; });
     check([] {}); // the box's look at the clock as it opens takes a step
 }
 
@@ -152,25 +161,25 @@ TEST_F(FileSelectorScenario, ListsTheDirectorySortedAndGivesTheScreenBack) {
     openSelector(run, "*.*");
     check([&] {
         savePng("file-selector");
-        EXPECT_TRUE(kitEqualRects(&fileBar.barRect, &barRect));
-        EXPECT_EQ(std::string(selector.dirText), here);
-        EXPECT_STREQ(selector.nameText, "*.*");
-        EXPECT_EQ(std::string(run.buffer), here + "*.*") << "the search spec";
+        EXPECT_TRUE(kitEqualRects(&selector().bar.barRect, &barRect));
+        EXPECT_EQ(std::string(selector().dirText), here);
+        EXPECT_STREQ(selector().nameText, "*.*");
+        EXPECT_EQ(std::string(run.buffer), here + "*.*") << "the search pattern";
         EXPECT_EQ(heldNames(), topLevel()) << "directories and files sorted together";
-        EXPECT_EQ(selector.fileCount, 38);
-        EXPECT_EQ(selector.visibleCount, 38);
-        EXPECT_EQ(fileBar.minValue, 0);
-        EXPECT_EQ(fileBar.maxValue, 37);
-        EXPECT_EQ(fileBar.value, 0);
-        EXPECT_FALSE(selector.okEnabled) << "more than one entry";
+        EXPECT_EQ(selector().fileCount, 38);
+        EXPECT_EQ(selector().visibleCount, 38);
+        EXPECT_EQ(selector().bar.minValue, 0);
+        EXPECT_EQ(selector().bar.maxValue, 37);
+        EXPECT_EQ(selector().bar.value, 0);
+        EXPECT_FALSE(selector().okEnabled) << "more than one entry";
         EXPECT_EQ(headless::cursorShape(), kitCursorArrow) << "the busy cursor is gone";
         // Rows with text down to the last one, the list's frame black.
         EXPECT_EQ(pixelAt(listRect.left, 250), 8);
         int inked = 0;
         for (int i = 0; i < rows; ++i)
             for (int x = 210; x < 400; ++x)
-                if (pixelAt(x, rowY(i)) == colours.textColour ||
-                    pixelAt(x, rowY(i) - 2) == colours.textColour) {
+                if (pixelAt(x, rowY(i)) == screenLook.colours.textColour ||
+                    pixelAt(x, rowY(i) - 2) == screenLook.colours.textColour) {
                     ++inked;
                     break;
                 }
@@ -181,7 +190,7 @@ TEST_F(FileSelectorScenario, ListsTheDirectorySortedAndGivesTheScreenBack) {
     clickIn(cancelRect);
     play();
     EXPECT_EQ(run.result, 0);
-    EXPECT_EQ(std::string(run.buffer), here + "*.*") << "Cancel leaves the search spec";
+    EXPECT_EQ(std::string(run.buffer), here + "*.*") << "Cancel leaves the search pattern";
     EXPECT_TRUE(screenMatches("file-selector-closed", before));
 }
 
@@ -191,48 +200,48 @@ TEST_F(FileSelectorScenario, TheBarAndItsArrowsScrollTheList) {
     openSelector(run, "*.*");
     headless::key('S');
     check([&] {
-        EXPECT_EQ(selector.firstShown, 6);
+        EXPECT_EQ(selector().firstShown, 6);
         atSix = captureScreen();
     });
     headless::key('T');
     check([&] {
-        EXPECT_EQ(selector.firstShown, 7);
+        EXPECT_EQ(selector().firstShown, 7);
         atSeven = captureScreen();
     });
     headless::key(0, 71); // an extended key: back to the start
-    check([] { EXPECT_EQ(selector.firstShown, 0); });
+    check([] { EXPECT_EQ(selector().firstShown, 0); });
     // Rows moved one line at a time show what a whole painting shows.
     for (int i = 0; i < 7; ++i)
         clickIn(downArrow);
     check([&] {
-        EXPECT_EQ(fileBar.value, 7);
-        EXPECT_EQ(selector.firstShown, 7);
-        EXPECT_EQ(selector.visibleCount, 31);
+        EXPECT_EQ(selector().bar.value, 7);
+        EXPECT_EQ(selector().firstShown, 7);
+        EXPECT_EQ(selector().visibleCount, 31);
         EXPECT_TRUE(screenMatches("file-list-line-down", atSeven, listArea));
     });
     clickIn(upArrow);
     check([&] {
-        EXPECT_EQ(selector.firstShown, 6);
+        EXPECT_EQ(selector().firstShown, 6);
         EXPECT_TRUE(screenMatches("file-list-line-up", atSix, listArea));
     });
     clickIn(downArrow);
     // A press in the track below the thumb: a page is 23 rows.
     headless::click(427, 330);
     check([] {
-        EXPECT_EQ(fileBar.value, 30);
-        EXPECT_EQ(selector.visibleCount, 8);
+        EXPECT_EQ(selector().bar.value, 30);
+        EXPECT_EQ(selector().visibleCount, 8);
     });
     headless::click(427, 335);
-    check([] { EXPECT_EQ(fileBar.value, 30) << "fewer than a page left: no page step"; });
+    check([] { EXPECT_EQ(selector().bar.value, 30) << "fewer than a page left: no page step"; });
     // The thumb (now at 290..311) dragged to the bottom shows the last entry alone.
     headless::move(427, 300);
     headless::press();
     headless::move(427, 470);
     headless::release();
     check([] {
-        EXPECT_EQ(fileBar.value, 37);
-        EXPECT_EQ(selector.firstShown, 37);
-        EXPECT_EQ(selector.visibleCount, 1);
+        EXPECT_EQ(selector().bar.value, 37);
+        EXPECT_EQ(selector().firstShown, 37);
+        EXPECT_EQ(selector().visibleCount, 1);
     });
     clickIn(cancelRect);
     play();
@@ -259,11 +268,11 @@ TEST_F(FileSelectorScenario, DirectoriesAreEnteredAndLeftByTheirEntries) {
         clickRow(s.row);
         check([&s] {
             SCOPED_TRACE(s.dir);
-            EXPECT_EQ(std::string(selector.dirText), s.dir);
-            EXPECT_STREQ(selector.nameText, "*.*");
+            EXPECT_EQ(std::string(selector().dirText), s.dir);
+            EXPECT_STREQ(selector().nameText, "*.*");
             EXPECT_EQ(heldNames(), s.names);
-            EXPECT_EQ(fileBar.value, 0);
-            EXPECT_EQ(fileBar.maxValue, static_cast<int16>(s.names.size() - 1));
+            EXPECT_EQ(selector().bar.value, 0);
+            EXPECT_EQ(selector().bar.maxValue, static_cast<int16>(s.names.size() - 1));
         });
     }
     // Two presses on the aliased file: it opens by the path returned.
@@ -283,7 +292,7 @@ TEST_F(FileSelectorScenario, AFileIsChosenByOkByADoubleClickOrByEnter) {
         const char* what;
         std::function<void()> script;
         int16 result;
-        const char* chosen; // after the directory; nullptr: the search spec
+        const char* chosen; // after the directory; nullptr: the search pattern
     } cases[] = {
         {"one press, then Ok",
          [] {
@@ -335,8 +344,8 @@ TEST_F(FileSelectorScenario, AFileIsChosenByOkByADoubleClickOrByEnter) {
         SelectorRun run;
         openSelector(run, "*.fnt");
         check([&] {
-            EXPECT_EQ(std::string(selector.dirText), forms);
-            EXPECT_STREQ(selector.nameText, "*.fnt");
+            EXPECT_EQ(std::string(selector().dirText), forms);
+            EXPECT_STREQ(selector().nameText, "*.fnt");
             EXPECT_EQ(std::string(run.buffer), forms + "*.fnt");
         });
         headless::wait(11); // a first press soon after opening counts as a second
@@ -382,20 +391,20 @@ TEST_F(FileSelectorScenario, TheNameFieldTakesPatternsDrivesAndPaths) {
         check([&] {
             if (c.dir.empty()) {
                 const std::string parent = here.substr(0, here.rfind('\\', here.size() - 2) + 1);
-                EXPECT_EQ(std::string(selector.dirText), parent);
+                EXPECT_EQ(std::string(selector().dirText), parent);
             } else {
-                EXPECT_EQ(std::string(selector.dirText), c.dir);
-                EXPECT_EQ(selector.fileCount, c.fileCount);
+                EXPECT_EQ(std::string(selector().dirText), c.dir);
+                EXPECT_EQ(selector().fileCount, c.fileCount);
             }
-            EXPECT_EQ(std::string(selector.nameText), c.name);
+            EXPECT_EQ(std::string(selector().nameText), c.name);
             EXPECT_EQ(bellsRung() - bells, c.bells);
-            EXPECT_EQ(selector.okEnabled, selector.fileCount == 1);
+            EXPECT_EQ(selector().okEnabled, selector().fileCount == 1);
         });
         clickIn(cancelRect);
         play();
         EXPECT_EQ(run.result, 0);
     }
-    // One entry: Enter accepts the search spec at once.
+    // One entry: Enter accepts the search pattern at once.
     SelectorRun run;
     openSelector(run, "ZETA.DOC");
     headless::key(enter);
@@ -421,9 +430,9 @@ TEST_F(FileSelectorScenario, TypedLettersJumpToTheFirstNameNotBelowThem) {
         headless::key(c.key, c.scan);
         check([&c] {
             SCOPED_TRACE(c.key);
-            EXPECT_EQ(selector.firstShown, c.first);
-            EXPECT_EQ(fileBar.value, c.first);
-            EXPECT_EQ(selector.visibleCount, c.visible);
+            EXPECT_EQ(selector().firstShown, c.first);
+            EXPECT_EQ(selector().bar.value, c.first);
+            EXPECT_EQ(selector().visibleCount, c.visible);
         });
     }
     clickIn(cancelRect);
@@ -431,7 +440,7 @@ TEST_F(FileSelectorScenario, TypedLettersJumpToTheFirstNameNotBelowThem) {
 }
 
 // Listings of 2731 entries and more are not held: the list says so, and
-// presses, letters and the bar read nothing; Ok returns the search spec.
+// presses, letters and the bar read nothing; Ok returns the search pattern.
 TEST_F(FileSelectorScenario, TooManyFilesAreNotHeldAndNothingReadsThem) {
     fs::create_directory("BIG");
     fs::create_directory("FULL");
@@ -445,8 +454,8 @@ TEST_F(FileSelectorScenario, TooManyFilesAreNotHeldAndNothingReadsThem) {
     SelectorRun run;
     openSelector(run, "FULL\\F*.TXT");
     check([] {
-        EXPECT_EQ(selector.held, 2730) << "2730 entries fit in 65535 bytes";
-        EXPECT_EQ(selector.fileCount, 2730);
+        EXPECT_EQ(selector().held, 2730) << "2730 entries fit in 65535 bytes";
+        EXPECT_EQ(selector().fileCount, 2730);
     });
     clickIn(cancelRect);
     play();
@@ -455,15 +464,15 @@ TEST_F(FileSelectorScenario, TooManyFilesAreNotHeldAndNothingReadsThem) {
     openSelector(run, "BIG\\F*.TXT");
     check([] {
         savePng("file-selector-too-many");
-        EXPECT_EQ(selector.fileArray, nullptr);
-        EXPECT_EQ(selector.fileCount, 2731);
-        EXPECT_TRUE(selector.okEnabled);
+        EXPECT_EQ(selector().fileArray, nullptr);
+        EXPECT_EQ(selector().fileCount, 2731);
+        EXPECT_TRUE(selector().okEnabled);
     });
     clickRow(0);
     headless::key('F');
     clickIn(downArrow);
     headless::click(427, 330);
-    check([] { EXPECT_EQ(selector.fileArray, nullptr); });
+    check([] { EXPECT_EQ(selector().fileArray, nullptr); });
     clickIn(okRect);
     play();
     EXPECT_EQ(run.result, 1);
@@ -500,7 +509,7 @@ TEST_F(FileSelectorScenario, DatesShowTwoDigitYears) {
                               static_cast<int16>(baseLine + kitFontDescent() + 1)};
             kitBackColour(0);
             kitEraseRect(&column);
-            kitPenColour(colours.textColour);
+            kitPenColour(screenLook.colours.textColour);
             kitTextMode(kitTextOpaque);
             kitTextAlign(0, 0);
             kitTextStyle(kitFaceProportional);
@@ -523,7 +532,7 @@ TEST_F(FileSelectorScenario, AnUnreadableDirectoryListsNoFiles) {
         SelectorRun run;
         bool noFiles = false;
         openSelector(run, "LOCKED\\*.*");
-        check([&] { noFiles = selector.fileCount == -1 && !selector.okEnabled; });
+        check([&] { noFiles = selector().fileCount == -1 && !selector().okEnabled; });
         clickRow(0);
         headless::key('S');
         clickIn(cancelRect);

@@ -38,9 +38,10 @@ class ScrollBarScenario : public Scenario {
 
     // Runs the bar on the press the script starts with.
     void track() {
-        while (nextEvent(0, &currentEvent) == 0 || !(currentEvent.kind & evMousePress)) {
+        Event press;
+        while (!nextEvent(false, &press) || !(press.kind & evMousePress)) {
         }
-        trackScrollBar(&bar);
+        trackScrollBar(&bar, press);
     }
 
     void setRange(int16 min, int16 max, int16 value) {

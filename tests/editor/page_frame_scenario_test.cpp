@@ -140,8 +140,8 @@ TEST_F(PageFrame, StatusAndCoordinatesLookTheSameAfterAPullDown) {
     headless::move(352, 245);
     headless::call([&] {
         EXPECT_STREQ(editor().statusLine.status, "Ready...");
-        EXPECT_TRUE(screenMatches("status-after-pull-down", before, statusRect));
-        EXPECT_TRUE(screenMatches("coordinates-after-pull-down", before, coordRect));
+        EXPECT_TRUE(screenMatches("status-after-pull-down", before, screenLook.regions.statusRect));
+        EXPECT_TRUE(screenMatches("coordinates-after-pull-down", before, screenLook.regions.coordRect));
     });
     EXPECT_EQ(runProgram(), 0);
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "dialogs/document_lines.h"
@@ -55,8 +56,8 @@ int fuzzDocumentLines(const uint8_t* data, size_t size) {
     fuzzCheck(std::fclose(f) == 0 && written, "the document is written");
 
     // The last bytes choose presses on the bar: its arrows, its track, its thumb.
-    if (loadDocument("DOC.TXT", "fuzz") == 0) {
-        const Rect bar = viewer.viewerBar.barRect;
+    if (std::optional<DocumentViewer> viewer = loadDocument("DOC.TXT", "fuzz")) {
+        const Rect bar = viewer->viewerBar.barRect;
         const int height = bar.bottom - bar.top + 1;
         for (size_t i = 0; i < 6 && i < size; ++i) {
             const uint8_t b = data[size - 1 - i];
@@ -64,10 +65,8 @@ int fuzzDocumentLines(const uint8_t* data, size_t size) {
                             static_cast<int16>(bar.top + b % height));
         }
         headless::key(3);
-        runViewer();
+        runViewer(*viewer);
         fuzzCheck(headless::finished(), "Ctrl+C closes the viewer");
-        std::free(docText);
-        docText = nullptr;
     }
     return 0;
 }

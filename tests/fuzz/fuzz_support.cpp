@@ -73,7 +73,7 @@ void fuzzBootProgram() {
     headless::reset();
     startUp();
     completeStartUp();
-    eventMask = 0x83; // as the entry sets it before its loop
+    shellState.eventMask = 0x83; // as the entry sets it before its loop
 }
 
 void fuzzBootedWithEmptyScript() {

@@ -21,7 +21,8 @@ namespace {
 constexpr size_t bufferSize = 79; // what every caller of the field must hand over
 constexpr size_t maxSteps = 400;
 
-bool accepted(int16 kind, unsigned char c) {
+bool takes(DialogKind kind, unsigned char c) {
+    using enum DialogKind;
     switch (kind) {
     case kindDigits:
         return std::isdigit(c) != 0;
@@ -48,7 +49,7 @@ std::vector<uint8> screenPixels() {
 int fuzzInputField(const uint8_t* data, size_t size) {
     fuzzBootedWithEmptyScript();
     FuzzBytes in(data, size);
-    const int16 kind = static_cast<int16>(in.byte() % 11);
+    const DialogKind kind = static_cast<DialogKind>(in.byte() % 11);
     const std::string start = in.until(0, bufferSize - 1);
 
     for (size_t i = 0; i < maxSteps && !in.empty(); ++i) {
@@ -82,8 +83,10 @@ int fuzzInputField(const uint8_t* data, size_t size) {
     std::memcpy(buffer.get(), start.data(), start.size());
 
     const std::vector<uint8> before = screenPixels();
-    const int16 result = editField(kind, &messageLayout, buffer.get());
-    fuzzCheck(result == 13 || result == 0 || result == 1, "the field ends with 13, 1 or 0");
+    const DialogEnd result = editField(kind, &dialogLayouts.messageLayout, buffer.get()).end;
+    fuzzCheck(result == DialogEnd::enterKey || result == DialogEnd::cancelButton ||
+                  result == DialogEnd::okButton,
+              "the field ends with Enter, Ok or Cancel");
     const char* end = static_cast<const char*>(std::memchr(buffer.get(), 0, bufferSize));
     fuzzCheck(end != nullptr, "the text stays terminated inside the caller's buffer");
 
@@ -96,13 +99,13 @@ int fuzzInputField(const uint8_t* data, size_t size) {
             continue;
         }
         const unsigned char c = static_cast<unsigned char>(*p);
-        fuzzCheck(accepted(kind, c) && c != 8 && c != 13 && c != 0xE0,
+        fuzzCheck(takes(kind, c) && c != 8 && c != 13 && c != 0xE0,
                   "only characters the kind accepts are stored");
     }
 
     // Row by row, the parts left and right of the field and the rows above and below it.
     const KitBitmap* screen = kitScreenBitmap();
-    const Rect& f = messageLayout.fieldRect;
+    const Rect& f = dialogLayouts.messageLayout.fieldRect;
     const size_t w = static_cast<size_t>(screen->width);
     for (int y = 0; y < screen->height; ++y) {
         const uint8* now = screen->pixels + y * w;

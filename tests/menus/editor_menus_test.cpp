@@ -284,7 +284,7 @@ const DialogLayout& fileBox() {
     static const DialogLayout l = [] {
         headless::reset();
         bootProgram();
-        const DialogLayout f = fileLayout;
+        const DialogLayout f = dialogLayouts.fileLayout;
         headless::reset();
         return f;
     }();
@@ -316,7 +316,7 @@ TEST_F(Scenario, FontsAndOpenShowTheFileSelectorAndChangeNothing) {
             looked = true;
             const Point inBox = {static_cast<int16>(box.boxRect.left + 10),
                                  static_cast<int16>(box.boxRect.top + 7)};
-            EXPECT_EQ(pixelAt(inBox.x, inBox.y), colours.fillColour);
+            EXPECT_EQ(pixelAt(inBox.x, inBox.y), screenLook.colours.fillColour);
             const std::string buffer = c.buffer;
             ASSERT_GE(buffer.size(), std::strlen(c.pattern));
             EXPECT_EQ(buffer.substr(buffer.size() - std::strlen(c.pattern)), c.pattern);

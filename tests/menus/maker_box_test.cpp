@@ -10,7 +10,7 @@
 #include "menus/maker_box.h"
 #include "menus/menu_bar.h"
 #include "services/colour_scheme.h"
-#include "services/screen_helpers.h"
+#include "services/layout_metrics.h"
 #include "tests/menus/menu_script.h"
 
 using namespace menuscript;
@@ -23,7 +23,7 @@ int textPixelsInRows(const Rect& box, int top, int bottom) {
     int n = 0;
     for (int y = top; y <= bottom; ++y)
         for (int x = box.left; x <= box.right; ++x)
-            n += pixelAt(x, y) == colours.textColour;
+            n += pixelAt(x, y) == screenLook.colours.textColour;
     return n;
 }
 
@@ -32,13 +32,14 @@ int textPixelsInRows(const Rect& box, int top, int bottom) {
 TEST_F(Scenario, MakerBoxShowsSevenLinesThenDissolvesAndGivesTheScreenBack) {
     bootProgram();
     const ScreenShot before = captureScreen();
-    const Rect box = messageLayout.boxRect;
-    const Rect prompt = messageLayout.promptRect;
+    const Rect box = dialogLayouts.messageLayout.boxRect;
+    const Rect prompt = dialogLayouts.messageLayout.promptRect;
 
     drawMakerBox();
     savePng("maker-box");
-    EXPECT_TRUE(kitEqualRects(&box, &messageLayout.boxRect)) << "the lines fit: no widening";
-    EXPECT_EQ(pixelAt(box.left + 5, box.bottom - 10), colours.fillColour);
+    EXPECT_TRUE(kitEqualRects(&box, &dialogLayouts.messageLayout.boxRect))
+        << "the lines fit: no widening";
+    EXPECT_EQ(pixelAt(box.left + 5, box.bottom - 10), screenLook.colours.fillColour);
     const int cy = (prompt.top + prompt.bottom) / 2;
     for (int line = 0; line < 7; ++line) {
         SCOPED_TRACE(line);
@@ -53,10 +54,10 @@ TEST_F(Scenario, MakerBoxShowsSevenLinesThenDissolvesAndGivesTheScreenBack) {
     int wrong = 0;
     for (int y = box.top; y < box.bottom; ++y)
         for (int x = box.left; x < box.right; ++x)
-            wrong += pixelAt(x, y) != (shown.at(x, y) | colours.fillColour);
+            wrong += pixelAt(x, y) != (shown.at(x, y) | screenLook.colours.fillColour);
     EXPECT_EQ(wrong, 0);
 
-    closeDialogBox(kindFrameOnly, &messageLayout);
+    closeDialogBox(DialogKind::kindFrameOnly, &dialogLayouts.messageLayout);
     EXPECT_TRUE(screenMatches("maker-box-closed", before));
 }
 
@@ -108,37 +109,38 @@ TEST_F(Scenario, MakerBoxWidensANarrowMessageBoxForTheRestOfTheRun) {
         std::max(kitTextWidth("ROVAVORORO 3.0a/Clipper 5.0"), kitTextWidth("TASSENBY - MERROW"));
     // A prompt 40 pixels too narrow, in a box 16 pixels wider on each side.
     const int16 cx = 320, half = static_cast<int16>((w - 40) / 2);
-    messageLayout.promptRect.left = static_cast<int16>(cx - half);
-    messageLayout.promptRect.right = static_cast<int16>(cx + half);
-    messageLayout.boxRect.left = static_cast<int16>(cx - half - 16);
-    messageLayout.boxRect.right = static_cast<int16>(cx + half + 16);
-    const DialogLayout narrow = messageLayout;
+    dialogLayouts.messageLayout.promptRect.left = static_cast<int16>(cx - half);
+    dialogLayouts.messageLayout.promptRect.right = static_cast<int16>(cx + half);
+    dialogLayouts.messageLayout.boxRect.left = static_cast<int16>(cx - half - 16);
+    dialogLayouts.messageLayout.boxRect.right = static_cast<int16>(cx + half + 16);
+    const DialogLayout narrow = dialogLayouts.messageLayout;
     const int d = (w + 8 - (narrow.promptRect.right - narrow.promptRect.left)) / 2;
     ASSERT_GT(d, 16) << "the new box must reach past the old one";
 
     const ScreenShot before = captureScreen();
     drawMakerBox();
     savePng("maker-box-widened");
-    EXPECT_EQ(messageLayout.promptRect.left, narrow.promptRect.left - d);
-    EXPECT_EQ(messageLayout.promptRect.right, narrow.promptRect.right + d);
-    EXPECT_EQ(messageLayout.boxRect.left, narrow.boxRect.left - d);
-    EXPECT_EQ(messageLayout.boxRect.right, narrow.boxRect.right + d);
-    EXPECT_EQ(messageLayout.boxRect.top, narrow.boxRect.top);
-    EXPECT_EQ(messageLayout.promptRect.bottom, narrow.promptRect.bottom);
-    const Rect widened = messageLayout.boxRect;
-    EXPECT_EQ(pixelAt(widened.left + 4, widened.top + 30), colours.fillColour);
-    EXPECT_EQ(pixelAt(widened.right - 4, widened.top + 30), colours.fillColour);
+    EXPECT_EQ(dialogLayouts.messageLayout.promptRect.left, narrow.promptRect.left - d);
+    EXPECT_EQ(dialogLayouts.messageLayout.promptRect.right, narrow.promptRect.right + d);
+    EXPECT_EQ(dialogLayouts.messageLayout.boxRect.left, narrow.boxRect.left - d);
+    EXPECT_EQ(dialogLayouts.messageLayout.boxRect.right, narrow.boxRect.right + d);
+    EXPECT_EQ(dialogLayouts.messageLayout.boxRect.top, narrow.boxRect.top);
+    EXPECT_EQ(dialogLayouts.messageLayout.promptRect.bottom, narrow.promptRect.bottom);
+    const Rect widened = dialogLayouts.messageLayout.boxRect;
+    EXPECT_EQ(pixelAt(widened.left + 4, widened.top + 30), screenLook.colours.fillColour);
+    EXPECT_EQ(pixelAt(widened.right - 4, widened.top + 30), screenLook.colours.fillColour);
     dissolveMakerBox();
-    closeDialogBox(kindFrameOnly, &messageLayout);
+    closeDialogBox(DialogKind::kindFrameOnly, &dialogLayouts.messageLayout);
     EXPECT_TRUE(screenMatches("maker-box-widened-closed", before));
 
     // A later message box is as wide, and is put away as cleanly.
     headless::call([&] {
-        EXPECT_EQ(pixelAt(widened.left + 4, widened.top + 30), colours.fillColour);
-        EXPECT_EQ(pixelAt(widened.right - 4, widened.top + 30), colours.fillColour);
+        EXPECT_EQ(pixelAt(widened.left + 4, widened.top + 30), screenLook.colours.fillColour);
+        EXPECT_EQ(pixelAt(widened.right - 4, widened.top + 30), screenLook.colours.fillColour);
     });
     headless::key(13);
-    EXPECT_EQ(runDialog(kindMessage, "TEST3.PRG written (DEMO).", nullptr), 1);
-    EXPECT_TRUE(kitEqualRects(&widened, &messageLayout.boxRect));
+    EXPECT_EQ(runDialog(DialogKind::kindMessage, "TEST3.PRG written (DEMO).", nullptr),
+              DialogEnd::enterKey);
+    EXPECT_TRUE(kitEqualRects(&widened, &dialogLayouts.messageLayout.boxRect));
     EXPECT_TRUE(screenMatches("widened-message-closed", before));
 }

@@ -20,8 +20,10 @@ bool sameRect(const Rect& a, const Rect& b) {
 
 TEST_F(Scenario, MenuBarTakesItsNumbersFromTheBuiltInFont) {
     bootProgram();
-    const int16 metrics[] = {fontHeight, fontWidth, padUnit,   halfCharWidth,
-                             leadUnit,   barHeight, itemHeight};
+    const int16 metrics[] = {screenLook.metrics.fontHeight, screenLook.metrics.fontWidth,
+                             screenLook.metrics.padUnit,    screenLook.metrics.halfCharWidth,
+                             screenLook.metrics.leadUnit,   screenLook.metrics.barHeight,
+                             screenLook.metrics.itemHeight};
     const int16 expected[] = {8, 8, 1, 4, 2, 18, 14};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(metrics[i], expected[i]) << "metric " << i;
@@ -50,17 +52,17 @@ TEST_F(Scenario, MenuBarIsDrawnFilledFramedAndTitled) {
     bootProgram();
     savePng("menu-bar");
     // Lit top-left edge, dark bottom-right edge, fill in between.
-    EXPECT_EQ(pixelAt(300, 0), colours.lightEdge);
-    EXPECT_EQ(pixelAt(0, 10), colours.lightEdge);
-    EXPECT_EQ(pixelAt(300, 18), colours.darkEdge);
-    EXPECT_EQ(pixelAt(638, 10), colours.darkEdge);
-    EXPECT_EQ(pixelAt(600, 10), colours.fillColour);
+    EXPECT_EQ(pixelAt(300, 0), screenLook.colours.lightEdge);
+    EXPECT_EQ(pixelAt(0, 10), screenLook.colours.lightEdge);
+    EXPECT_EQ(pixelAt(300, 18), screenLook.colours.darkEdge);
+    EXPECT_EQ(pixelAt(638, 10), screenLook.colours.darkEdge);
+    EXPECT_EQ(pixelAt(600, 10), screenLook.colours.fillColour);
 
     auto textPixels = [](const Rect& r) {
         int n = 0;
         for (int y = r.top; y <= r.bottom; ++y)
             for (int x = r.left; x <= r.right; ++x)
-                n += pixelAt(x, y) == colours.textColour;
+                n += pixelAt(x, y) == screenLook.colours.textColour;
         return n;
     };
     for (int m = 1; m < menuCount; ++m)
@@ -91,7 +93,7 @@ TEST_F(Scenario, DimmingTurnsEveryOtherPixelIntoTheFillColour) {
         for (int x = r.left; x < r.right; ++x) {
             const int parity = (x + y) & 1;
             kept[parity] += pixelAt(x, y) == before.at(x, y);
-            filled[parity] += pixelAt(x, y) == colours.fillColour;
+            filled[parity] += pixelAt(x, y) == screenLook.colours.fillColour;
         }
     const int half = (r.right - r.left) * (r.bottom - r.top) / 2;
     const bool evenFilled = filled[0] == half;
@@ -114,8 +116,8 @@ TEST_F(Scenario, PullDownShowsItsItemsAndDimsTheOnesThatCannotBeChosen) {
         int adjacent = 0;
         for (int y = slot.top; y < slot.bottom; ++y)
             for (int x = slot.left; x + 1 < slot.right; ++x)
-                adjacent +=
-                    pixelAt(x, y) == colours.textColour && pixelAt(x + 1, y) == colours.textColour;
+                adjacent += pixelAt(x, y) == screenLook.colours.textColour &&
+                            pixelAt(x + 1, y) == screenLook.colours.textColour;
         const bool enabled = (menuTable[1].enabledItems >> i) & 1;
         if (enabled)
             EXPECT_GT(adjacent, 10);
@@ -136,7 +138,7 @@ TEST(MenuBarDeathTest, PullDownLargerThanTheSaveUnderBufferIsFatal) {
         Rect saved = menuTable[1].pullDownRect;
         saved.right = static_cast<int16>(saved.right + 1);
         saved.bottom = static_cast<int16>(saved.bottom + 1);
-        saveUnderSize = kitImageSize(&saved) + spare;
+        screenLook.saveUnder.size = kitImageSize(&saved) + spare;
         switchMenu(1);
         switchMenu(-1);
     };

@@ -27,7 +27,7 @@ inline const Layout& layout() {
         Layout g;
         std::memcpy(g.table, menuTable, sizeof g.table);
         g.bar = menuBarRect;
-        g.message = messageLayout;
+        g.message = dialogLayouts.messageLayout;
         headless::reset();
         return g;
     }();
@@ -46,9 +46,11 @@ inline Point title(int menu) {
 // is the strip under the last item.
 inline Rect itemSlot(int menu, int item) {
     const Rect& pd = layout().table[menu].pullDownRect;
-    const int16 top = static_cast<int16>(pd.top + 2 * padUnit + item * itemHeight);
-    return {static_cast<int16>(pd.left + 2 * padUnit), top,
-            static_cast<int16>(pd.right - 2 * padUnit), static_cast<int16>(top + itemHeight)};
+    const int16 top = static_cast<int16>(pd.top + 2 * screenLook.metrics.padUnit +
+                                         item * screenLook.metrics.itemHeight);
+    return {static_cast<int16>(pd.left + 2 * screenLook.metrics.padUnit), top,
+            static_cast<int16>(pd.right - 2 * screenLook.metrics.padUnit),
+            static_cast<int16>(top + screenLook.metrics.itemHeight)};
 }
 
 inline Point item(int menu, int index) {

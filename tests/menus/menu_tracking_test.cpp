@@ -12,6 +12,13 @@ using namespace menuscript;
 
 namespace {
 
+// The command the main loop is carrying out.
+Command inHand() {
+    const Command* c = commandInHand();
+    EXPECT_NE(c, nullptr) << "the main loop is not running";
+    return c != nullptr ? *c : Command{};
+}
+
 constexpr int fileMenu = 1, editMenu = 2;
 constexpr int openProjectItem = 0, pageSetupItem = 3, makePrgItem = 4, exitItem = 6;
 constexpr uint16 ctrlC = 3, enter = 13;
@@ -28,8 +35,8 @@ void check(std::function<void()> f) {
 }
 
 bool raisedAt(const Rect& r) {
-    return pixelAt(r.left + 3, r.top) == colours.lightEdge &&
-           pixelAt(r.right, r.top + 3) == colours.darkEdge;
+    return pixelAt(r.left + 3, r.top) == screenLook.colours.lightEdge &&
+           pixelAt(r.right, r.top + 3) == screenLook.colours.darkEdge;
 }
 
 // A key that only rings the bell: it shows that the main loop has the input again.
@@ -98,9 +105,9 @@ TEST_F(Scenario, ReleaseOverExitChoosesFileItemSix) {
     choose(fileMenu, exitItem);
     check([] {
         // The confirmation box is up; the command that opened it is still there.
-        EXPECT_EQ(eventClass, classMenu);
-        EXPECT_EQ(menuChoice, fileMenu);
-        EXPECT_EQ(itemChoice, exitItem);
+        EXPECT_EQ(inHand().commandClass, classMenu);
+        EXPECT_EQ(inHand().menu, fileMenu);
+        EXPECT_EQ(inHand().item, exitItem);
         EXPECT_EQ(openMenu, -1);
         EXPECT_EQ(hilitedItem, -1);
     });
@@ -148,8 +155,8 @@ TEST_F(Scenario, CtrlCEndsTrackingAndChoosesTheHighlightedItem) {
     moveTo(item(fileMenu, exitItem));
     headless::key(ctrlC);
     check([] {
-        EXPECT_EQ(menuChoice, fileMenu);
-        EXPECT_EQ(itemChoice, exitItem);
+        EXPECT_EQ(inHand().menu, fileMenu);
+        EXPECT_EQ(inHand().item, exitItem);
     });
     confirmExit();
     EXPECT_EQ(runProgram(), 0);
@@ -249,8 +256,8 @@ TEST_F(Scenario, ReleaseOverTheOpenTitleKeepsThePullDownOpenWithTheButtonUp) {
     headless::release();
     headless::wait(1);
     check([] {
-        EXPECT_EQ(menuChoice, fileMenu);
-        EXPECT_EQ(itemChoice, exitItem);
+        EXPECT_EQ(inHand().menu, fileMenu);
+        EXPECT_EQ(inHand().item, exitItem);
     });
     confirmExit();
     EXPECT_EQ(runProgram(), 0);

@@ -12,7 +12,11 @@
 #include "services/colour_scheme.h"
 #include "services/event_source.h"
 #include "services/layout_metrics.h"
-#include "services/screen_helpers.h"
+#include "services/tick_delay.h"
+#include "services/bell.h"
+#include "services/bevel_frames.h"
+#include "services/port_cover.h"
+#include "services/input_flush.h"
 #include "shell/main_loop.h"
 #include "tests/support/scenario.h"
 
@@ -45,9 +49,9 @@ int frameColourAt(const Rect& r, int p, int x, int y) {
     if (x < r.left || x > r.right || y < r.top || y > r.bottom) return -1;
     const int down = y - r.top, across = x - r.left;
     if ((down < p && x <= r.right - down) || (across < p && y <= r.bottom - across))
-        return colours.lightEdge;
+        return screenLook.colours.lightEdge;
     if ((x > r.right - p && y < r.bottom) || (y > r.bottom - p && x < r.right))
-        return colours.darkEdge;
+        return screenLook.colours.darkEdge;
     return -1;
 }
 
@@ -56,7 +60,7 @@ TEST_F(ScreenHelpers, RaisedFrameGeometryForEachThickness) {
     for (int16 p : {0, 1, 2, 3, 5}) {
         SCOPED_TRACE(p);
         paint(background);
-        padUnit = p;
+        screenLook.metrics.padUnit = p;
         kitRasterOp(kitOpXor); // the frame draws in replace mode whatever was set
         drawRaisedFrame(&r);
         for (int y = r.top - 2; y <= r.bottom + 2; ++y) {
@@ -75,8 +79,8 @@ TEST_F(ScreenHelpers, EraseFrameLeavesTheFilledBoxWhole) {
     for (int16 p : {0, 1, 2, 4}) {
         SCOPED_TRACE(p);
         paint(background);
-        padUnit = p;
-        kitPenColour(colours.fillColour);
+        screenLook.metrics.padUnit = p;
+        kitPenColour(screenLook.colours.fillColour);
         kitFillRect(&r, 1); // covers all but the right column and bottom row
         drawRaisedFrame(&r);
         eraseFrame(&r);
@@ -86,7 +90,8 @@ TEST_F(ScreenHelpers, EraseFrameLeavesTheFilledBoxWhole) {
                 const bool corner = x == r.right && y == r.bottom;
                 // With no thickness the eraser's bottom band is still one row.
                 const bool leftOut = p == 0 && x == r.right;
-                const int want = inside && !corner && !leftOut ? colours.fillColour : background;
+                const int want =
+                    inside && !corner && !leftOut ? screenLook.colours.fillColour : background;
                 ASSERT_EQ(pixelAt(x, y), want) << "(" << x << ", " << y << ")";
             }
         }
@@ -94,16 +99,16 @@ TEST_F(ScreenHelpers, EraseFrameLeavesTheFilledBoxWhole) {
 }
 
 TEST_F(ScreenHelpers, BoxIsFilledAndFramed) {
-    padUnit = 2;
+    screenLook.metrics.padUnit = 2;
     const Rect r = {300, 200, 340, 230};
     kitRasterOp(kitOpXor); // the box is drawn in replace mode whatever was set
     KitPort before;
     kitSavePort(&before);
     drawBox(&r);
-    EXPECT_EQ(pixelAt(320, 215), colours.fillColour);
-    EXPECT_EQ(pixelAt(300, 200), colours.lightEdge);
-    EXPECT_EQ(pixelAt(340, 215), colours.darkEdge);
-    EXPECT_EQ(pixelAt(320, 230), colours.darkEdge);
+    EXPECT_EQ(pixelAt(320, 215), screenLook.colours.fillColour);
+    EXPECT_EQ(pixelAt(300, 200), screenLook.colours.lightEdge);
+    EXPECT_EQ(pixelAt(340, 215), screenLook.colours.darkEdge);
+    EXPECT_EQ(pixelAt(320, 230), screenLook.colours.darkEdge);
     EXPECT_EQ(pixelAt(340, 230), background);
     EXPECT_EQ(pixelAt(341, 215), background);
     EXPECT_TRUE(kitSamePort(kitGetPort(), &before)) << "the caller's port is put back";
@@ -151,13 +156,13 @@ TEST(Scaling, TruncatesTowardZeroInSixteenBits) {
         {100, 300, 20000, 20000, -5536}, // 60000 cut to 16 bits
     };
     for (const Case& c : cases) {
-        scaleXPercent = c.xPercent;
-        scaleYPercent = c.yPercent;
+        screenLook.metrics.scaleXPercent = c.xPercent;
+        screenLook.metrics.scaleYPercent = c.yPercent;
         EXPECT_EQ(scaleX(c.v), c.x) << c.v;
         EXPECT_EQ(scaleY(c.v), c.y) << c.v;
     }
-    scaleXPercent = 66;
-    scaleYPercent = 72;
+    screenLook.metrics.scaleXPercent = 66;
+    screenLook.metrics.scaleYPercent = 72;
 }
 
 // Virtual milliseconds and 18.2 Hz ticks a call took.
@@ -208,12 +213,12 @@ TEST_F(ScreenHelpers, FlushEventsDiscardsEverythingQueued) {
     kitFeedMouse(100, 100, 1);
     kitFeedMouse(100, 100, 0);
     kitFeedKey(27, 1);
-    flushEvents();
+    const Event last = flushEvents();
     Event e;
     EXPECT_EQ(kitPeekEvent(1, &e), 0);
-    EXPECT_EQ(currentEvent.kind, 0);
-    EXPECT_EQ(currentEvent.key, 0);
-    EXPECT_EQ(currentEvent.x, 100);
+    EXPECT_EQ(last.kind, 0);
+    EXPECT_EQ(last.key, 0);
+    EXPECT_EQ(last.x, 100);
 }
 
 TEST_F(ScreenHelpers, BeepRingsTheConsoleBell) {

@@ -151,25 +151,27 @@ TEST_F(MainLoop, EventStateAfterEachKindOfPoll) {
     const Expect expected[] = {{classMouse, 0}, {classNothing, 0}, {classKey, 'q'}, {classQuit, 0}};
     for (const Expect& e : expected) {
         // Polls that find the queue empty let the script deliver its next step.
-        int16 got = 0;
-        for (int i = 0; i < 10 && got == 0; ++i)
-            got = pollEvent(0x83);
-        EXPECT_EQ(got, 1);
-        EXPECT_EQ(eventClass, e.eventClass);
-        EXPECT_EQ(eventX, 300);
-        EXPECT_EQ(eventY, 300);
+        Command c;
+        for (int i = 0; i < 10 && !c.gotEvent; ++i)
+            c = pollEvent(0x83);
+        EXPECT_TRUE(c.gotEvent);
+        EXPECT_EQ(c.commandClass, e.eventClass);
+        EXPECT_EQ(c.at.x, 300);
+        EXPECT_EQ(c.at.y, 300);
         if (e.eventClass == classKey) {
-            EXPECT_EQ(eventKey, e.key);
+            EXPECT_EQ(c.key, e.key);
         }
     }
     // Nothing queued: no class, but the pointer position still comes through.
     headless::move(310, 320);
+    Command c;
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(pollEvent(0x83), 0);
-        EXPECT_EQ(eventClass, classNothing);
+        c = pollEvent(0x83);
+        EXPECT_FALSE(c.gotEvent);
+        EXPECT_EQ(c.commandClass, classNothing);
     }
-    EXPECT_EQ(eventX, 310);
-    EXPECT_EQ(eventY, 320);
+    EXPECT_EQ(c.at.x, 310);
+    EXPECT_EQ(c.at.y, 320);
 }
 
 TEST_F(MainLoop, MaskWithholdsKeyAndQuitClasses) {
@@ -177,9 +179,10 @@ TEST_F(MainLoop, MaskWithholdsKeyAndQuitClasses) {
     headless::key('q');
     headless::key(27);
     for (int taken = 0, i = 0; taken < 2 && i < 20; ++i) {
-        if (pollEvent(0x01) == 0) continue;
+        const Command c = pollEvent(0x01);
+        if (!c.gotEvent) continue;
         ++taken;
-        EXPECT_EQ(eventClass, classNothing);
+        EXPECT_EQ(c.commandClass, classNothing);
     }
     EXPECT_TRUE(headless::finished());
 }

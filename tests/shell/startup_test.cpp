@@ -143,23 +143,25 @@ TEST_F(StartUp, FixedLinesAndEmptyStripsOfTheEditingScreen) {
 
 TEST_F(StartUp, ScaleFactorsAndRegions) {
     runToFirstPass();
-    EXPECT_EQ(scaleXPercent, 66);
-    EXPECT_EQ(scaleYPercent, 72);
+    EXPECT_EQ(screenLook.metrics.scaleXPercent, 66);
+    EXPECT_EQ(screenLook.metrics.scaleYPercent, 72);
     const Rect expected[] = {{51, 21, 639, 458},  {0, 21, 49, 69},     {0, 71, 49, 119},
                              {0, 121, 49, 169},   {0, 171, 49, 219},   {0, 304, 49, 458},
                              {51, 460, 501, 479}, {500, 460, 639, 479}};
-    const Rect actual[] = {drawingArea, toolRect[1], toolRect[2], toolRect[3],
-                           toolRect[4], paletteRect, statusRect,  coordRect};
+    const Rect actual[] = {screenLook.regions.drawingArea, screenLook.regions.toolRect[1],
+                           screenLook.regions.toolRect[2], screenLook.regions.toolRect[3],
+                           screenLook.regions.toolRect[4], screenLook.regions.paletteRect,
+                           screenLook.regions.statusRect,  screenLook.regions.coordRect};
     for (size_t i = 0; i < std::size(expected); ++i)
         EXPECT_TRUE(kitEqualRects(&expected[i], &actual[i])) << "region " << i;
-    EXPECT_EQ(colours.fillColour, 9);
-    EXPECT_EQ(colours.textColour, 15);
-    EXPECT_EQ(colours.lightEdge, 13);
-    EXPECT_EQ(colours.darkEdge, 12);
+    EXPECT_EQ(screenLook.colours.fillColour, 9);
+    EXPECT_EQ(screenLook.colours.textColour, 15);
+    EXPECT_EQ(screenLook.colours.lightEdge, 13);
+    EXPECT_EQ(screenLook.colours.darkEdge, 12);
     // The file selector's box (188, 60, 452, 420) and the margin of 6 x 7
     // pixels a dialog box saves with it: 270 x 367 pixels in four planes.
-    EXPECT_EQ(saveUnderSize, 12 + 4 * 34 * 367);
-    EXPECT_NE(saveUnderBuffer, nullptr);
+    EXPECT_EQ(screenLook.saveUnder.size, 12 + 4 * 34 * 367);
+    EXPECT_NE(screenLook.saveUnder.buffer, nullptr);
 }
 
 TEST_F(StartUp, WithoutAPointerOnlyTheKeyboardWorks) {
@@ -167,13 +169,13 @@ TEST_F(StartUp, WithoutAPointerOnlyTheKeyboardWorks) {
     headless::key('r');
     headless::key(27);
     EXPECT_EQ(runProgram(), 0);
-    EXPECT_EQ(inputDevice, 0);
+    EXPECT_EQ(shellState.inputDevice, 0);
     EXPECT_EQ(bellsRung(), 1);
 }
 
 TEST_F(StartUp, MouseDriverChosenFirst) {
     runToFirstPass();
-    EXPECT_EQ(inputDevice, 0x01);
+    EXPECT_EQ(shellState.inputDevice, 0x01);
 }
 
 } // namespace

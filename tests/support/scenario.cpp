@@ -76,7 +76,7 @@ void bootProgram() {
     resetProgramState();
     startUp(startSession().editor);
     completeStartUp();
-    eventMask = 0x83; // as the entry sets it before its loop
+    shellState.eventMask = 0x83; // as the entry sets it before its loop
 }
 
 uint8 pixelAt(int x, int y) {
