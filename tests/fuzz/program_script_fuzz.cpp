@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "kit/backend_headless.h"
 #include "shell/main_loop.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/fuzz_targets.h"
+#include "tests/support/input_script.h"
 
 namespace fs = std::filesystem;
 

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "dialogs/dialog_box.h"
-#include "kit/backend_headless.h"
 #include "menus/menu_bar.h"
+#include "tests/support/input_script.h"
 #include "tests/support/scenario.h"
 
 namespace menuscript {
