@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "kit/backend_headless.h"
 #include "kit/kit.h"
 #include "shell/main_loop.h"
 #include "shell/session.h"
 #include "shell/startup.h"
+#include "tests/support/input_script.h"
 
 namespace fs = std::filesystem;
 

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <string>
 
-#include "kit/backend_headless.h"
 #include "shell/main_loop.h"
 #include "shell/session.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/fuzz_targets.h"
+#include "tests/support/input_script.h"
 
 namespace fs = std::filesystem;
 

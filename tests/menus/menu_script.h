@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "dialogs/dialog_box.h"
-#include "kit/backend_headless.h"
 #include "menus/command_table.h"
 #include "menus/menu_bar.h"
+#include "tests/support/input_script.h"
 #include "tests/support/scenario.h"
 
 namespace menuscript {

@@ -7,7 +7,7 @@
 //       EXPECT_EQ(runProgram(), 0);
 //   }
 //
-// Script steps are the calls of kit/backend_headless.h (headless::move, press,
+// Script steps are the calls of tests/support/input_script.h (headless::move, press,
 // release, click, key, text, wait, call); they are fed one per poll.
 #pragma once
 
@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "kit/backend_headless.h"
 #include "kit/kit_types.h"
 #include "shell/session.h"
+#include "tests/support/input_script.h"
 
 // resetProgramState() and programMain() on a fresh session; the program's exit
 // status. The test fails when the program ends with script steps it never
