@@ -166,8 +166,8 @@ TEST_F(Scenario, PullDownShowsItsItemsAndDimsTheOnesThatCannotBeChosen) {
         kitBackColour(screenLook.colours.fillColour);
         kitTextAlign(0, 1);
         kitTextStyle(kitFaceProportional);
-        kitMoveTo(static_cast<int16>(slot.left + padUnit + 2 * halfCharWidth),
-                  static_cast<int16>(slot.bottom - padUnit - leadUnit));
+        kitMoveTo(static_cast<int16>(slot.left + screenLook.metrics.padUnit + 2 * screenLook.metrics.halfCharWidth),
+                  static_cast<int16>(slot.bottom - screenLook.metrics.padUnit - screenLook.metrics.leadUnit));
         kitDrawText(commands[i]->label);
         if (!commands[i]->enabled) dimRect(&slot);
         kitRestorePort(&port);

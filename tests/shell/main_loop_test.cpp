@@ -152,7 +152,7 @@ TEST_F(MainLoop, EventStateAfterEachKindOfPoll) {
     const Expect expected[] = {{classMouse, 0}, {classNothing, 0}, {classKey, 'q'}, {classQuit, 0}};
     for (const Expect& e : expected) {
         // Polls that find the queue empty let the script deliver its next step.
-        Command c;
+        LoopCommand c;
         for (int i = 0; i < 10 && !c.gotEvent; ++i)
             c = pollEvent(0x83);
         EXPECT_TRUE(c.gotEvent);
@@ -165,7 +165,7 @@ TEST_F(MainLoop, EventStateAfterEachKindOfPoll) {
     }
     // Nothing queued: no class, but the pointer position still comes through.
     headless::move(310, 320);
-    Command c;
+    LoopCommand c;
     for (int i = 0; i < 3; ++i) {
         c = pollEvent(0x83);
         EXPECT_FALSE(c.gotEvent);
@@ -180,7 +180,7 @@ TEST_F(MainLoop, MaskWithholdsKeyAndQuitClasses) {
     headless::key('q');
     headless::key(27);
     for (int taken = 0, i = 0; taken < 2 && i < 20; ++i) {
-        const Command c = pollEvent(0x01);
+        const LoopCommand c = pollEvent(0x01);
         if (!c.gotEvent) continue;
         ++taken;
         EXPECT_EQ(c.commandClass, classNothing);
