@@ -335,45 +335,43 @@ void largePenFrame_limit(benchmark::State& st) {
 // ---------------------------------------------------------------- page redraw
 
 // A form of n mixed objects in every line style and fill, at random places.
-void buildForm(int n) {
-    editorReset();
+Editor buildForm(int n) {
+    Editor editor;
     std::mt19937 rng(99);
     std::uniform_real_distribution<float> x(0.2f, 8.3f), y(0.2f, 10.8f), size(0.1f, 2.5f);
     static const char* const words[] = {"Name", "Invoice total", "Date", "Signature", "A"};
     for (int i = 0; i < n; ++i) {
-        auto* o = new FormObject{};
-        o->kind = int16(1 + i % 4);
-        o->left = x(rng);
-        o->top = y(rng);
-        o->right = std::min(8.4f, o->left + size(rng));
-        o->bottom = std::min(10.9f, o->top + size(rng) / (o->kind == kindTextObject ? 4 : 1));
-        o->lineStyle = int16(i % 12);
-        o->fillKind = int16((i / 4) % 22);
-        if (o->kind == kindLine) {
+        FormObject o;
+        o.kind = ObjectKind(1 + i % 4);
+        o.left = x(rng);
+        o.top = y(rng);
+        o.right = std::min(8.4f, o.left + size(rng));
+        o.bottom = std::min(10.9f, o.top + size(rng) / (o.kind == ObjectKind::text ? 4 : 1));
+        o.lineStyle = LineStyle(i % 12);
+        o.fillKind = FillKind((i / 4) % 22);
+        if (o.kind == ObjectKind::line) {
             if (i % 8 < 4)
-                o->bottom = o->top;
+                o.bottom = o.top;
             else
-                o->right = o->left;
+                o.right = o.left;
         }
-        if (o->kind == kindTextObject) {
-            const char* w = words[i % 5];
-            o->text = static_cast<char*>(std::malloc(std::strlen(w) + 1));
-            std::strcpy(o->text, w);
-            o->emphasis = int16(i % 2);
+        if (o.kind == ObjectKind::text) {
+            o.text = words[i % 5];
+            o.emphasis = i % 2 != 0;
         }
-        appendObject(o);
+        appendObject(editor.form, std::move(o));
     }
+    return editor;
 }
 
 void redraw_kit(benchmark::State& st) {
     kitRasterReset();
-    buildForm(int(st.range(0)));
+    Editor editor = buildForm(int(st.range(0)));
     for (auto _ : st)
-        redrawPage(objectHead);
+        redrawPage(editor);
     st.counters["per_object_us"] =
         benchmark::Counter(double(st.range(0)), benchmark::Counter::kIsIterationInvariantRate |
                                                     benchmark::Counter::kInvert);
-    editorReset();
 }
 void redraw_limit(benchmark::State& st) {
     for (auto _ : st)
@@ -381,9 +379,9 @@ void redraw_limit(benchmark::State& st) {
 }
 void grid_kit(benchmark::State& st) {
     kitRasterReset();
-    editorReset();
+    Editor editor;
     for (auto _ : st)
-        drawGrid(gridSpacing);
+        drawGrid(editor);
 }
 
 // ---------------------------------------------------------------- present

@@ -50,7 +50,7 @@ void appendHeader(std::string& text, const std::tm* created) {
             "*/\n";
 }
 
-void appendPrologue(std::string& text, int16 pageOrientation) {
+void appendPrologue(std::string& text, Orientation pageOrientation) {
     text += " \n \n"
             "FUNCTION MAIN()\n"
             "LOCAL nErr\n"
@@ -62,7 +62,7 @@ void appendPrologue(std::string& text, int16 pageOrientation) {
             "\n"
             "? 'Printing, please wait ...'\n"
             "hpPrintOn()\n";
-    text += pageOrientation == 2 ? "nErr := hpConfig('LETTER', 'P', 1, 'II')\n"
+    text += pageOrientation == Orientation::portrait ? "nErr := hpConfig('LETTER', 'P', 1, 'II')\n"
                                  : "nErr := hpConfig('LETTER', 'L', 1, 'II')\n";
     text += "IF nErr < 0\n"
             "   ? 'ERROR: hpConfig() call - aborting.'\n"
@@ -72,24 +72,22 @@ void appendPrologue(std::string& text, int16 pageOrientation) {
             "hpSetFont()\n\n";
 }
 
-void appendObject(std::string& text, const FormObject* o) {
-    switch (o->kind) {
-    case kindBox:
-    case kindLine:
-        text += o->kind == kindBox ? "\n// Box/Rectangle\n" : "\n// Line\n";
-        appendf(text, "hpBox(%2.2f, %2.2f, %2.2f, %2.2f, %d, '%c')\n", o->top, o->left, o->bottom,
-                o->right, o->lineStyle, 'I');
+void appendObject(std::string& text, const FormObject& o) {
+    switch (o.kind) {
+    case ObjectKind::box:
+    case ObjectKind::line:
+        text += o.kind == ObjectKind::box ? "\n// Box/Rectangle\n" : "\n// Line\n";
+        appendf(text, "hpBox(%2.2f, %2.2f, %2.2f, %2.2f, %d, '%c')\n", o.top, o.left, o.bottom,
+                o.right, static_cast<int>(o.lineStyle), 'I');
         break;
-    case kindCircle:
+    case ObjectKind::circle:
         text += "\n// Circle (only supported in release version)\n";
         break;
-    case kindTextObject:
+    case ObjectKind::text:
         text += "\n// Text\n";
-        appendf(text, "hpIAtSay(%2.2f, %2.2f, ", o->top, o->left);
-        text += clipperStringLiteral(o->text ? o->text : "");
+        appendf(text, "hpIAtSay(%2.2f, %2.2f, ", o.top, o.left);
+        text += clipperStringLiteral(o.text.c_str());
         text += ")\n";
-        break;
-    default:
         break;
     }
 }
@@ -114,23 +112,22 @@ std::string withCrLf(const std::string& text) {
 }
 
 // The whole program for the form, with CR LF line ends.
-std::string programText(const FormObject* objects, int16 pageOrientation, const std::tm* created) {
+std::string programText(const Form& form, const std::tm* created) {
     std::string text;
     appendHeader(text, created);
-    appendPrologue(text, pageOrientation);
-    for (const FormObject* o = objects; o; o = o->next)
+    appendPrologue(text, form.orientation);
+    for (const FormObject& o : form.objects)
         appendObject(text, o);
     appendEpilogue(text);
     return withCrLf(text);
 }
 
 // Only the coordinates the program carries count: a circle's are not written.
-bool positionsWritable(const FormObject* objects) {
-    for (const FormObject* o = objects; o; o = o->next) {
-        const bool written = o->kind == kindBox || o->kind == kindLine || o->kind == kindTextObject;
-        if (!written) continue;
-        if (!std::isfinite(o->left) || !std::isfinite(o->top)) return false;
-        if (o->kind != kindTextObject && (!std::isfinite(o->right) || !std::isfinite(o->bottom)))
+bool positionsWritable(const Form& form) {
+    for (const FormObject& o : form.objects) {
+        if (o.kind == ObjectKind::circle) continue;
+        if (!std::isfinite(o.left) || !std::isfinite(o.top)) return false;
+        if (o.kind != ObjectKind::text && (!std::isfinite(o.right) || !std::isfinite(o.bottom)))
             return false;
     }
     return true;
@@ -222,21 +219,19 @@ std::string clipperStringLiteral(const char* text) {
     return out;
 }
 
-int writeClipperText(std::FILE* out, const FormObject* objects, int16 pageOrientation,
-                     const std::tm* created) {
-    const std::string text = programText(objects, pageOrientation, created);
+int writeClipperText(std::FILE* out, const Form& form, const std::tm* created) {
+    const std::string text = programText(form, created);
     int failed = std::fwrite(text.data(), 1, text.size(), out) != text.size();
     // Buffered bytes only meet a full disk when they are flushed.
     if (std::fflush(out) != 0 || std::ferror(out)) failed = 1;
     return failed;
 }
 
-ProgramWrite writeClipperProgram(const FormObject* objects, int16 pageOrientation,
-                                 const char* fileName) {
-    if (!positionsWritable(objects)) return ProgramWrite::positionNotFinite;
+ProgramWrite writeClipperProgram(const Form& form, const char* fileName, LocalTimeSource clock) {
+    if (!positionsWritable(form)) return ProgramWrite::positionNotFinite;
     std::tm created{};
-    creationTimeSource(&created);
-    const std::string text = programText(objects, pageOrientation, &created);
+    clock(&created);
+    const std::string text = programText(form, &created);
     switch (replaceFile(fileName, text.data(), text.size())) {
     case FileReplace::replaced:
         return ProgramWrite::written;

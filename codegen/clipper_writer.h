@@ -6,7 +6,6 @@
 #include <ctime>
 #include <string>
 
-#include "codegen/codegen_state.h"
 #include "editor/form_objects.h"
 
 // The file File > Make PRG File writes, in the current directory.
@@ -20,23 +19,22 @@ enum class ProgramWrite : int16 {
     positionNotFinite, // a position to be written is not a number: nothing written
 };
 
+// Where the writer takes the local time; tests give a fixed clock.
+using LocalTimeSource = void (*)(std::tm* out);
+void readLocalTime(std::tm* out); // the host's clock
+
 // The 24-character creation time with a two-digit day and its line feed.
 void formatCreationTime(const std::tm* t, char out[26]);
-// Writes the program for the form (its object list from objects, and its page
-// orientation) to an open stream; 0 = every write succeeded.
-int writeClipperText(std::FILE* out, const FormObject* objects, int16 pageOrientation,
-                     const std::tm* created);
-// Writes the program for the form to fileName, created at the time
-// creationTimeSource gives. The old file is replaced only once the new one is
-// wholly written; on any failure it stays as it was.
-ProgramWrite writeClipperProgram(const FormObject* objects, int16 pageOrientation,
-                                 const char* fileName);
+// Writes the program for the form to an open stream; 0 = every write succeeded.
+int writeClipperText(std::FILE* out, const Form& form, const std::tm* created);
+// Writes the program for the form to fileName, created at the time the clock
+// gives. The old file is replaced only once the new one is wholly written; on
+// any failure it stays as it was.
+ProgramWrite writeClipperProgram(const Form& form, const char* fileName,
+                                 LocalTimeSource clock = readLocalTime);
 
 // A Clipper 5 string expression whose value is exactly text: one literal in the
 // first delimiter the text does not hold, or literals joined by " + ", with
 // CHR(n) for each control byte (line ends, end of file), which no literal can
 // carry.
 std::string clipperStringLiteral(const char* text);
-
-// Where writeClipperProgram takes the local time (codegen_state.h).
-inline LocalTimeSource& creationTimeSource = codegenState.creationTimeSource;

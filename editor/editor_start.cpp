@@ -2,30 +2,23 @@
 // own operations, and the first drawing of palette, tool box, frame and grid.
 #include "editor/editor_start.h"
 
-#include "editor/form_objects.h"
 #include "editor/page_frame.h"
-#include "editor/page_geometry.h"
 #include "editor/rendering.h"
 #include "editor/tools.h"
 #include "kit/kit.h"
 
-void startEditor() {
-    changeOrientation(2);
+void startEditor(Editor& editor) {
+    changeOrientation(editor, Orientation::portrait);
     // The styles of new objects, the grid and the form as they start.
-    const EditorState start;
-    currentLineStyle = start.currentLineStyle;
-    currentFill = start.currentFill;
-    currentFont = start.currentFont;
-    defaultCharsPerInch = start.defaultCharsPerInch;
-    defaultPointSize = start.defaultPointSize;
-    gridSpacing = start.gridSpacing;
-    currentEmphasis = start.currentEmphasis;
-    freeAllObjects(); // an empty form; a list left over is freed, not dropped
-    drawStylePalette(start.currentLineStyle);
-    selectTool(1);
-    drawPageFrame();
-    gridHidden = start.gridHidden;
-    crossTicks = start.crossTicks;
-    drawGrid(gridSpacing);
+    const Editor start;
+    editor.style = start.style;
+    editor.grid.spacing = start.grid.spacing;
+    clearObjects(editor.form);
+    drawStylePalette(editor, start.style.lineStyle);
+    selectTool(editor, Tool::box);
+    drawPageFrame(editor);
+    editor.grid.hidden = start.grid.hidden;
+    editor.crossTicks = start.crossTicks;
+    drawGrid(editor);
     kitShowCursor();
 }

@@ -1,60 +1,87 @@
-// The form: the ordered, doubly linked list of objects placed on the page, and
-// the names of the editor's state (tool, styles, grid, view; editor_state.h).
+// The form: the objects placed on the page in drawing order, the page's
+// orientation and the selection, with the operations that change them. A form
+// is a plain value: copying it copies the whole design. Nothing here draws,
+// and nothing here knows the view (page_geometry.h converts).
 #pragma once
 
-#include "editor/editor_state.h"
+#include <string>
+#include <vector>
+
 #include "kit/kit_types.h"
 
-constexpr int16 kindBox = 1;
-constexpr int16 kindCircle = 2;
-constexpr int16 kindLine = 3;
-constexpr int16 kindTextObject = 4;
+enum class ObjectKind : int16 { box = 1, circle = 2, line = 3, text = 4 };
+
+// The palette's line styles; 5 to 11 are pens 2 to 8 pixels wide.
+enum class LineStyle : int16 {
+    none = 0, // a box or circle drawn by its fill alone
+    thin = 1,
+    doubleLine = 2,
+    dashed = 3,
+    thinPlain = 4, // drawn as thin; not in the palette
+    pen2 = 5,
+    pen3 = 6,
+    pen4 = 7,
+    pen5 = 8,
+    pen6 = 9,
+    pen7 = 10,
+    pen8 = 11,
+};
+
+// Fill of boxes and circles: none, 1 to 15 solid in that colour index, 16 to
+// 21 the patterns of rendering.cpp; any other value fills solid in its own
+// value as a colour.
+enum class FillKind : int16 { none = 0, solid = 1 };
+
+enum class Orientation : int16 { landscape = 1, portrait = 2 };
+
+// The most characters a text may hold.
+constexpr int textLimit = 199;
 
 struct FormObject {
-    float left = 0, top = 0, right = 0, bottom = 0;             // inches from the page's top left
-    int16 pixLeft = 0, pixTop = 0, pixRight = 0, pixBottom = 0; // window pixels, current view
-    int16 lineStyle = 0;
-    int16 fillKind = 0;
-    int16 kind = 0;
-    char* text = nullptr; // owned, from malloc; texts only
+    float left = 0, top = 0, right = 0, bottom = 0; // inches from the page's top left
+    LineStyle lineStyle = LineStyle::none;
+    FillKind fillKind = FillKind::none;
+    ObjectKind kind = ObjectKind::box;
+    std::string text; // texts only
     int16 fontIndex = 0;
     float charsPerInch = 0;
     float pointSize = 0;
-    int16 emphasis = 0;
-    FormObject* next = nullptr;
-    FormObject* prev = nullptr;
+    bool emphasis = false;
 };
 
+// The fonts a text can name. The first scales with the text's own pitch and
+// size, the second is a fixed pitch and size, and the texts of the third
+// cannot be resized.
 struct FontMetric {
     char name[20];
-    float charsPerInch;
-    float pointSize;
+    float charsPerInch; // 0: the default pitch
+    float pointSize;    // negative: the default size; 0: not resizable
 };
 extern const FontMetric fontMetrics[3];
 
 constexpr double inchesPerPoint = 0.01384;
 
-inline FormObject*& objectHead = editorState.objectHead;
-inline FormObject*& objectTail = editorState.objectTail;
-inline FormObject*& selectedObject = editorState.selectedObject;
-inline int16& currentTool = editorState.currentTool;
-inline int16& currentLineStyle = editorState.currentLineStyle;
-inline int16& currentFill = editorState.currentFill;
-inline int16& currentFont = editorState.currentFont;
-inline float& defaultCharsPerInch = editorState.defaultCharsPerInch;
-inline float& defaultPointSize = editorState.defaultPointSize;
-inline int16& currentEmphasis = editorState.currentEmphasis;
-inline int16& gridSpacing = editorState.gridSpacing;
-inline int16& gridHidden = editorState.gridHidden;
-inline int16& crossTicks = editorState.crossTicks;
-inline int16& orientation = editorState.orientation;
-inline Rect& pageWindow = editorState.pageWindow;
-inline InchRect& viewRect = editorState.viewRect;
-inline InchRect& pageRect = editorState.pageRect;
+constexpr int noSelection = -1;
 
-void appendObject(FormObject* object);
+struct Form {
+    std::vector<FormObject> objects; // drawing order: later objects lie on top
+    Orientation orientation = Orientation::portrait;
+    int selected = noSelection; // index into objects
+
+    bool empty() const { return objects.empty(); }
+    int lastIndex() const { return static_cast<int>(objects.size()) - 1; }
+    FormObject* selection() { return selected == noSelection ? nullptr : &objects[selected]; }
+    const FormObject* selection() const {
+        return selected == noSelection ? nullptr : &objects[selected];
+    }
+};
+
+// Appends at the end of the drawing order; the selection stays.
+void appendObject(Form& form, FormObject object);
 // Drops the selected object; the last object, if any, becomes the selection.
-// 0 when nothing was selected. Its marks are the caller's (markSelection).
-int16 deleteSelected();
-void bringToFront();
-void freeAllObjects();
+// False when nothing was selected. Its marks are the caller's.
+bool deleteSelected(Form& form);
+// The selected object to the end of the drawing order, still selected.
+void bringToFront(Form& form);
+// An empty form with nothing selected; the orientation stays.
+void clearObjects(Form& form);

@@ -1,18 +1,20 @@
-// The Edit, View, Text and Database menus: each handler takes the chosen item
-// and runs the editor operation that its key in the main loop also runs.
-// Dimmed items can never be chosen; the handlers ignore them all the same.
+// The Edit, View, Text and Database menu commands: each runs the editor
+// operation that its key in the main loop also runs.
 #include "editor/menu_commands.h"
 
 #include <cstring>
 
 #include "dialogs/dialog_box.h"
-#include "editor/form_objects.h"
+#include "editor/kept_port.h"
 #include "editor/move_copy.h"
-#include "editor/port_helpers.h"
 #include "editor/rendering.h"
 #include "editor/selection.h"
 #include "editor/view_commands.h"
 #include "kit/kit.h"
+#include "services/points_and_lines.h"
+#include "services/port_cover.h"
+#include "services/tick_delay.h"
+#include "services/bell.h"
 
 namespace {
 
@@ -26,84 +28,86 @@ int16 gridValue(const char* text) {
     return static_cast<int16>(value);
 }
 
-// The field edits its buffer in place, so it works on a copy: Cancel leaves
-// the spacing, the grid and the remembered answer as they were.
-void gridCommand() {
-    char answer[sizeof gridAnswer];
-    std::memcpy(answer, gridAnswer, sizeof answer);
-    if (!accepted(runDialog(DialogKind::kindDigits, "Enter grid spacing (0=off):", answer))) return;
-    std::memcpy(gridAnswer, answer, sizeof gridAnswer);
-    gridAnswer[sizeof gridAnswer - 1] = '\0';
-    gridSpacing = gridValue(gridAnswer);
-    gridHidden = gridSpacing <= 0 ? 1 : 0;
-    redrawPage(objectHead);
-}
-
-// The file selector over the page; what is chosen in it is not used.
+// The file selector over the page, starting from the wildcard.
 void chooseFile(char* pattern, size_t size, const char* wildcard, const char* prompt) {
     std::memset(pattern, 0, size);
     std::strcpy(pattern, wildcard);
     runDialog(DialogKind::kindFile, prompt, pattern);
 }
 
+// A View command: the port kept and the page drawn again at the end.
+template <typename Change> void viewChange(Editor& editor, Change change) {
+    KeptPort kept;
+    change();
+    redrawPage(editor);
+}
+
 } // namespace
 
-void editCommand(int16 item) {
-    editorPort::KeptPort kept;
-    switch (item) {
-    case 0:
-        if (deleteSelected()) markSelection();
-        redrawPage(objectHead);
-        break;
-    case 1:
-        if (selectedObject) copySelected();
-        break;
-    case 2:
-        gridCommand();
-        break;
-    case 3:
-        clearAll();
-        break;
-    case 4:
-        kitHideCursor();
-        deselect();
-        kitShowCursor();
-        break;
-    default: // Shade is dimmed
-        break;
-    }
+void editDelete(Editor& editor) {
+    KeptPort kept;
+    if (deleteSelected(editor.form)) markSelection(editor);
+    redrawPage(editor);
 }
 
-void viewCommand(int16 item) {
-    if (item < 0 || item > 4) return; // not an item: no redraw either
-    editorPort::KeptPort kept;
-    switch (item) {
-    case 0:
-        zoomIn();
-        break;
-    case 1:
-        zoomOut();
-        break;
-    case 2: // the redraw alone
-        break;
-    case 3:
-        centreObject(selectedObject);
-        break;
-    case 4:
-        showWholePage();
-        break;
-    default:
-        break;
-    }
-    redrawPage(objectHead);
+void editCopy(Editor& editor) {
+    KeptPort kept;
+    if (editor.form.selection()) copySelected(editor);
 }
 
-void textCommand(int16 item) {
-    // The chosen file is not used: new texts keep the first font.
-    if (item == 0) chooseFile(fontPattern, sizeof fontPattern, "*.fnt", "Font (.FNT) files");
-    // Bold, Underline and Italic are dimmed.
+// The field edits its buffer in place, so it works on a copy: Cancel leaves
+// the spacing, the grid and the remembered answer as they were.
+void editGrid(Editor& editor) {
+    KeptPort kept;
+    char answer[sizeof editor.gridAnswer];
+    std::memcpy(answer, editor.gridAnswer, sizeof answer);
+    if (!accepted(runDialog(DialogKind::kindDigits, "Enter grid spacing (0=off):", answer))) return;
+    std::memcpy(editor.gridAnswer, answer, sizeof editor.gridAnswer);
+    editor.gridAnswer[sizeof editor.gridAnswer - 1] = '\0';
+    editor.grid.spacing = gridValue(editor.gridAnswer);
+    editor.grid.hidden = editor.grid.spacing <= 0;
+    redrawPage(editor);
 }
 
-void databaseCommand(int16 item) {
-    if (item == 0) chooseFile(dataPattern, sizeof dataPattern, "*.dbf", "Font (.DBF) files");
+void editClearAll(Editor& editor) {
+    KeptPort kept;
+    clearAll(editor);
+}
+
+void editDeselect(Editor& editor) {
+    KeptPort kept;
+    kitHideCursor();
+    deselect(editor);
+    kitShowCursor();
+}
+
+void viewZoomIn(Editor& editor) {
+    viewChange(editor, [&] { zoomIn(editor); });
+}
+
+void viewZoomOut(Editor& editor) {
+    viewChange(editor, [&] { zoomOut(editor); });
+}
+
+void viewRedraw(Editor& editor) {
+    viewChange(editor, [] {});
+}
+
+void viewCentreObject(Editor& editor) {
+    viewChange(editor, [&] { centreObject(editor, editor.form.selected); });
+}
+
+void viewWholePage(Editor& editor) {
+    viewChange(editor, [&] { showWholePage(editor); });
+}
+
+// The chosen file is not used: new texts keep the first font.
+void textFonts(Editor& editor) {
+    chooseFile(editor.fontSearchPattern, sizeof editor.fontSearchPattern, "*.fnt",
+               "Font (.FNT) files");
+}
+
+void databaseOpen(Editor& editor) {
+    chooseFile(editor.dataSearchPattern, sizeof editor.dataSearchPattern, "*.dbf",
+               "Font (.DBF) files");
 }

@@ -5,30 +5,35 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <utility>
 
 #include "editor/page_frame.h"
 #include "editor/page_geometry.h"
-#include "editor/port_helpers.h"
+#include "editor/kept_port.h"
 #include "editor/rendering.h"
 #include "editor/selection.h"
 #include "editor/status_line.h"
 #include "kit/kit.h"
-#include "services/screen_regions.h"
+#include "services/points_and_lines.h"
+#include "services/port_cover.h"
+#include "services/tick_delay.h"
+#include "services/bell.h"
+#include "services/screen_look.h"
 
 namespace {
 
-Rect pixelRect(const FormObject* o) {
-    return {std::min(o->pixLeft, o->pixRight), std::min(o->pixTop, o->pixBottom),
-            std::max(o->pixLeft, o->pixRight), std::max(o->pixTop, o->pixBottom)};
+Rect orderedPixelRect(const View& view, const FormObject& o) {
+    const Rect p = pixelRect(view, o);
+    return {std::min(p.left, p.right), std::min(p.top, p.bottom), std::max(p.left, p.right),
+            std::max(p.top, p.bottom)};
 }
 
-void showPlace(const char* label, float left, float top, float right, float bottom) {
+void showPlace(StatusLineState& statusLine, const char* label, const InchRect& r) {
+    const float left = r.left, top = r.top, right = r.right, bottom = r.bottom;
     char line[96];
     std::snprintf(line, sizeof line, "%s: %3.2f, %3.2f, %3.2f, %3.2f", label, left, top, right,
                   bottom);
-    showStatus(line);
+    showStatus(statusLine, line);
 }
 
 // The outline by exclusive-or, so framing it again takes it away.
@@ -40,41 +45,39 @@ void frameOutline(const Rect& r) {
 
 // A line keeps only its own extent: the hit band comes off the dragged
 // rectangle before the inches are taken, and goes back on after.
-void dropAt(FormObject* o, Rect r) {
-    if (o->kind == kindLine) {
-        const int16 band = hitBand(o->lineStyle);
-        if (o->right == o->left) {
+void dropAt(const View& view, FormObject& o, Rect r) {
+    if (o.kind == ObjectKind::line) {
+        const int16 band = hitBand(o.lineStyle);
+        if (o.right == o.left) {
             r.left = static_cast<int16>(r.left + band);
             r.right = static_cast<int16>(r.right - band);
         } else {
             r.top = static_cast<int16>(r.top + band);
             r.bottom = static_cast<int16>(r.bottom - band);
         }
-        placeAtPixels(o, r);
-        applyHitBand(o);
-        return;
     }
-    placeAtPixels(o, r);
+    placeAtPixels(view, o, r);
 }
 
 } // namespace
 
-int16 dragObject(FormObject* object, int16 mode, int16 x, int16 y) {
-    if (!object) return 0;
-    editorPort::KeptPort kept;
-    Point p = toWindow(x, y);
-    snapToGrid(&p.x, &p.y);
-    kitCursorLimits(&pageWindow);
+bool dragObject(Editor& editor, int object, DragMode mode, Point screen) {
+    if (object == noSelection) return false;
+    const View& view = editor.view;
+    KeptPort kept;
+    Point p = toWindow(view, screen);
+    snapToGrid(editor, &p.x, &p.y);
+    kitCursorLimits(&view.window);
     kitCursorShape(kitCursorHand);
-    showStatus("");
-    moveCrosshair(0, 0);
+    showStatus(editor.statusLine, "");
+    moveCrosshair(editor, {0, 0});
 
-    Rect r = pixelRect(object);
-    const char* label = mode == dragMove ? "Moving" : "Copying";
-    showPlace(label, object->left, object->top, object->right, object->bottom);
+    Rect r = orderedPixelRect(view, editor.form.objects[object]);
+    const char* label = mode == DragMode::move ? "Moving" : "Copying";
+    showPlace(editor.statusLine, label, inchesOf(editor.form.objects[object]));
 
     kitShowCursor();
-    coverRect(pageWindow);
+    coverRect(view.window);
     kitPenSize(1, 1);
     kitPenDash(0);
     kitPenColour(11);
@@ -93,89 +96,79 @@ int16 dragObject(FormObject* object, int16 mode, int16 x, int16 y) {
         Point at = {e.x, e.y};
         kitPointToGlobal(&at);
         if (press && e.buttons == 2) break;
-        Point q = toWindow(at.x, at.y);
-        snapToGrid(&q.x, &q.y);
+        Point q = toWindow(view, at);
+        snapToGrid(editor, &q.x, &q.y);
         if (q.x == p.x && q.y == p.y) continue;
 
         const Rect before = r;
         const int16 dx = static_cast<int16>(q.x - p.x), dy = static_cast<int16>(q.y - p.y);
         r = {static_cast<int16>(r.left + dx), static_cast<int16>(r.top + dy),
              static_cast<int16>(r.right + dx), static_cast<int16>(r.bottom + dy)};
-        float l = r.left, t = r.top, rr = r.right, b = r.bottom;
-        pixelsToInches(&l, &t, &rr, &b);
-        showPlace(label, l, t, rr, b);
+        showPlace(editor.statusLine, label,
+                  pixelsToInches(view, r.left, r.top, r.right, r.bottom));
         kitHideCursor();
         frameOutline(before);
         frameOutline(r);
         kitShowCursor();
-        const Point shown = toScreen(q);
-        showCoordinates(shown.x, shown.y);
+        showCoordinates(editor, toScreen(view, q));
         p = q;
     }
 
     kitHideCursor();
     frameOutline(r);
     if (dropped) {
-        dropAt(object, r);
-        if (mode == dragMove) {
-            showStatus("Object moved.");
+        dropAt(view, editor.form.objects[object], r);
+        if (mode == DragMode::move) {
+            showStatus(editor.statusLine, "Object moved.");
         } else {
-            showStatus("Object copied.");
-            selectedObject = objectTail;
+            showStatus(editor.statusLine, "Object copied.");
+            editor.form.selected = editor.form.lastIndex();
         }
-    } else if (mode == dragMove) {
+    } else if (mode == DragMode::move) {
         kitPenColour(8);
-        showStatus("Nothing moved.");
+        showStatus(editor.statusLine, "Nothing moved.");
     } else {
-        deleteSelected(); // the copy; the last object becomes the selection
-        redrawPage(objectHead);
+        deleteSelected(editor.form); // the copy; the last object becomes the selection
+        redrawPage(editor);
     }
     kitCursorLimits(&screenLook.regions.screenRect);
     kitRasterOp(kitOpReplaceTransparent);
     kitCursorShape(kitCursorArrow);
-    return dropped ? 1 : 0;
+    return dropped;
 }
 
-FormObject* duplicateSelected() {
-    const FormObject* source = selectedObject;
-    if (!source) return nullptr;
-    char* text = nullptr;
-    if (source->text) {
-        const size_t length = std::strlen(source->text);
-        text = static_cast<char*>(std::malloc(length + 1));
-        if (!text) return nullptr; // no copy rather than a text without its characters
-        std::memcpy(text, source->text, length + 1);
-    }
-    // Everything but the text and the links, which the copy gets its own of.
-    FormObject* copy = new FormObject(*source);
-    copy->text = text;
-    appendObject(copy);
+bool duplicateSelected(Editor& editor) {
+    const FormObject* source = editor.form.selection();
+    if (!source) return false;
+    FormObject copy = *source;
+    appendObject(editor.form, std::move(copy));
     kitHideCursor();
-    deselect();
+    deselect(editor);
     kitShowCursor();
-    selectedObject = copy; // its marks come with the redraw after the drop
-    return copy;
+    editor.form.selected = editor.form.lastIndex(); // its marks come with the redraw after the drop
+    return true;
 }
 
-void copySelected() {
-    FormObject* copy = duplicateSelected();
-    if (!copy) return;
-    editorPort::KeptPort kept;
+void copySelected(Editor& editor) {
+    if (!duplicateSelected(editor)) return;
+    KeptPort kept;
     // The drag ends with the cursor hidden for its caller to show; a key or
     // menu command has no such caller, so the cursor comes back here.
     const int16 cursorLevel = kitCursorLevel();
-    coverRect(pageWindow);
-    kitMoveCursor(
-        static_cast<int16>(copy->pixLeft + gridSpacing + (copy->pixRight - copy->pixLeft) / 2),
-        static_cast<int16>(copy->pixTop + gridSpacing + (copy->pixBottom - copy->pixTop) / 2));
+    const View& view = editor.view;
+    const int16 spacing = editor.grid.spacing;
+    coverRect(view.window);
+    const Rect pixels = pixelRect(view, editor.form.objects.back());
+    kitMoveCursor(static_cast<int16>(pixels.left + spacing + (pixels.right - pixels.left) / 2),
+                  static_cast<int16>(pixels.top + spacing + (pixels.bottom - pixels.top) / 2));
     kitTrackCursor(1);
     int16 x = 0, y = 0, buttons = 0;
     kitReadCursor(&x, &y, &buttons);
     // A cancelled copy has already redrawn the whole page; drawing the last
     // object once more would take its selection marks off again.
-    if (dragObject(copy, dragCopy, static_cast<int16>(x - gridSpacing),
-                   static_cast<int16>(y - gridSpacing)))
-        redrawPage(objectTail);
+    if (dragObject(editor, editor.form.lastIndex(), DragMode::copy,
+                   {static_cast<int16>(x - spacing), static_cast<int16>(y - spacing)}))
+        redrawPage(editor, editor.form.lastIndex());
     while (kitCursorLevel() < cursorLevel)
         kitShowCursor();
 }

@@ -1,15 +1,15 @@
 // Dragging the selected object to a new place, and copying it.
 #pragma once
 
-#include "editor/form_objects.h"
+#include "editor/editor_state.h"
 
-constexpr int16 dragMove = 1;
-constexpr int16 dragCopy = 2;
+enum class DragMode : int16 { move = 1, copy = 2 };
 
-// Follows the pointer with the object's outline from screen (x, y) until a
-// left press drops it or a right press cancels. 1 when dropped.
-int16 dragObject(FormObject* object, int16 mode, int16 x, int16 y);
-// Appends a copy of the selection and selects it; the copy, or null when
-// nothing is selected or its text could not be copied.
-FormObject* duplicateSelected();
-void copySelected();
+// Follows the pointer with the outline of the object (its index) from a
+// screen point until a left press drops it or a right press cancels. True
+// when dropped.
+bool dragObject(Editor& editor, int object, DragMode mode, Point screen);
+// Appends a copy of the selection and selects it; false when nothing is
+// selected.
+bool duplicateSelected(Editor& editor);
+void copySelected(Editor& editor);

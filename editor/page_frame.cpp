@@ -9,16 +9,16 @@
 #include "services/bell.h"
 #include "services/port_cover.h"
 
-void snapToGrid(int16* x, int16* y) {
-    if (!snapPoint(x, y)) return;
+void snapToGrid(const Editor& editor, int16* x, int16* y) {
+    if (!snapPoint(editor.grid, editor.view, x, y)) return;
     KitPort saved;
     kitSavePort(&saved);
-    coverRect(pageWindow);
+    coverRect(editor.view.window);
     kitMoveCursor(*x, *y);
     kitRestorePort(&saved);
 }
 
-void drawModeCell() {
+void drawModeCell(Orientation orientation) {
     KitPort saved;
     kitSavePort(&saved);
     kitRasterOp(kitOpReplace);
@@ -30,13 +30,13 @@ void drawModeCell() {
     coverRect({0, 460, 49, 480});
     clearPort();
     kitMoveTo(1, 6);
-    kitDrawText(orientation == 2 ? "MODE:P" : "MODE:L");
+    kitDrawText(orientation == Orientation::portrait ? "MODE:P" : "MODE:L");
     kitRestorePort(&saved);
 }
 
-void changeOrientation(int16 value) {
-    if (setOrientation(value))
-        drawModeCell();
+void changeOrientation(Editor& editor, Orientation orientation) {
+    if (setOrientation(editor.form, editor.view, orientation))
+        drawModeCell(orientation);
     else
         beep();
 }
@@ -44,11 +44,11 @@ void changeOrientation(int16 value) {
 // One ruler: ticks every half inch inside the window, labels at whole inches.
 // `from`/`to` are the view's extent on the ruler's axis, `lastIndex` the
 // page's length in half inches, so the ruler stops at the page's edge.
-static void drawRuler(bool top, float from, float to, int16 lastIndex) {
-    const Rect& w = pageWindow;
+static void drawRuler(const View& view, bool top, float from, float to, int16 lastIndex) {
+    const Rect& w = view.window;
+    const InchRect& v = view.inches;
     const int16 pixels = static_cast<int16>(top ? w.right - w.left : w.bottom - w.top);
-    const float s =
-        top ? pixels / (viewRect.right - viewRect.left) : pixels / (viewRect.bottom - viewRect.top);
+    const float s = top ? pixels / (v.right - v.left) : pixels / (v.bottom - v.top);
     const int16 edge = top ? w.left : w.top;
     const int16 farEdge = top ? w.right : w.bottom;
     const int32 first = 2 * roundPixel(from);
@@ -82,8 +82,8 @@ static void drawRuler(bool top, float from, float to, int16 lastIndex) {
     }
 }
 
-void drawPageFrame() {
-    const Rect& w = pageWindow;
+void drawPageFrame(const Editor& editor) {
+    const Rect& w = editor.view.window;
     KitPort saved;
     kitSavePort(&saved);
     kitRasterOp(kitOpReplaceTransparent);
@@ -107,9 +107,10 @@ void drawPageFrame() {
                           static_cast<int16>(w.right + 1), static_cast<int16>(w.bottom + 1)};
     kitFrameRect(&outline);
 
-    const bool portrait = orientation == 2;
-    drawRuler(true, viewRect.left, viewRect.right, portrait ? 17 : 22);
-    drawRuler(false, viewRect.top, viewRect.bottom, portrait ? 22 : 17);
+    const bool portrait = editor.form.orientation == Orientation::portrait;
+    const InchRect& v = editor.view.inches;
+    drawRuler(editor.view, true, v.left, v.right, portrait ? 17 : 22);
+    drawRuler(editor.view, false, v.top, v.bottom, portrait ? 22 : 17);
     kitShowCursor();
     kitRestorePort(&saved);
 }

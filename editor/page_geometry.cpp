@@ -1,24 +1,42 @@
 // Page inches and window pixels: the conversions and their rounding, the
-// orientation and the page's size, the objects' pixel rectangles for the
-// current view and the arithmetic of snapping to the pixel grid. Nothing here
-// draws; the page frame and the mode cell are page_frame.cpp's.
+// orientation and the page's size, the objects' pixel rectangles for a view
+// and the arithmetic of snapping to the pixel grid. Nothing here draws; the
+// page frame and the mode cell are page_frame.cpp's.
 #include "editor/page_geometry.h"
 
 #include <cmath>
-
-int16 windowWidth() {
-    return static_cast<int16>(pageWindow.right - pageWindow.left);
-}
-int16 windowHeight() {
-    return static_cast<int16>(pageWindow.bottom - pageWindow.top);
-}
 
 namespace {
 
 // Portrait takes the two sizes in this order, landscape the other way round.
 constexpr float pageSides[2] = {8.5f, 11.0f};
 
+int16 snapOne(int16 v, int16 spacing) {
+    const int16 r = static_cast<int16>(v % spacing); // keeps the sign of v
+    if (r == 0) return v;
+    if (spacing - r > r) return static_cast<int16>(v - r);
+    return static_cast<int16>(v + (spacing - r));
+}
+
 } // namespace
+
+InchRect pageInches(Orientation orientation) {
+    const bool portrait = orientation == Orientation::portrait;
+    const float w = portrait ? pageSides[0] : pageSides[1];
+    const float h = portrait ? pageSides[1] : pageSides[0];
+    return {0, 0, w, h};
+}
+
+View wholePageView(Orientation orientation) {
+    return {pageWindowRect, pageInches(orientation)};
+}
+
+int16 windowWidth(const View& view) {
+    return static_cast<int16>(view.window.right - view.window.left);
+}
+int16 windowHeight(const View& view) {
+    return static_cast<int16>(view.window.bottom - view.window.top);
+}
 
 int16 roundPixel(float v) {
     // Far outside the screen any value behaves alike; clamping keeps the
@@ -31,89 +49,72 @@ int16 roundPixel(float v) {
     return static_cast<int16>(t);
 }
 
-void pixelsToInches(float* x1, float* y1, float* x2, float* y2) {
-    const float fx = (viewRect.right - viewRect.left) / windowWidth();
-    const float fy = (viewRect.bottom - viewRect.top) / windowHeight();
-    *x1 = *x1 * fx + viewRect.left;
-    *y1 = *y1 * fy + viewRect.top;
-    *x2 = *x2 * fx + viewRect.left;
-    *y2 = *y2 * fy + viewRect.top;
+InchRect pixelsToInches(const View& view, float x1, float y1, float x2, float y2) {
+    const InchRect& v = view.inches;
+    const float fx = (v.right - v.left) / windowWidth(view);
+    const float fy = (v.bottom - v.top) / windowHeight(view);
+    return {x1 * fx + v.left, y1 * fy + v.top, x2 * fx + v.left, y2 * fy + v.top};
 }
 
-void inchesToPixels(float left, float top, float right, float bottom, int16* x1, int16* y1,
-                    int16* x2, int16* y2) {
-    const float fx = windowWidth() / (viewRect.right - viewRect.left);
-    const float fy = windowHeight() / (viewRect.bottom - viewRect.top);
-    *x1 = roundPixel((left - viewRect.left) * fx);
-    *y1 = roundPixel((top - viewRect.top) * fy);
-    *x2 = roundPixel((right - viewRect.left) * fx);
-    *y2 = roundPixel((bottom - viewRect.top) * fy);
+Rect inchesToPixels(const View& view, const InchRect& r) {
+    const InchRect& v = view.inches;
+    const float fx = windowWidth(view) / (v.right - v.left);
+    const float fy = windowHeight(view) / (v.bottom - v.top);
+    return {roundPixel((r.left - v.left) * fx), roundPixel((r.top - v.top) * fy),
+            roundPixel((r.right - v.left) * fx), roundPixel((r.bottom - v.top) * fy)};
 }
 
-void placeAtPixels(FormObject* object, const Rect& pixels) {
-    float l = pixels.left, t = pixels.top, r = pixels.right, b = pixels.bottom;
-    pixelsToInches(&l, &t, &r, &b);
-    object->left = l, object->top = t, object->right = r, object->bottom = b;
-    inchesToPixels(l, t, r, b, &object->pixLeft, &object->pixTop, &object->pixRight,
-                   &object->pixBottom);
+InchRect inchesOf(const FormObject& o) {
+    return {o.left, o.top, o.right, o.bottom};
 }
 
-Point toWindow(int16 x, int16 y) {
-    return {static_cast<int16>(x - pageWindow.left), static_cast<int16>(y - pageWindow.top)};
+void placeAtPixels(const View& view, FormObject& object, const Rect& pixels) {
+    const InchRect r = pixelsToInches(view, pixels.left, pixels.top, pixels.right, pixels.bottom);
+    object.left = r.left, object.top = r.top, object.right = r.right, object.bottom = r.bottom;
 }
 
-Point toScreen(Point p) {
-    return {static_cast<int16>(p.x + pageWindow.left), static_cast<int16>(p.y + pageWindow.top)};
+Point toWindow(const View& view, Point screen) {
+    return {static_cast<int16>(screen.x - view.window.left),
+            static_cast<int16>(screen.y - view.window.top)};
 }
 
-int16 hitBand(int16 lineStyle) {
-    return lineStyle < 4 ? int16{3} : static_cast<int16>(lineStyle - 1);
+Point toScreen(const View& view, Point window) {
+    return {static_cast<int16>(window.x + view.window.left),
+            static_cast<int16>(window.y + view.window.top)};
 }
 
-void applyHitBand(FormObject* object) {
-    if (!object || object->kind != kindLine) return;
-    const int16 band = hitBand(object->lineStyle);
-    if (object->right == object->left) {
-        object->pixLeft = static_cast<int16>(object->pixLeft - band);
-        object->pixRight = static_cast<int16>(object->pixRight + band);
+int16 hitBand(LineStyle style) {
+    const int16 s = static_cast<int16>(style);
+    return s < 4 ? int16{3} : static_cast<int16>(s - 1);
+}
+
+Rect pixelRect(const View& view, const FormObject& o) {
+    Rect r = inchesToPixels(view, inchesOf(o));
+    if (o.kind != ObjectKind::line) return r;
+    const int16 band = hitBand(o.lineStyle);
+    if (o.right == o.left) {
+        r.left = static_cast<int16>(r.left - band);
+        r.right = static_cast<int16>(r.right + band);
     } else {
-        object->pixTop = static_cast<int16>(object->pixTop - band);
-        object->pixBottom = static_cast<int16>(object->pixBottom + band);
+        r.top = static_cast<int16>(r.top - band);
+        r.bottom = static_cast<int16>(r.bottom + band);
     }
+    return r;
 }
 
-void refreshPixelRects() {
-    for (FormObject* o = objectHead; o; o = o->next) {
-        inchesToPixels(o->left, o->top, o->right, o->bottom, &o->pixLeft, &o->pixTop, &o->pixRight,
-                       &o->pixBottom);
-        applyHitBand(o);
-    }
-}
-
-static int16 snapOne(int16 v, int16 spacing) {
-    const int16 r = static_cast<int16>(v % spacing); // keeps the sign of v
-    if (r == 0) return v;
-    if (spacing - r > r) return static_cast<int16>(v - r);
-    return static_cast<int16>(v + (spacing - r));
-}
-
-int16 snapPoint(int16* x, int16* y) {
+bool snapPoint(const Grid& grid, const View& view, int16* x, int16* y) {
     // A spacing of 0 or less has no grid points to snap to.
-    if (gridHidden || gridSpacing <= 0) return 0;
-    *x = snapOne(*x, gridSpacing);
-    *y = snapOne(*y, gridSpacing);
-    if (*x > windowWidth()) *x = static_cast<int16>(*x - gridSpacing);
-    if (*y > windowHeight()) *y = static_cast<int16>(*y - gridSpacing);
-    return 1;
+    if (grid.hidden || grid.spacing <= 0) return false;
+    *x = snapOne(*x, grid.spacing);
+    *y = snapOne(*y, grid.spacing);
+    if (*x > windowWidth(view)) *x = static_cast<int16>(*x - grid.spacing);
+    if (*y > windowHeight(view)) *y = static_cast<int16>(*y - grid.spacing);
+    return true;
 }
 
-int16 setOrientation(int16 value) {
-    if (objectHead) return 0;
-    orientation = value;
-    pageWindow = EditorState{}.pageWindow; // the one page window of both orientations
-    const bool portrait = orientation == 2;
-    const float w = portrait ? pageSides[0] : pageSides[1];
-    const float h = portrait ? pageSides[1] : pageSides[0];
-    viewRect = pageRect = {0, 0, w, h};
-    return 1;
+bool setOrientation(Form& form, View& view, Orientation orientation) {
+    if (!form.empty()) return false;
+    form.orientation = orientation;
+    view = wholePageView(orientation);
+    return true;
 }

@@ -1,28 +1,59 @@
-// Page inches and window pixels, the orientation and the page's size, and the
+// The view (which inches of the page the page window shows, and where that
+// window lies on the screen), the conversions between page inches and window
+// pixels for a view, the pixel rectangles objects occupy in a view, and the
 // arithmetic of snapping to the pixel grid. Drawing is page_frame.h's.
+//
+// Screen pixels count from the screen's top left; window pixels from the top
+// left of the view's window.
 #pragma once
 
 #include "editor/form_objects.h"
 
-void pixelsToInches(float* x1, float* y1, float* x2, float* y2);
-void inchesToPixels(float left, float top, float right, float bottom, int16* x1, int16* y1,
-                    int16* x2, int16* y2);
+struct InchRect {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The screen rectangle the page is shown in, in either orientation.
+constexpr Rect pageWindowRect = {70, 40, 634, 450};
+
+struct View {
+    Rect window = pageWindowRect;    // screen pixels, both edges belong to it
+    InchRect inches = {0, 0, 8.5f, 11.0f}; // the part of the page shown in it
+};
+
+struct Grid {
+    int16 spacing = 10; // window pixels
+    bool hidden = false;
+};
+
+// The whole page in inches for an orientation.
+InchRect pageInches(Orientation orientation);
+// The whole page of an orientation in the page window.
+View wholePageView(Orientation orientation);
+
+// The window's size in pixels (right minus left, bottom minus top).
+int16 windowWidth(const View& view);
+int16 windowHeight(const View& view);
 int16 roundPixel(float v);
-// Snaps (x, y), window pixels, to the grid; 0 when there is no grid to snap
-// to and nothing changed.
-int16 snapPoint(int16* x, int16* y);
-// The orientation (2 portrait, otherwise landscape) with its page and view;
-// 0, with nothing changed, while the form holds objects.
-int16 setOrientation(int16 value);
-void refreshPixelRects();
-void applyHitBand(FormObject* object); // widen a line's pixel rectangle by its band
-int16 hitBand(int16 lineStyle);        // pixels the band adds on either side
-// The object's inches from a rectangle of whole window pixels, and its pixel
-// rectangle back from those inches (no hit band).
-void placeAtPixels(FormObject* object, const Rect& pixels);
-// The page window's size in pixels (right minus left, bottom minus top).
-int16 windowWidth();
-int16 windowHeight();
-// Screen pixels to window pixels of the page window, and back.
-Point toWindow(int16 x, int16 y);
-Point toScreen(Point p);
+// Window pixels to inches, each corner on its own (no ordering).
+InchRect pixelsToInches(const View& view, float x1, float y1, float x2, float y2);
+// Inches to window pixels, rounded, each corner on its own.
+Rect inchesToPixels(const View& view, const InchRect& inches);
+InchRect inchesOf(const FormObject& object);
+// The inches an object takes from a rectangle of window pixels.
+void placeAtPixels(const View& view, FormObject& object, const Rect& windowPixels);
+// Window pixels on either side of a line that select it.
+int16 hitBand(LineStyle style);
+// Where an object lies in the view's window: its inches in pixels, a line
+// widened across itself by its hit band. Selection, its marks, moving and
+// resizing use this rectangle.
+Rect pixelRect(const View& view, const FormObject& object);
+// Snaps (x, y), window pixels, to the grid; false when there is no grid to
+// snap to and nothing changed.
+bool snapPoint(const Grid& grid, const View& view, int16* x, int16* y);
+// The orientation with its page and the view of the whole page; false, with
+// nothing changed, while the form holds objects.
+bool setOrientation(Form& form, View& view, Orientation orientation);
+// Screen pixels to window pixels of the view's window, and back.
+Point toWindow(const View& view, Point screen);
+Point toScreen(const View& view, Point window);

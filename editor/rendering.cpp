@@ -19,7 +19,8 @@ struct Fill {
     int16 colour;
 };
 
-Fill boxFill(int16 kind) {
+Fill boxFill(FillKind fill) {
+    const int16 kind = static_cast<int16>(fill);
     switch (kind) {
     case 0:
         return {0, 0};
@@ -40,8 +41,8 @@ Fill boxFill(int16 kind) {
     }
 }
 
-Fill circleFill(int16 kind) {
-    switch (kind) {
+Fill circleFill(FillKind fill) {
+    switch (static_cast<int16>(fill)) {
     case 0:
         return {1, 0};
     case 18:
@@ -49,28 +50,22 @@ Fill circleFill(int16 kind) {
     case 19:
         return {8, 11};
     default:
-        return boxFill(kind);
+        return boxFill(fill);
     }
 }
 
-int16 penWidth(int16 style) {
-    return style >= 5 && style <= 11 ? static_cast<int16>(style - 3) : int16{1};
+int16 penWidth(LineStyle style) {
+    const int16 s = static_cast<int16>(style);
+    return s >= 5 && s <= 11 ? static_cast<int16>(s - 3) : int16{1};
 }
 
+// The corners as the drawing below takes them.
 struct Corners {
     int16 x1, y1, x2, y2;
 };
 
-// Inches through the current view, pixels truncated toward zero.
-Corners toPixels(float x1, float y1, float x2, float y2, int16 inches) {
-    Corners c{};
-    if (inches) {
-        inchesToPixels(x1, y1, x2, y2, &c.x1, &c.y1, &c.x2, &c.y2);
-    } else {
-        c = {static_cast<int16>(x1), static_cast<int16>(y1), static_cast<int16>(x2),
-             static_cast<int16>(y2)};
-    }
-    return c;
+Corners cornersOf(const Rect& r) {
+    return {r.left, r.top, r.right, r.bottom};
 }
 
 } // namespace
@@ -81,14 +76,13 @@ int16 markSize(int16 extent) {
     return 10;
 }
 
-void drawBoxObject(const Rect* port, float x1, float y1, float x2, float y2, int16 style,
-                   int16 fill, int16 inches) {
+void drawBoxObject(const Rect& port, const Rect& corners, LineStyle style, FillKind fill) {
     KitPort saved;
     kitSavePort(&saved);
-    coverRect(*port);
+    coverRect(port);
     kitBackColour(0);
     const Fill f = boxFill(fill);
-    Corners c = toPixels(x1, y1, x2, y2, inches);
+    Corners c = cornersOf(corners);
     kitPenDash(0);
     const int16 w = penWidth(style);
     kitPenSize(w, w);
@@ -108,15 +102,15 @@ void drawBoxObject(const Rect* port, float x1, float y1, float x2, float y2, int
     }
     kitPenColour(8);
     Rect frame = {c.x1, c.y1, c.x2, c.y2};
-    if (style == 0) {
+    if (style == LineStyle::none) {
         // the fill alone
-    } else if (style == 2) {
+    } else if (style == LineStyle::doubleLine) {
         kitFrameRect(&frame);
         const int16 in = static_cast<int16>(w + 1);
         frame = {static_cast<int16>(c.x1 + in), static_cast<int16>(c.y1 + in),
                  static_cast<int16>(c.x2 - in), static_cast<int16>(c.y2 - in)};
         kitFrameRect(&frame);
-    } else if (style == 3) {
+    } else if (style == LineStyle::dashed) {
         kitPenDash(5);
         kitPenSize(0, 0);
         kitFrameRect(&frame);
@@ -126,19 +120,18 @@ void drawBoxObject(const Rect* port, float x1, float y1, float x2, float y2, int
     kitRestorePort(&saved);
 }
 
-void drawCircleObject(const Rect* port, float x1, float y1, float x2, float y2, int16 style,
-                      int16 fill, int16 inches) {
+void drawCircleObject(const Rect& port, const Rect& corners, LineStyle style, FillKind fill) {
     KitPort saved;
     kitSavePort(&saved);
-    coverRect(*port);
+    coverRect(port);
     kitBackColour(0);
     const Fill f = circleFill(fill);
     kitPenColour(f.colour);
-    const Corners c = toPixels(x1, y1, x2, y2, inches);
+    const Corners c = cornersOf(corners);
     kitPenDash(0);
     kitPenSize(1, 1);
-    if (style == 0) {
-        if (fill != 0) {
+    if (style == LineStyle::none) {
+        if (fill != FillKind::none) {
             const Rect wide = {static_cast<int16>(c.x1 - 1), static_cast<int16>(c.y1 - 1),
                                static_cast<int16>(c.x2 + 1), static_cast<int16>(c.y2 + 1)};
             kitFillOval(&wide, f.pattern);
@@ -152,18 +145,17 @@ void drawCircleObject(const Rect* port, float x1, float y1, float x2, float y2, 
     kitRestorePort(&saved);
 }
 
-void drawLineObject(const Rect* port, float x1, float y1, float x2, float y2, int16 style,
-                    int16 inches) {
+void drawLineObject(const Rect& port, const Rect& corners, LineStyle style) {
     KitPort saved;
     kitSavePort(&saved);
-    coverRect(*port);
-    const Corners c = toPixels(x1, y1, x2, y2, inches);
+    coverRect(port);
+    const Corners c = cornersOf(corners);
     kitPenColour(8);
     const int16 w = penWidth(style);
     kitPenSize(w, w);
     const int16 o = static_cast<int16>(w / 2 + 1);
     kitPenDash(0);
-    if (style == 2) {
+    if (style == LineStyle::doubleLine) {
         if (c.x1 == c.x2) {
             drawLine(static_cast<int16>(c.x1 - o), c.y1, static_cast<int16>(c.x2 - o), c.y2);
             drawLine(static_cast<int16>(c.x1 + o), c.y1, static_cast<int16>(c.x2 + o), c.y2);
@@ -171,7 +163,7 @@ void drawLineObject(const Rect* port, float x1, float y1, float x2, float y2, in
             drawLine(c.x1, static_cast<int16>(c.y1 - o), c.x2, static_cast<int16>(c.y2 - o));
             drawLine(c.x1, static_cast<int16>(c.y1 + o), c.x2, static_cast<int16>(c.y2 + o));
         }
-    } else if (style == 3) {
+    } else if (style == LineStyle::dashed) {
         kitPenDash(5);
         drawLine(c.x1, c.y1, c.x2, c.y2);
     } else {
@@ -180,20 +172,19 @@ void drawLineObject(const Rect* port, float x1, float y1, float x2, float y2, in
     kitRestorePort(&saved);
 }
 
-void drawTextObject(const Rect* port, const char* text, float left, float top, float right,
-                    float bottom, int16 emphasis) {
-    if (!text) return;
+void drawTextObject(const Rect& port, const std::string& text, const Rect& corners,
+                    bool emphasis) {
     KitPort saved;
     kitSavePort(&saved);
     // Emphasis is every face bit at once (135).
     kitTextStyle(emphasis ? kitFaceProportional | kitFaceBold | kitFaceItalic | kitFaceUnderline
                           : kitFacePlain);
     kitRasterOp(kitOpReplaceTransparent);
-    coverRect(*port);
+    coverRect(port);
     kitSetFont(kitFontRomanTriplex());
     kitPenSize(1, 1);
-    const Corners c = toPixels(left, top, right, bottom, 1);
-    const size_t n = std::strlen(text);
+    const Corners c = cornersOf(corners);
+    const size_t n = std::strlen(text.c_str());
     kitPenColour(8);
     // A text with no characters has no character size: its frame alone shows it.
     if (n > 0) {
@@ -208,7 +199,7 @@ void drawTextObject(const Rect* port, const char* text, float left, float top, f
         char piece[128];
         for (size_t from = 0; from < n; from += 127) {
             const size_t count = std::min<size_t>(127, n - from);
-            std::memcpy(piece, text + from, count);
+            std::memcpy(piece, text.c_str() + from, count);
             piece[count] = '\0';
             kitDrawText(piece);
         }
@@ -219,17 +210,19 @@ void drawTextObject(const Rect* port, const char* text, float left, float top, f
     kitRestorePort(&saved);
 }
 
-void drawGrid(int16 spacing) {
-    if (gridHidden || spacing < 3) return;
-    moveCrosshair(0, 0);
+void drawGrid(Editor& editor) {
+    const int16 spacing = editor.grid.spacing;
+    if (editor.grid.hidden || spacing < 3) return;
+    moveCrosshair(editor, {0, 0});
     KitPort saved;
     kitSavePort(&saved);
     kitPenColour(8);
     kitRasterOp(kitOpReplaceTransparent);
-    coverRect(pageWindow);
+    const Rect& window = editor.view.window;
+    coverRect(window);
     kitHideCursor();
-    const int16 w = static_cast<int16>(pageWindow.right - pageWindow.left);
-    const int16 h = static_cast<int16>(pageWindow.bottom - pageWindow.top);
+    const int16 w = static_cast<int16>(window.right - window.left);
+    const int16 h = static_cast<int16>(window.bottom - window.top);
     const int16 across = static_cast<int16>(w >= 0 ? w / spacing + 1 : 0);
     for (int32 y = 0; y <= h; y += spacing)
         kitDrawPointRow(0, static_cast<int16>(y), spacing, across);
@@ -237,18 +230,18 @@ void drawGrid(int16 spacing) {
     kitRestorePort(&saved);
 }
 
-void drawSelectionMarks(const FormObject* object, int16 colour) {
-    if (!object) return;
-    const int16 mw = markSize(static_cast<int16>(object->pixRight - object->pixLeft));
-    const int16 mh = markSize(static_cast<int16>(object->pixBottom - object->pixTop));
+void drawSelectionMarks(const View& view, const FormObject& object, int16 colour) {
+    const Rect pixels = pixelRect(view, object);
+    const int16 mw = markSize(static_cast<int16>(pixels.right - pixels.left));
+    const int16 mh = markSize(static_cast<int16>(pixels.bottom - pixels.top));
     KitPort saved;
     kitSavePort(&saved);
-    coverRect(pageWindow);
+    coverRect(view.window);
     kitPenColour(colour);
     kitFillPattern(1); // solid whatever the caller's pattern: a pattern would leave holes
-    const int16 l = object->pixLeft, t = object->pixTop;
-    const int16 r = static_cast<int16>(object->pixRight + 1);
-    const int16 b = static_cast<int16>(object->pixBottom + 1);
+    const int16 l = pixels.left, t = pixels.top;
+    const int16 r = static_cast<int16>(pixels.right + 1);
+    const int16 b = static_cast<int16>(pixels.bottom + 1);
     const Rect marks[4] = {
         {l, t, static_cast<int16>(l + mw), static_cast<int16>(t + mh)},
         {static_cast<int16>(r - mw), t, r, static_cast<int16>(t + mh)},
@@ -260,47 +253,48 @@ void drawSelectionMarks(const FormObject* object, int16 colour) {
     kitRestorePort(&saved);
 }
 
-void redrawPage(FormObject* from) {
+void drawFormObject(const View& view, const FormObject& o) {
+    const Rect corners = inchesToPixels(view, inchesOf(o));
+    switch (o.kind) {
+    case ObjectKind::box:
+        drawBoxObject(view.window, corners, o.lineStyle, o.fillKind);
+        break;
+    case ObjectKind::circle:
+        drawCircleObject(view.window, corners, o.lineStyle, o.fillKind);
+        break;
+    case ObjectKind::line:
+        drawLineObject(view.window, corners, o.lineStyle);
+        break;
+    case ObjectKind::text:
+        drawTextObject(view.window, o.text, corners, o.emphasis);
+        break;
+    }
+}
+
+void redrawPage(Editor& editor, int from) {
     kitHideCursor();
-    moveCrosshair(0, 0);
+    moveCrosshair(editor, {0, 0});
     KitPort saved;
     kitSavePort(&saved);
     kitRasterOp(kitOpReplaceTransparent);
-    coverRect(pageWindow);
-    if (from == objectHead) {
+    coverRect(editor.view.window);
+    if (from <= 0) {
         clearPort();
-        drawGrid(gridSpacing);
+        drawGrid(editor);
     }
-    for (FormObject* o = from; o; o = o->next) {
-        switch (o->kind) {
-        case kindBox:
-            drawBoxObject(&pageWindow, o->left, o->top, o->right, o->bottom, o->lineStyle,
-                          o->fillKind, 1);
-            break;
-        case kindCircle:
-            drawCircleObject(&pageWindow, o->left, o->top, o->right, o->bottom, o->lineStyle,
-                             o->fillKind, 1);
-            break;
-        case kindLine:
-            drawLineObject(&pageWindow, o->left, o->top, o->right, o->bottom, o->lineStyle, 1);
-            break;
-        case kindTextObject:
-            drawTextObject(&pageWindow, o->text, o->left, o->top, o->right, o->bottom, o->emphasis);
-            break;
-        default:
-            break;
-        }
-    }
-    if (selectedObject) {
+    const Form& form = editor.form;
+    for (int i = from < 0 ? 0 : from; i <= form.lastIndex(); ++i)
+        drawFormObject(editor.view, form.objects[i]);
+    if (const FormObject* selected = form.selection()) {
         kitRasterOp(kitOpXorTransparent);
-        drawSelectionMarks(selectedObject, 11);
+        drawSelectionMarks(editor.view, *selected, 11);
     }
     kitRestorePort(&saved);
     kitShowCursor();
 }
 
-void clearAll() {
-    if (!objectHead) return;
-    freeAllObjects();
-    redrawPage(objectHead); // the empty page window with its grid
+void clearAll(Editor& editor) {
+    if (editor.form.empty()) return;
+    clearObjects(editor.form);
+    redrawPage(editor); // the empty page window with its grid
 }

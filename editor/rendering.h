@@ -1,19 +1,25 @@
 // Drawing the page window: background, grid dots, objects and selection marks.
+// The object routines draw in pixels of the port rectangle they are given, so
+// the tool box icons and the Enter Text box use them too.
 #pragma once
 
-#include "editor/form_objects.h"
+#include "editor/editor_state.h"
 
-void redrawPage(FormObject* from);
-// Frees the whole form and shows the empty page window with its grid.
-void clearAll();
-void drawBoxObject(const Rect* port, float x1, float y1, float x2, float y2, int16 style,
-                   int16 fill, int16 inches);
-void drawCircleObject(const Rect* port, float x1, float y1, float x2, float y2, int16 style,
-                      int16 fill, int16 inches);
-void drawLineObject(const Rect* port, float x1, float y1, float x2, float y2, int16 style,
-                    int16 inches);
-void drawTextObject(const Rect* port, const char* text, float left, float top, float right,
-                    float bottom, int16 emphasis);
-void drawGrid(int16 spacing);
-void drawSelectionMarks(const FormObject* object, int16 colour);
+// Every object from `from` on, in drawing order, over what is there; from the
+// first, the window is cleared and the grid drawn first. The selection's marks
+// come last.
+void redrawPage(Editor& editor, int from = 0);
+// Empties the form and shows the empty page window with its grid.
+void clearAll(Editor& editor);
+void drawBoxObject(const Rect& port, const Rect& corners, LineStyle style, FillKind fill);
+void drawCircleObject(const Rect& port, const Rect& corners, LineStyle style, FillKind fill);
+void drawLineObject(const Rect& port, const Rect& corners, LineStyle style);
+void drawTextObject(const Rect& port, const std::string& text, const Rect& corners,
+                    bool emphasis);
+// One object of the form at its inches in the view.
+void drawFormObject(const View& view, const FormObject& object);
+void drawGrid(Editor& editor);
+// The corner marks of the object at its place in the view, in the raster
+// operation in effect.
+void drawSelectionMarks(const View& view, const FormObject& object, int16 colour);
 int16 markSize(int16 extent); // 2, 5 or 10 pixels

@@ -4,54 +4,53 @@
 // take their pitch and point size from the new rectangle.
 #include "editor/resize.h"
 
-#include <cstring>
-
 #include "editor/page_geometry.h"
-#include "editor/port_helpers.h"
+#include "editor/kept_port.h"
 #include "editor/status_line.h"
 #include "editor/tools.h"
 
-void resizeObject(FormObject* object, int16 corner) {
-    if (!object || corner < 1 || corner > 4) return;
-    editorPort::KeptPort kept;
-    const FormObject& o = *object;
-    const int16 midX = static_cast<int16>(o.pixLeft + (o.pixRight - o.pixLeft) / 2);
-    const int16 midY = static_cast<int16>(o.pixTop + (o.pixBottom - o.pixTop) / 2);
+void resizeObject(Editor& editor, int index, int16 corner) {
+    if (index == noSelection || corner < 1 || corner > 4) return;
+    KeptPort kept;
+    FormObject& o = editor.form.objects[index];
+    const Rect pixels = pixelRect(editor.view, o);
+    const int16 midX = static_cast<int16>(pixels.left + (pixels.right - pixels.left) / 2);
+    const int16 midY = static_cast<int16>(pixels.top + (pixels.bottom - pixels.top) / 2);
     // The corner opposite the grabbed one: 1 top left, 2 bottom left, 3 top
     // right, 4 bottom right.
-    Point anchor = {corner <= 2 ? o.pixRight : o.pixLeft,
-                    corner == 1 || corner == 3 ? o.pixBottom : o.pixTop};
-    const bool isText = o.kind == kindTextObject;
+    Point anchor = {corner <= 2 ? pixels.right : pixels.left,
+                    corner == 1 || corner == 3 ? pixels.bottom : pixels.top};
+    const bool isText = o.kind == ObjectKind::text;
     switch (o.kind) {
-    case kindCircle:
+    case ObjectKind::circle:
         anchor = {midX, midY};
         break;
-    case kindLine:
+    case ObjectKind::line:
         if (o.right != o.left)
             anchor.y = midY;
         else
             anchor.x = midX;
         break;
-    case kindTextObject: {
+    case ObjectKind::text: {
         const int16 font = o.fontIndex >= 0 && o.fontIndex < 3 ? o.fontIndex : int16{0};
         if (fontMetrics[font].pointSize == 0) {
             warningTune();
-            showStatus("Object is not resizable.");
+            showStatus(editor.statusLine, "Object is not resizable.");
             return;
         }
-        object->kind = kindBox;
+        o.kind = ObjectKind::box;
         break;
     }
-    default:
+    case ObjectKind::box:
         break;
     }
-    const Point at = toScreen(anchor);
-    trackShape(object, at.x, at.y);
+    trackShape(editor, toScreen(editor.view, anchor), index);
     if (!isText) return;
-    object->kind = kindTextObject;
-    const size_t n = object->text ? std::strlen(object->text) : 0;
-    const float width = object->right - object->left;
+    FormObject& resized = editor.form.objects[index];
+    resized.kind = ObjectKind::text;
+    const size_t n = resized.text.size();
+    const float width = resized.right - resized.left;
     // A text squeezed to no width keeps its pitch; the height still counts.
-    if (width != 0) object->charsPerInch = static_cast<float>(n) / width;
-    object->pointSize = static_cast<float>((object->bottom - object->top) / inchesPerPoint);
+    if (width != 0) resized.charsPerInch = static_cast<float>(n) / width;
+    resized.pointSize = static_cast<float>((resized.bottom - resized.top) / inchesPerPoint);
 }

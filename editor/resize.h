@@ -1,6 +1,7 @@
-// Resizing the selected object from one of its corner marks.
+// Resizing the selected object by one of its corner marks.
 #pragma once
 
-#include "editor/form_objects.h"
+#include "editor/editor_state.h"
 
-void resizeObject(FormObject* object, int16 corner);
+// Resizes the object (its index) from a corner (1 to 4, as cornerAt gives).
+void resizeObject(Editor& editor, int index, int16 corner);

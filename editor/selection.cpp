@@ -9,84 +9,92 @@
 #include "services/port_cover.h"
 #include "services/points_and_lines.h"
 
-int16 cornerAt(const FormObject* object, int16 x, int16 y) {
-    if (!object) return 0;
-    x = static_cast<int16>(x - pageWindow.left);
-    y = static_cast<int16>(y - pageWindow.top);
+namespace {
+
+bool hits(const View& view, const FormObject& o, Point window) {
+    return pointInRect(pixelRect(view, o), window.x, window.y);
+}
+
+int firstHitFrom(const Form& form, const View& view, int start, Point window) {
+    for (int i = start; i >= 0; --i)
+        if (hits(view, form.objects[i], window)) return i;
+    return noSelection;
+}
+
+void toggleMarks(const Editor& editor) {
+    if (const FormObject* selected = editor.form.selection())
+        drawSelectionMarks(editor.view, *selected, 11);
+}
+
+} // namespace
+
+int steppingHit(const Form& form, const View& view, Point window) {
+    if (form.selected == noSelection) return firstHitFrom(form, view, form.lastIndex(), window);
+    // Start below the present selection so repeated presses step downward.
+    const int found = firstHitFrom(form, view, form.selected - 1, window);
+    return found != noSelection ? found : firstHitFrom(form, view, form.lastIndex(), window);
+}
+
+int16 cornerAt(const View& view, const FormObject& object, Point screen) {
+    const Point p = toWindow(view, screen);
     // The zones are exactly the painted marks.
-    const int16 mw = markSize(static_cast<int16>(object->pixRight - object->pixLeft));
-    const int16 mh = markSize(static_cast<int16>(object->pixBottom - object->pixTop));
-    if (x < object->pixLeft + mw) {
-        if (y < object->pixTop + mh) return 1;
-        if (y > object->pixBottom - mh) return 2;
+    const Rect pixels = pixelRect(view, object);
+    const int16 mw = markSize(static_cast<int16>(pixels.right - pixels.left));
+    const int16 mh = markSize(static_cast<int16>(pixels.bottom - pixels.top));
+    if (p.x < pixels.left + mw) {
+        if (p.y < pixels.top + mh) return 1;
+        if (p.y > pixels.bottom - mh) return 2;
     }
-    if (x > object->pixRight - mw) {
-        if (y < object->pixTop + mh) return 3;
-        if (y > object->pixBottom - mh) return 4;
+    if (p.x > pixels.right - mw) {
+        if (p.y < pixels.top + mh) return 3;
+        if (p.y > pixels.bottom - mh) return 4;
     }
     return 0;
 }
 
-static bool hits(const FormObject* o, int16 x, int16 y) {
-    return pointInRect({o->pixLeft, o->pixTop, o->pixRight, o->pixBottom}, x, y);
-}
-
-static FormObject* firstHitFrom(FormObject* start, int16 x, int16 y) {
-    for (FormObject* o = start; o; o = o->prev)
-        if (hits(o, x, y)) return o;
-    return nullptr;
-}
-
-FormObject* selectAt(int16 x, int16 y) {
-    x = static_cast<int16>(x - pageWindow.left);
-    y = static_cast<int16>(y - pageWindow.top);
+int selectAt(Editor& editor, Point screen) {
+    const Point p = toWindow(editor.view, screen);
     KitPort saved;
     kitSavePort(&saved);
-    coverRect(pageWindow);
-    FormObject* start = objectTail;
-    bool secondPass = false;
-    if (selectedObject) {
+    coverRect(editor.view.window);
+    if (editor.form.selection()) {
         kitRasterOp(kitOpXorTransparent);
-        drawSelectionMarks(selectedObject, 11);
-        // Start below the present selection so repeated presses step downward.
-        start = selectedObject->prev;
-        secondPass = true;
+        toggleMarks(editor);
     }
-    FormObject* found = firstHitFrom(start, x, y);
-    if (!found && secondPass) found = firstHitFrom(objectTail, x, y);
-    if (found) {
+    const int found = steppingHit(editor.form, editor.view, p);
+    if (found != noSelection) {
         kitRasterOp(kitOpXorTransparent);
-        drawSelectionMarks(found, 11);
+        drawSelectionMarks(editor.view, editor.form.objects[found], 11);
         kitPenColour(8);
-        showStatus("Object Selected.");
+        showStatus(editor.statusLine, "Object Selected.");
     } else {
         kitPenColour(8);
-        showStatus("Nothing Selected");
+        showStatus(editor.statusLine, "Nothing Selected");
     }
     kitRestorePort(&saved);
     return found;
 }
 
-void markSelection() {
+void markSelection(const Editor& editor) {
     KitPort saved;
     kitSavePort(&saved);
     kitRasterOp(kitOpXorTransparent);
-    if (selectedObject) drawSelectionMarks(selectedObject, 11);
+    toggleMarks(editor);
     kitRestorePort(&saved);
 }
 
-void selectLast() {
-    markSelection(); // exclusive-or: the old marks go
-    selectedObject = objectTail;
-    markSelection();
+void selectLast(Editor& editor) {
+    markSelection(editor); // exclusive-or: the old marks go
+    editor.form.selected = editor.form.empty() ? noSelection : editor.form.lastIndex();
+    markSelection(editor);
 }
 
-void deselect() {
-    if (!selectedObject) return;
+void deselect(Editor& editor) {
+    if (!editor.form.selection()) return;
     KitPort saved;
     kitSavePort(&saved);
     kitRasterOp(kitOpXorTransparent);
-    drawSelectionMarks(selectedObject, 11);
-    selectedObject = nullptr;
+    toggleMarks(editor);
+    editor.form.selected = noSelection;
     kitRestorePort(&saved);
 }

@@ -7,23 +7,21 @@
 #include <cstdio>
 
 #include "editor/page_geometry.h"
-#include "editor/port_helpers.h"
+#include "editor/kept_port.h"
 #include "kit/dos_services.h"
 #include "kit/kit.h"
 #include "services/tick_delay.h"
 #include "services/port_cover.h"
 #include "services/points_and_lines.h"
-#include "services/screen_regions.h"
+#include "services/screen_look.h"
 
 namespace {
 
-StatusLineState& state = editorState.statusLine;
-
-void drawCrosshairMarks(Point p) {
-    const Rect& w = pageWindow;
+void drawCrosshairMarks(const Editor& editor, Point p) {
+    const Rect& w = editor.view.window;
     if (!pointInRect(w, p.x, p.y)) return;
-    const int16 xEnd = crossTicks == 1 ? static_cast<int16>(w.left + 7) : w.right;
-    const int16 yEnd = crossTicks == 1 ? static_cast<int16>(w.top + 7) : w.bottom;
+    const int16 xEnd = editor.crossTicks ? static_cast<int16>(w.left + 7) : w.right;
+    const int16 yEnd = editor.crossTicks ? static_cast<int16>(w.top + 7) : w.bottom;
     kitMoveTo(w.left, p.y);
     kitLineTo(xEnd, p.y);
     kitMoveTo(p.x, w.top);
@@ -32,14 +30,7 @@ void drawCrosshairMarks(Point p) {
 
 } // namespace
 
-const char* statusText() {
-    return state.status;
-}
-const char* coordinateText() {
-    return state.coordinates;
-}
-
-void showStatus(const char* text) {
+void showStatus(StatusLineState& line, const char* text) {
     KitPort saved;
     kitSavePort(&saved);
     kitRasterOp(kitOpReplace);
@@ -52,23 +43,25 @@ void showStatus(const char* text) {
     clearPort();
     kitPenColour(8);
     kitMoveTo(2, 12);
-    std::snprintf(state.status, sizeof state.status, "%s", text ? text : "");
-    kitDrawText(state.status);
+    std::snprintf(line.status, sizeof line.status, "%s", text ? text : "");
+    kitDrawText(line.status);
     kitRestorePort(&saved);
 }
 
-void showCoordinates(float x, float y) {
-    if (x == state.shownX && y == state.shownY) return;
-    state.shownX = x;
-    state.shownY = y;
-    editorPort::KeptPort kept;
+void showCoordinates(Editor& editor, Point screen) {
+    StatusLineState& state = editor.statusLine;
+    if (screen.x == state.shownPointer.x && screen.y == state.shownPointer.y) return;
+    state.shownPointer = screen;
+    KeptPort kept;
     coverRect(screenLook.regions.coordRect);
     clearPort();
     state.coordinates[0] = '\0';
-    if (!pointInRect(pageWindow, static_cast<int16>(x), static_cast<int16>(y))) return;
+    const Rect& w = editor.view.window;
+    if (!pointInRect(w, screen.x, screen.y)) return;
     kitTextAlign(0, 0);
-    float ix = x - pageWindow.left, iy = y - pageWindow.top, unusedX = 0, unusedY = 0;
-    pixelsToInches(&ix, &iy, &unusedX, &unusedY);
+    const InchRect at = pixelsToInches(editor.view, static_cast<float>(screen.x - w.left),
+                                       static_cast<float>(screen.y - w.top), 0, 0);
+    const float ix = at.left, iy = at.top;
     kitPenColour(8);
     kitBackColour(0);
     kitRasterOp(kitOpReplace);
@@ -79,19 +72,19 @@ void showCoordinates(float x, float y) {
     kitDrawText(state.coordinates);
 }
 
-void moveCrosshair(int16 x, int16 y) {
-    const Point next = {x, y};
+void moveCrosshair(Editor& editor, Point next) {
+    StatusLineState& state = editor.statusLine;
     if (next.x == state.crosshair.x && next.y == state.crosshair.y) return;
     KitPort saved;
     kitSavePort(&saved);
     coverScreen();
-    kitPenColour(crossTicks == 1 ? 14 : 11);
+    kitPenColour(editor.crossTicks ? 14 : 11);
     kitRasterOp(kitOpXorTransparent);
     kitPenSize(0, 0);
     kitPenDash(0);
     kitHideCursor();
-    drawCrosshairMarks(next);
-    drawCrosshairMarks(state.crosshair); // drawn again, so it vanishes
+    drawCrosshairMarks(editor, next);
+    drawCrosshairMarks(editor, state.crosshair); // drawn again, so it vanishes
     state.crosshair = next;
     kitShowCursor();
     kitRestorePort(&saved);

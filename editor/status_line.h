@@ -1,13 +1,12 @@
 // The status line, the pointer position in inches, the cross-hair and the warning tune.
 #pragma once
 
+#include "editor/editor_state.h"
 #include "kit/kit_types.h"
 
-void showStatus(const char* text);
-void showCoordinates(float x, float y);
-void moveCrosshair(int16 x, int16 y);
+void showStatus(StatusLineState& line, const char* text);
+// The inches of a screen point in the coordinate field, blank off the page window.
+void showCoordinates(Editor& editor, Point screen);
+// The cross-hair through a screen point; (0, 0) hides it.
+void moveCrosshair(Editor& editor, Point screen);
 void warningTune();
-// The texts last drawn in the status line and in the coordinate field ("" when
-// blanked), for tests.
-const char* statusText();
-const char* coordinateText();

@@ -7,18 +7,18 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "editor/port_helpers.h"
+#include "editor/kept_port.h"
 #include "editor/rendering.h"
 #include "editor/status_line.h"
 #include "kit/dos_services.h"
 #include "kit/kit.h"
 #include "services/port_cover.h"
 #include "services/points_and_lines.h"
-#include "services/screen_regions.h"
+#include "services/screen_look.h"
 
 namespace {
 
-constexpr int lineLimit = 199; // characters; the buffer holds the NUL too
+constexpr int lineLimit = textLimit; // characters; the buffer holds the NUL too
 constexpr uint8 blockChar = 0xDB;
 
 void drawAt(int16 x, int16 y, int16 colour, const char* text) {
@@ -71,7 +71,7 @@ uint8 readTextKey() {
 
 } // namespace
 
-char* editLine(const Rect* field, int16 background, int16 textColour) {
+std::optional<std::string> editLine(const Rect* field, int16 background, int16 textColour) {
     coverScreen();
     kitPenSize(0, 0);
     kitPenDash(0);
@@ -150,35 +150,32 @@ char* editLine(const Rect* field, int16 background, int16 textColour) {
         c = readTextKey();
     }
 
-    char* result = nullptr;
-    if (c == 13) {
-        const size_t length = std::strlen(buffer);
-        result = static_cast<char*>(std::malloc(length + 1));
-        if (result) std::memcpy(result, buffer, length + 1);
-    }
+    std::optional<std::string> result;
+    if (c == 13) result = std::string(buffer);
     kitTextAlign(0, 1);
     kitBackColour(0);
     return result;
 }
 
-char* enterText(int16 x, int16 y) {
-    editorPort::KeptPort kept;
+std::optional<std::string> enterText(Editor& editor, int16 x, int16 y) {
+    KeptPort kept;
     kitRasterOp(kitOpReplaceTransparent);
-    moveCrosshair(0, 0);
+    moveCrosshair(editor, {0, 0});
     coverScreen();
     const Rect saved = {x, y, static_cast<int16>(x + 310), static_cast<int16>(y + 90)};
     const int32 size = kitImageSize(&saved);
     // Without room for the screen under it the box cannot open; the form is
     // kept and nothing is created.
-    void* under = size > 0 ? textBoxAllocate(static_cast<std::size_t>(size)) : nullptr;
+    void* under = size > 0 ? editor.textBoxAllocate(static_cast<std::size_t>(size)) : nullptr;
     if (!under) {
         dosBell();
-        return nullptr;
+        return std::nullopt;
     }
     kitHideCursor();
     kitReadImage(&saved, under, size);
 
-    drawBoxObject(&screenLook.regions.screenRect, x, y, x + 300, y + 80, 2, 13, 0);
+    drawBoxObject(screenLook.regions.screenRect, {x, y, static_cast<int16>(x + 300), static_cast<int16>(y + 80)},
+                  LineStyle::doubleLine, FillKind{13});
     kitPenColour(8);
     kitFillPattern(1);
     const Rect shadows[2] = {
@@ -201,7 +198,7 @@ char* enterText(int16 x, int16 y) {
     kitShowCursor();
     const Rect field = {static_cast<int16>(x + 10), static_cast<int16>(y + 48),
                         static_cast<int16>(x + 290), static_cast<int16>(y + 68)};
-    char* result = editLine(&field, 3, 8);
+    std::optional<std::string> result = editLine(&field, 3, 8);
 
     coverScreen();
     kitHideCursor();

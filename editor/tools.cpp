@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "editor/page_frame.h"
 #include "editor/page_geometry.h"
@@ -17,37 +20,59 @@
 #include "kit/kit.h"
 #include "services/port_cover.h"
 #include "services/points_and_lines.h"
-#include "services/screen_regions.h"
+#include "services/screen_look.h"
 
 namespace {
 
+ObjectKind objectKindOfTool(Tool tool) {
+    switch (tool) {
+    case Tool::box:
+        return ObjectKind::box;
+    case Tool::circle:
+        return ObjectKind::circle;
+    case Tool::line:
+        return ObjectKind::line;
+    case Tool::text:
+        break;
+    }
+    return ObjectKind::text;
+}
+
 struct PaletteEntry {
     Rect rect; // relative to screenLook.regions.paletteRect's top left
-    int16 style;
+    LineStyle style;
 };
 
+using enum LineStyle;
 constexpr PaletteEntry paletteEntries[11] = {
-    {{5, 6, 45, 16}, 0},    {{5, 18, 45, 28}, 2},    {{5, 30, 45, 40}, 3},    {{5, 42, 45, 54}, 1},
-    {{5, 56, 45, 67}, 5},   {{5, 69, 45, 81}, 6},    {{5, 84, 45, 95}, 7},    {{5, 97, 45, 109}, 8},
-    {{5, 111, 45, 122}, 9}, {{5, 124, 45, 136}, 10}, {{5, 138, 45, 149}, 11},
+    {{5, 6, 45, 16}, none},     {{5, 18, 45, 28}, doubleLine}, {{5, 30, 45, 40}, dashed},
+    {{5, 42, 45, 54}, thin},    {{5, 56, 45, 67}, pen2},       {{5, 69, 45, 81}, pen3},
+    {{5, 84, 45, 95}, pen4},    {{5, 97, 45, 109}, pen5},      {{5, 111, 45, 122}, pen6},
+    {{5, 124, 45, 136}, pen7},  {{5, 138, 45, 149}, pen8},
 };
 
-void drawToolIcon(int16 tool) {
-    const Rect& button = screenLook.regions.toolRect[tool];
+constexpr Tool tools[4] = {Tool::box, Tool::circle, Tool::line, Tool::text};
+
+const Rect& toolButton(Tool tool) {
+    return screenLook.regions.toolRect[static_cast<int16>(tool)];
+}
+
+void drawToolIcon(const NewObjectStyle& style, Tool tool) {
+    const Rect& button = toolButton(tool);
     switch (tool) {
-    case 1:
-        drawBoxObject(&button, 10, 10, 39, 39, currentLineStyle, currentFill, 0);
+    case Tool::box:
+        drawBoxObject(button, {10, 10, 39, 39}, style.lineStyle, style.fill);
         break;
-    case 2:
-        drawCircleObject(&button, 7, 7, 42, 42, currentLineStyle, currentFill, 0);
+    case Tool::circle:
+        drawCircleObject(button, {7, 7, 42, 42}, style.lineStyle, style.fill);
         break;
-    case 3:
+    case Tool::line:
         kitPenColour(8);
         kitPenDash(0);
         kitPenSize(1, 1);
         drawLine(8, 40, 40, 8);
         break;
-    case 4:
+    case Tool::text:
         kitSetFont(kitFontRomanTriplex());
         kitTextSize(40, 40);
         kitTextStyle(kitFaceBold);
@@ -56,8 +81,6 @@ void drawToolIcon(int16 tool) {
         kitMoveTo(20, 25);
         kitDrawText("A");
         break;
-    default:
-        break;
     }
 }
 
@@ -65,24 +88,24 @@ void drawSample(const PaletteEntry& e) {
     const int16 x1 = static_cast<int16>(e.rect.left + 5), x2 = static_cast<int16>(e.rect.right - 5);
     const int16 top = e.rect.top;
     switch (e.style) {
-    case 0:
+    case none:
         break;
-    case 2:
+    case doubleLine:
         drawLine(x1, static_cast<int16>(top + 4), x2, static_cast<int16>(top + 4));
         drawLine(x1, static_cast<int16>(top + 6), x2, static_cast<int16>(top + 6));
         break;
-    case 3:
+    case dashed:
         kitPenDash(5);
         kitPenSize(1, 1);
         drawLine(x1, static_cast<int16>(top + 5), x2, static_cast<int16>(top + 5));
         kitPenDash(0);
         kitPenSize(0, 0);
         break;
-    case 1:
+    case thin:
         drawLine(x1, static_cast<int16>(top + 6), x2, static_cast<int16>(top + 6));
         break;
     default: {
-        const int16 w = static_cast<int16>(e.style - 3);
+        const int16 w = static_cast<int16>(static_cast<int16>(e.style) - 3);
         kitPenSize(w, w);
         drawLine(x1, static_cast<int16>(top + 6), x2, static_cast<int16>(top + 6));
         kitPenSize(0, 0);
@@ -100,24 +123,24 @@ Rect squareAround(Point c, int16 r) {
             static_cast<int16>(c.y + r)};
 }
 
-// The figure a tool's rubber band shows: a box or line from a to q, or the
-// circle of radius r around a.
+// The figure a rubber band shows: a box or line from a to q, or the circle
+// of radius r around a.
 struct Band {
-    int16 tool;
+    ObjectKind shape;
     Point a;
     Point q;
     int16 r = 0;
     bool shown = false;
 
     bool operator==(const Band& o) const {
-        return tool == 2 ? r == o.r : q.x == o.q.x && q.y == o.q.y;
+        return shape == ObjectKind::circle ? r == o.r : q.x == o.q.x && q.y == o.q.y;
     }
     void draw() const {
         kitHideCursor();
-        if (tool == 1) {
+        if (shape == ObjectKind::box) {
             const Rect box = ordered(a, q);
             kitFrameRect(&box);
-        } else if (tool == 2) {
+        } else if (shape == ObjectKind::circle) {
             const Rect box = squareAround(a, r);
             kitFrameOval(&box);
         } else {
@@ -132,11 +155,13 @@ struct Band {
     void erase() {
         if (shown) toggle();
     }
-    bool degenerate() const { return tool == 2 ? r == 0 : q.x == a.x && q.y == a.y; }
+    bool degenerate() const {
+        return shape == ObjectKind::circle ? r == 0 : q.x == a.x && q.y == a.y;
+    }
 };
 
 // The snapped pointer of an event in window coordinates.
-Point pointerOf(const Event& e) {
+Point pointerOf(Editor& editor, const Event& e) {
     Point pos = {e.x, e.y};
     if (e.kind & evKeyPress) {
         int16 buttons = 0;
@@ -144,50 +169,51 @@ Point pointerOf(const Event& e) {
     } else {
         kitPointToGlobal(&pos);
     }
-    Point q = toWindow(pos.x, pos.y);
-    snapToGrid(&q.x, &q.y);
-    moveCrosshair(toScreen(q).x, toScreen(q).y);
+    Point q = toWindow(editor.view, pos);
+    snapToGrid(editor, &q.x, &q.y);
+    moveCrosshair(editor, toScreen(editor.view, q));
     return q;
 }
 
 // A new figure is placed and drawn; a resized object is updated in place and
 // drawn by the caller's redraw of the whole page.
-void finishShape(Band& band, FormObject* object) {
-    moveCrosshair(0, 0);
+void finishShape(Editor& editor, Band& band, int resized) {
+    moveCrosshair(editor, {0, 0});
     band.erase();
     kitRasterOp(kitOpReplaceTransparent);
-    const Rect box = band.tool == 2 ? squareAround(band.a, band.r) : ordered(band.a, band.q);
-    const int16 kinds[4] = {0, kindBox, kindCircle, kindLine};
-    placeObject(object, kinds[band.tool], {box.left, box.top}, {box.right, box.bottom}, nullptr);
-    if (object) return;
-    const FormObject* o = objectTail;
-    if (band.tool == 1) {
-        drawBoxObject(&pageWindow, o->left, o->top, o->right, o->bottom, currentLineStyle,
-                      currentFill, 1);
-    } else if (band.tool == 2) {
-        drawCircleObject(&pageWindow, o->left, o->top, o->right, o->bottom, currentLineStyle,
-                         currentFill, 1);
+    const Rect box =
+        band.shape == ObjectKind::circle ? squareAround(band.a, band.r) : ordered(band.a, band.q);
+    placeObject(editor, resized, band.shape, {box.left, box.top}, {box.right, box.bottom},
+                nullptr);
+    if (resized != noSelection) return;
+    const Rect corners = inchesToPixels(editor.view, inchesOf(editor.form.objects.back()));
+    const NewObjectStyle& style = editor.style;
+    if (band.shape == ObjectKind::box) {
+        drawBoxObject(editor.view.window, corners, style.lineStyle, style.fill);
+    } else if (band.shape == ObjectKind::circle) {
+        drawCircleObject(editor.view.window, corners, style.lineStyle, style.fill);
     } else {
         kitPenColour(14);
-        drawLineObject(&pageWindow, o->left, o->top, o->right, o->bottom, currentLineStyle, 1);
+        drawLineObject(editor.view.window, corners, style.lineStyle);
     }
 }
 
 // Follows the pointer until a left press fixes the figure or a right press
 // or Esc cancels it. The port is the page window, exclusive-or in colour 14.
-void trackRubberBand(int16 tool, Point p, FormObject* object) {
-    kitPenSize(tool == 3 ? 1 : 0, tool == 3 ? 1 : 0);
-    Band band{tool, p, p};
-    if (tool == 2) band.toggle(); // the degenerate circle at the centre
+void trackRubberBand(Editor& editor, ObjectKind shape, Point p, int resized) {
+    const bool line = shape == ObjectKind::line;
+    kitPenSize(line ? 1 : 0, line ? 1 : 0);
+    Band band{shape, p, p};
+    if (shape == ObjectKind::circle) band.toggle(); // the degenerate circle at the centre
     for (;;) {
         Event e;
         const int16 got = kitGetEvent(0, &e);
         Band next = band;
-        next.q = pointerOf(e);
-        if (tool == 2) {
+        next.q = pointerOf(editor, e);
+        if (shape == ObjectKind::circle) {
             const double dx = next.q.x - p.x, dy = next.q.y - p.y;
             next.r = static_cast<int16>(std::sqrt(dx * dx + dy * dy));
-        } else if (tool == 3) {
+        } else if (line) {
             if (std::abs(next.q.y - p.y) >= std::abs(next.q.x - p.x))
                 next.q.x = p.x;
             else
@@ -202,8 +228,7 @@ void trackRubberBand(int16 tool, Point p, FormObject* object) {
         } else {
             band.q = next.q;
         }
-        const Point shown = toScreen(band.q);
-        showCoordinates(shown.x, shown.y);
+        showCoordinates(editor, toScreen(editor.view, band.q));
 
         const bool press = got && (e.kind & evMousePress);
         if ((press && e.buttons == 2) || (got && (e.kind & evKeyPress) && e.key == 27)) {
@@ -216,43 +241,43 @@ void trackRubberBand(int16 tool, Point p, FormObject* object) {
                 band.erase();
                 return;
             }
-            finishShape(band, object);
+            finishShape(editor, band, resized);
             return;
         }
     }
 }
 
-void enterNewText(Point p) {
+void enterNewText(Editor& editor, Point p) {
     kitHideCursor();
     kitStartEvents(0); // the text box reads the keyboard itself
-    char* text = enterText(200, 300);
+    const std::optional<std::string> text = enterText(editor, 200, 300);
     kitStartEvents(1);
-    if (FormObject* o = placeObject(nullptr, kindTextObject, p, {0, 0}, text))
-        drawTextObject(&pageWindow, o->text, o->left, o->top, o->right, o->bottom, o->emphasis);
+    if (text && placeObject(editor, noSelection, ObjectKind::text, p, {0, 0}, &*text))
+        drawFormObject(editor.view, editor.form.objects.back());
     kitShowCursor();
 }
 
 } // namespace
 
-void selectTool(int16 tool) {
+void selectTool(Editor& editor, Tool tool) {
     KitPort saved;
     kitSavePort(&saved);
     kitRasterOp(kitOpReplaceTransparent);
     const Rect button = {0, 0, 49, 49};
-    for (int16 b = 1; b <= 4; ++b) {
-        coverRect(screenLook.regions.toolRect[b]);
+    for (Tool b : tools) {
+        coverRect(toolButton(b));
         kitFillPattern(1);
-        if (b == tool) currentTool = tool;
+        if (b == tool) editor.tool = tool;
         kitPenColour(b == tool ? 14 : 0);
         kitPaintRect(&button);
-        drawToolIcon(b);
+        drawToolIcon(editor.style, b);
     }
     kitRestorePort(&saved);
-    deselect();
+    deselect(editor);
 }
 
-void drawStylePalette(int16 style) {
-    currentLineStyle = style;
+void drawStylePalette(Editor& editor, LineStyle style) {
+    editor.style.lineStyle = style;
     KitPort saved;
     kitSavePort(&saved);
     kitRasterOp(kitOpReplaceTransparent);
@@ -262,7 +287,7 @@ void drawStylePalette(int16 style) {
     kitPenColour(8);
     kitPenSize(0, 0);
     for (const PaletteEntry& e : paletteEntries) {
-        if (e.style == currentLineStyle) {
+        if (e.style == style) {
             kitPenColour(14);
             kitFillRect(&e.rect, 1);
             kitPenColour(8);
@@ -273,71 +298,75 @@ void drawStylePalette(int16 style) {
     kitRestorePort(&saved);
 }
 
-void pickLineStyle(int16 x, int16 y) {
-    x = static_cast<int16>(x - screenLook.regions.paletteRect.left);
-    y = static_cast<int16>(y - screenLook.regions.paletteRect.top);
+void pickLineStyle(Editor& editor, Point screen) {
+    const int16 x = static_cast<int16>(screen.x - screenLook.regions.paletteRect.left);
+    const int16 y = static_cast<int16>(screen.y - screenLook.regions.paletteRect.top);
     for (const PaletteEntry& e : paletteEntries) {
         if (!pointInRect(e.rect, x, y)) continue;
-        drawStylePalette(e.style);
-        selectTool(currentTool);
+        drawStylePalette(editor, e.style);
+        selectTool(editor, editor.tool);
         return;
     }
 }
 
-void trackShape(FormObject* object, int16 x, int16 y) {
+void trackShape(Editor& editor, Point screen, int resized) {
     // Resizing starts from the anchor as it is, off the grid if need be, and
     // follows the object's kind.
-    const bool resizing = object != nullptr;
+    const bool resizing = resized != noSelection;
     KitPort saved;
     kitSavePort(&saved);
     kitCursorShape(kitCursorCross);
-    Point p = toWindow(x, y);
-    if (!resizing) snapToGrid(&p.x, &p.y);
-    moveCrosshair(toScreen(p).x, toScreen(p).y);
-    kitCursorLimits(&pageWindow);
-    showStatus(resizing ? "Resizing..." : "Drawing...");
+    Point p = toWindow(editor.view, screen);
+    if (!resizing) snapToGrid(editor, &p.x, &p.y);
+    moveCrosshair(editor, toScreen(editor.view, p));
+    kitCursorLimits(&editor.view.window);
+    showStatus(editor.statusLine, resizing ? "Resizing..." : "Drawing...");
 
     kitRasterOp(kitOpXorTransparent);
     kitPenDash(0);
     kitPenSize(0, 0);
     kitPenColour(14);
-    coverRect(pageWindow);
+    coverRect(editor.view.window);
     kitShowCursor();
     kitEventMask(10);
 
     // A resize follows the object's kind; the chosen tool stays as it is.
-    const int16 tool = resizing ? object->kind : currentTool;
-    if (tool == 4 && !resizing)
-        enterNewText(p);
-    else if (tool >= 1 && tool <= 3)
-        trackRubberBand(tool, p, object);
+    const ObjectKind shape =
+        resizing ? editor.form.objects[resized].kind : objectKindOfTool(editor.tool);
+    if (shape == ObjectKind::text && !resizing)
+        enterNewText(editor, p);
+    else if (shape != ObjectKind::text)
+        trackRubberBand(editor, shape, p, resized);
 
     kitHideCursor(); // shown for the tracking above; hidden again as the caller had it
     kitRestorePort(&saved);
     kitCursorLimits(&screenLook.regions.screenRect);
-    showStatus("Ready...");
+    showStatus(editor.statusLine, "Ready...");
     kitEventMask(10);
     kitCursorShape(kitCursorArrow);
 }
 
-FormObject* placeObject(FormObject* object, int16 kind, Point c1, Point c2, char* text) {
-    const bool fresh = object == nullptr;
+bool placeObject(Editor& editor, int resized, ObjectKind kind, Point c1, Point c2,
+                 const std::string* text) {
+    const bool fresh = resized == noSelection;
+    const NewObjectStyle& style = editor.style;
+    FormObject made;
     if (fresh) {
-        object = new FormObject;
-        object->text = nullptr;
-        object->lineStyle = currentLineStyle;
-        object->fillKind = currentFill;
-        const int16 font = currentFont >= 0 && currentFont < 3 ? currentFont : int16{0};
-        object->fontIndex = font;
+        made.lineStyle = style.lineStyle;
+        made.fillKind = style.fill;
+        const int16 font = style.font >= 0 && style.font < 3 ? style.font : int16{0};
+        made.fontIndex = font;
         const FontMetric& m = fontMetrics[font];
-        object->charsPerInch = m.charsPerInch == 0 ? defaultCharsPerInch : m.charsPerInch;
-        object->pointSize = m.pointSize < 0 ? defaultPointSize : m.pointSize;
-        object->emphasis = currentEmphasis;
+        made.charsPerInch = m.charsPerInch == 0 ? style.defaultCharsPerInch : m.charsPerInch;
+        made.pointSize = m.pointSize < 0 ? style.defaultPointSize : m.pointSize;
+        made.emphasis = style.emphasis;
     }
-    if (kind == kindLine) {
-        if (fresh && currentLineStyle >= 4) {
+    FormObject& object = fresh ? made : editor.form.objects[resized];
+    if (kind == ObjectKind::line) {
+        const int16 lineStyle = static_cast<int16>(style.lineStyle);
+        if (fresh && lineStyle >= 4) {
             // A thick pen is centred on the line; shift it so it starts where drawn.
-            const int16 shift = static_cast<int16>((currentLineStyle - 3) / 2);
+            const int16 shift = static_cast<int16>((lineStyle - 3) / 2);
             if (c1.x == c2.x) {
                 c1.x = static_cast<int16>(c1.x + shift);
                 c2.x = static_cast<int16>(c2.x + shift);
@@ -346,33 +375,24 @@ FormObject* placeObject(FormObject* object, int16 kind, Point c1, Point c2, char
                 c2.y = static_cast<int16>(c2.y + shift);
             }
         }
-        placeAtPixels(object, {c1.x, c1.y, c2.x, c2.y});
-        object->kind = kindLine; // the hit band asks for the kind
-        applyHitBand(object);
-    } else if (kind == kindTextObject) {
-        if (!text) {
-            if (fresh) delete object;
-            return fresh ? nullptr : object;
-        }
-        std::free(object->text);
-        object->text = text;
-        const size_t n = std::strlen(text);
-        const float width = static_cast<float>(n) / object->charsPerInch;
-        const float height = static_cast<float>(object->pointSize * inchesPerPoint);
-        float l = c1.x, t = c1.y, r = c1.x, b = c1.y;
-        pixelsToInches(&l, &t, &r, &b);
-        r += width;
-        b += height;
-        object->left = l, object->top = t, object->right = r, object->bottom = b;
-        inchesToPixels(l, t, r, b, &object->pixLeft, &object->pixTop, &object->pixRight,
-                       &object->pixBottom);
+        placeAtPixels(editor.view, object, {c1.x, c1.y, c2.x, c2.y});
+    } else if (kind == ObjectKind::text) {
+        if (!text) return !fresh;
+        object.text = *text;
+        const size_t n = object.text.size();
+        const float width = static_cast<float>(n) / object.charsPerInch;
+        const float height = static_cast<float>(object.pointSize * inchesPerPoint);
+        InchRect r = pixelsToInches(editor.view, c1.x, c1.y, c1.x, c1.y);
+        r.right += width;
+        r.bottom += height;
+        object.left = r.left, object.top = r.top, object.right = r.right, object.bottom = r.bottom;
     } else {
-        placeAtPixels(object, {c1.x, c1.y, c2.x, c2.y});
+        placeAtPixels(editor.view, object, {c1.x, c1.y, c2.x, c2.y});
     }
     if (fresh) {
-        object->kind = kind;
-        object->fillKind = currentFill;
-        appendObject(object);
+        object.kind = kind;
+        object.fillKind = style.fill;
+        appendObject(editor.form, std::move(made));
     }
-    return object;
+    return true;
 }

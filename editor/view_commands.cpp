@@ -8,11 +8,15 @@
 
 #include "editor/page_frame.h"
 #include "editor/page_geometry.h"
-#include "editor/port_helpers.h"
+#include "editor/kept_port.h"
 #include "editor/rendering.h"
 #include "editor/status_line.h"
 #include "kit/kit.h"
-#include "services/screen_regions.h"
+#include "services/points_and_lines.h"
+#include "services/port_cover.h"
+#include "services/tick_delay.h"
+#include "services/bell.h"
+#include "services/screen_look.h"
 
 namespace {
 
@@ -22,17 +26,26 @@ bool hasArea(const InchRect& v) {
     return v.right - v.left > 0 && v.bottom - v.top > 0;
 }
 
-void showNewView() {
-    editorPort::KeptPort kept;
-    drawPageFrame();
-    refreshPixelRects();
-    redrawPage(objectHead);
+InchRect insetByAnInch(const InchRect& v) {
+    return {v.left + 1, v.top + 1, v.right - 1, v.bottom - 1};
+}
+
+bool canZoomIn(const InchRect& v) {
+    const bool wideEnough = v.right - v.left > 1 && v.bottom - v.top > 1;
+    return wideEnough && hasArea(insetByAnInch(v));
+}
+
+void showNewView(Editor& editor) {
+    KeptPort kept;
+    drawPageFrame(editor);
+    redrawPage(editor);
 }
 
 // The pointer onto the middle of the page window, where the view's centre is.
-void cursorToWindowCentre() {
-    coverRect(pageWindow);
-    kitMoveCursor(static_cast<int16>(windowWidth() / 2), static_cast<int16>(windowHeight() / 2));
+void cursorToWindowCentre(const View& view) {
+    coverRect(view.window);
+    kitMoveCursor(static_cast<int16>(windowWidth(view) / 2),
+                  static_cast<int16>(windowHeight(view) / 2));
     kitTrackCursor(1);
 }
 
@@ -65,7 +78,7 @@ struct ZoomBand {
 
 // Where the pointer is, in window pixels: the event's position when one was
 // taken, else the pointer's.
-Point pointerInWindow(int16 got, const Event& e) {
+Point pointerInWindow(const View& view, int16 got, const Event& e) {
     Point p = {e.x, e.y};
     if (got) {
         kitPointToGlobal(&p);
@@ -73,90 +86,95 @@ Point pointerInWindow(int16 got, const Event& e) {
         int16 buttons = 0;
         kitReadCursor(&p.x, &p.y, &buttons);
     }
-    return toWindow(p.x, p.y);
+    return toWindow(view, p);
 }
 
 // The dragged rectangle becomes the view. One without width or height, in
 // pixels or in inches, changes nothing.
-void zoomOnto(ZoomBand& band) {
-    moveCrosshair(0, 0);
+void zoomOnto(Editor& editor, ZoomBand& band) {
+    moveCrosshair(editor, {0, 0});
     band.erase();
     kitRasterOp(kitOpReplaceTransparent);
     const Point a = band.a, b = band.b;
-    float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-    float right = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
-    pixelsToInches(&left, &top, &right, &bottom);
-    const InchRect next = {left, top, right, bottom};
+    const InchRect next = pixelsToInches(editor.view, std::min(a.x, b.x), std::min(a.y, b.y),
+                                         std::max(a.x, b.x), std::max(a.y, b.y));
     if (!hasArea(next)) return;
-    viewRect = next;
+    editor.view.inches = next;
     coverRect(screenLook.regions.drawingArea);
     clearPort();
-    drawPageFrame();
-    refreshPixelRects();
-    cursorToWindowCentre();
-    redrawPage(objectHead);
+    drawPageFrame(editor);
+    cursorToWindowCentre(editor.view);
+    redrawPage(editor);
 }
 
 } // namespace
 
-void zoomIn() {
-    editorPort::KeptPort kept;
-    const InchRect next = {viewRect.left + 1, viewRect.top + 1, viewRect.right - 1,
-                           viewRect.bottom - 1};
-    const bool wideEnough =
-        viewRect.right - viewRect.left > 1 && viewRect.bottom - viewRect.top > 1;
-    if (wideEnough && hasArea(next)) {
-        viewRect = next;
-        drawPageFrame();
-    }
-    refreshPixelRects();
-    redrawPage(objectHead);
+View zoomedIn(const View& view) {
+    return canZoomIn(view.inches) ? View{view.window, insetByAnInch(view.inches)} : view;
 }
 
-void zoomOut() {
-    viewRect = {viewRect.left - 1, viewRect.top - 1, viewRect.right + 1, viewRect.bottom + 1};
-    showNewView();
+View zoomedOut(const View& view) {
+    const InchRect& v = view.inches;
+    return {view.window, {v.left - 1, v.top - 1, v.right + 1, v.bottom + 1}};
 }
 
-void showWholePage() {
-    viewRect = pageRect;
-    showNewView();
-}
-
-void centreViewAt(int16 x, int16 y) {
-    editorPort::KeptPort kept;
-    cursorToWindowCentre();
+View centredAt(const View& view, Point screen) {
     // Only the difference of the two points counts, so screen pixels serve.
-    float px = x, py = y;
-    float cx = static_cast<float>(pageWindow.left + windowWidth() / 2);
-    float cy = static_cast<float>(pageWindow.top + windowHeight() / 2);
-    pixelsToInches(&px, &py, &cx, &cy);
-    const float dx = px - cx, dy = py - cy;
-    const InchRect next = {viewRect.left + dx, viewRect.top + dy, viewRect.right + dx,
-                           viewRect.bottom + dy};
-    if (hasArea(next)) viewRect = next;
-    showNewView();
+    const float cx = static_cast<float>(view.window.left + windowWidth(view) / 2);
+    const float cy = static_cast<float>(view.window.top + windowHeight(view) / 2);
+    const InchRect d = pixelsToInches(view, screen.x, screen.y, cx, cy);
+    const float dx = d.left - d.right, dy = d.top - d.bottom;
+    const InchRect& v = view.inches;
+    const InchRect next = {v.left + dx, v.top + dy, v.right + dx, v.bottom + dy};
+    return hasArea(next) ? View{view.window, next} : view;
 }
 
-void zoomToRect(int16 x, int16 y) {
-    const Point a = toWindow(x, y);
+void zoomIn(Editor& editor) {
+    KeptPort kept;
+    if (canZoomIn(editor.view.inches)) {
+        editor.view = zoomedIn(editor.view);
+        drawPageFrame(editor);
+    }
+    redrawPage(editor);
+}
+
+void zoomOut(Editor& editor) {
+    editor.view = zoomedOut(editor.view);
+    showNewView(editor);
+}
+
+void showWholePage(Editor& editor) {
+    editor.view.inches = pageInches(editor.form.orientation);
+    showNewView(editor);
+}
+
+void centreViewAt(Editor& editor, Point screen) {
+    KeptPort kept;
+    cursorToWindowCentre(editor.view);
+    editor.view = centredAt(editor.view, screen);
+    showNewView(editor);
+}
+
+void zoomToRect(Editor& editor, Point screen) {
+    const View& view = editor.view;
+    const Point a = toWindow(view, screen);
     ZoomBand band{a, a};
-    editorPort::KeptPort kept;
-    kitCursorLimits(&pageWindow);
+    KeptPort kept;
+    kitCursorLimits(&view.window);
     kitRasterOp(kitOpXorTransparent);
     kitPenDash(0);
     kitPenSize(1, 1);
     kitEventMask(evMousePress | evKeyPress); // moves are read from the pointer
-    coverRect(pageWindow);
+    coverRect(view.window);
     for (;;) {
         Event e;
         const int16 got = kitGetEvent(0, &e);
-        const Point b = pointerInWindow(got, e);
+        const Point b = pointerInWindow(view, got, e);
         if (!got && b.x == band.b.x && b.y == band.b.y) continue;
         band.moveTo(b);
-        const Point screen = toScreen(b);
-        moveCrosshair(screen.x, screen.y);
-        showCoordinates(screen.x, screen.y);
+        const Point at = toScreen(view, b);
+        moveCrosshair(editor, at);
+        showCoordinates(editor, at);
 
         const bool press = got && (e.kind & evMousePress);
         if ((press && e.buttons == 2) || (got && (e.kind & evKeyPress) && e.key == 27)) {
@@ -164,7 +182,7 @@ void zoomToRect(int16 x, int16 y) {
             break;
         }
         if (press && e.buttons == 1) {
-            zoomOnto(band);
+            zoomOnto(editor, band);
             break;
         }
     }
@@ -172,12 +190,11 @@ void zoomToRect(int16 x, int16 y) {
     kitCursorLimits(&screenLook.regions.screenRect);
 }
 
-void centreObject(FormObject* object) {
-    if (!object) return;
-    const float w = object->right - object->left;
-    object->left = static_cast<float>(pageRect.left + ((pageRect.right - pageRect.left) - w) / 2.0);
-    object->right = object->left + w;
-    inchesToPixels(object->left, object->top, object->right, object->bottom, &object->pixLeft,
-                   &object->pixTop, &object->pixRight, &object->pixBottom);
-    applyHitBand(object);
+void centreObject(Editor& editor, int index) {
+    if (index == noSelection) return;
+    FormObject& object = editor.form.objects[index];
+    const InchRect page = pageInches(editor.form.orientation);
+    const float w = object.right - object.left;
+    object.left = static_cast<float>(page.left + ((page.right - page.left) - w) / 2.0);
+    object.right = object.left + w;
 }

@@ -1,6 +1,7 @@
 // The narrow boundary between the kit and the host. Exactly one backend is
-// linked: kit/backend_sdl.cpp into the program, kit/backend_headless.cpp into
-// the tests. Nothing above the kit includes this header.
+// linked: the SDL2 one (kit/backend_sdl_*.cpp) into the program,
+// kit/backend_headless.cpp into the tests. Nothing above the kit includes this
+// header.
 //
 // Input flows in through the kit's feed functions (kitFeed*), which the backend
 // calls from backendPump; the kit turns them into queue events. The kit calls

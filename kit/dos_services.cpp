@@ -15,7 +15,7 @@ namespace {
 struct DosState {
     uint32 lastTicks = 0xFFFFFFFFu;
 };
-DosState s;
+DosState dosClock;
 
 void printTo(FILE* stream, bool toErr, const char* format, va_list args) {
     va_list copy;
@@ -42,12 +42,12 @@ uint32 kitClockTicks() {
 // in the window and move the virtual clock of the headless twin forward.
 uint32 dosTicks() {
     uint32 t = kitClockTicks();
-    if (t == s.lastTicks) {
+    if (t == dosClock.lastTicks) {
         kitPresentScreen();
         backendDelay(1);
         t = kitClockTicks();
     }
-    s.lastTicks = t;
+    dosClock.lastTicks = t;
     return t;
 }
 
@@ -93,5 +93,5 @@ void dosExit(int status) {
 }
 
 void kitDosReset() {
-    s = DosState{};
+    dosClock = DosState{};
 }

@@ -19,7 +19,7 @@ struct QueueState {
     bool started = false;
     bool keysCaptured = false;
 };
-QueueState q;
+QueueState queue;
 
 // A waiting record as the caller sees it: in the current port's coordinates.
 void deliver(const Event& stored, Event* e) {
@@ -50,10 +50,10 @@ void fillNull(Event* e) {
 }
 
 bool takeOldest(Event* e) {
-    if (q.count == 0) return false;
-    deliver(q.ring[q.head], e);
-    q.head = (q.head + 1) % queueSlots;
-    --q.count;
+    if (queue.count == 0) return false;
+    deliver(queue.ring[queue.head], e);
+    queue.head = (queue.head + 1) % queueSlots;
+    --queue.count;
     return true;
 }
 
@@ -62,44 +62,44 @@ bool takeOldest(Event* e) {
 void kitQueueEvent(const Event& e) {
     // While the console has the keyboard a modal text box is up; the mouse has
     // no part in it, so its presses must not pile up for the screen after it.
-    if (!q.started || !q.keysCaptured || (e.kind & q.mask) == 0) return;
-    if (q.count >= queueSlots - 1) return; // full: the waiting ones keep their order
-    q.ring[(q.head + q.count) % queueSlots] = e;
-    ++q.count;
+    if (!queue.started || !queue.keysCaptured || (e.kind & queue.mask) == 0) return;
+    if (queue.count >= queueSlots - 1) return; // full: the waiting ones keep their order
+    queue.ring[(queue.head + queue.count) % queueSlots] = e;
+    ++queue.count;
 }
 
 bool kitKeysCaptured() {
-    return q.started && q.keysCaptured;
+    return queue.started && queue.keysCaptured;
 }
 
 void kitStartEvents(int16 on) {
-    q.started = true;
-    q.keysCaptured = on != 0;
+    queue.started = true;
+    queue.keysCaptured = on != 0;
 }
 
 void kitStopEvents() {
-    q.started = false;
-    q.keysCaptured = false;
-    q.head = 0;
-    q.count = 0;
+    queue.started = false;
+    queue.keysCaptured = false;
+    queue.head = 0;
+    queue.count = 0;
 }
 
 void kitEventMask(uint16 mask) {
-    q.mask = mask;
+    queue.mask = mask;
 }
 uint16 kitGetEventMask() {
-    return q.mask;
+    return queue.mask;
 }
 
 int16 kitGetEvent(int16 wait, Event* e) {
     // A poll that finds nothing yields until the next frame or the next input,
     // so a program polling in a loop does not burn a core.
-    kitPollInput(q.count > 0 ? 0 : kitIdleWaitMs);
+    kitPollInput(queue.count > 0 ? 0 : kitIdleWaitMs);
     if (takeOldest(e)) return 1;
     if (wait != 0) {
         do {
             kitPollInput(kitIdleWaitMs);
-        } while (q.count == 0);
+        } while (queue.count == 0);
         takeOldest(e);
         return 1;
     }
@@ -108,9 +108,9 @@ int16 kitGetEvent(int16 wait, Event* e) {
 }
 
 int16 kitPeekEvent(int16 n, Event* e) {
-    kitPollInput(q.count >= n ? 0 : kitIdleWaitMs);
-    if (n >= 1 && n <= q.count) {
-        deliver(q.ring[(q.head + n - 1) % queueSlots], e);
+    kitPollInput(queue.count >= n ? 0 : kitIdleWaitMs);
+    if (n >= 1 && n <= queue.count) {
+        deliver(queue.ring[(queue.head + n - 1) % queueSlots], e);
         return 1;
     }
     fillNull(e);
@@ -118,5 +118,5 @@ int16 kitPeekEvent(int16 n, Event* e) {
 }
 
 void kitEventQueueReset() {
-    q = QueueState{};
+    queue = QueueState{};
 }

@@ -19,23 +19,23 @@ struct FeedState {
     int consoleHead = 0;
     int consoleCount = 0;
 };
-FeedState f;
+FeedState inputFeed;
 
 Event stamped(uint8 kind) {
     Event e;
     e.time = static_cast<uint16>(kitClockTicks());
     e.kind = kind;
-    e.shiftFlags = f.pointer.shiftFlags;
-    e.buttons = f.pointer.buttons;
-    e.x = f.pointer.x;
-    e.y = f.pointer.y;
+    e.shiftFlags = inputFeed.pointer.shiftFlags;
+    e.buttons = inputFeed.pointer.buttons;
+    e.x = inputFeed.pointer.x;
+    e.y = inputFeed.pointer.y;
     return e;
 }
 
 void consolePush(uint8 byte) {
-    if (f.consoleCount >= consoleSlots) return; // a full type-ahead buffer drops keys
-    f.console[(f.consoleHead + f.consoleCount) % consoleSlots] = byte;
-    ++f.consoleCount;
+    if (inputFeed.consoleCount >= consoleSlots) return; // a full type-ahead buffer drops keys
+    inputFeed.console[(inputFeed.consoleHead + inputFeed.consoleCount) % consoleSlots] = byte;
+    ++inputFeed.consoleCount;
 }
 
 int16 clampTo(int v, int lo, int hi) {
@@ -45,36 +45,37 @@ int16 clampTo(int v, int lo, int hi) {
 } // namespace
 
 const PointerState& kitPointer() {
-    return f.pointer;
+    return inputFeed.pointer;
 }
 
 void kitSetPointerPosition(int16 x, int16 y) {
-    f.pointer.x = clampTo(x, f.limits.left, f.limits.right);
-    f.pointer.y = clampTo(y, f.limits.top, f.limits.bottom);
+    inputFeed.pointer.x = clampTo(x, inputFeed.limits.left, inputFeed.limits.right);
+    inputFeed.pointer.y = clampTo(y, inputFeed.limits.top, inputFeed.limits.bottom);
 }
 
 Rect kitPointerLimits() {
-    return f.limits;
+    return inputFeed.limits;
 }
 
 void kitSetPointerLimits(const Rect& r) {
-    f.limits = r;
-    kitSetPointerPosition(f.pointer.x, f.pointer.y);
+    inputFeed.limits = r;
+    kitSetPointerPosition(inputFeed.pointer.x, inputFeed.pointer.y);
 }
 
 void kitFeedMouse(int16 x, int16 y, uint16 buttons) {
-    const PointerState before = f.pointer;
+    const PointerState before = inputFeed.pointer;
     kitSetPointerPosition(x, y);
     // The host pointer got past the confinement (a jump the host did not stop):
     // put it back where the kit holds it, as the mouse driver never let it out.
-    if (f.pointer.x != x || f.pointer.y != y) backendWarpPointer(f.pointer.x, f.pointer.y);
-    f.pointer.buttons = buttons;
+    if (inputFeed.pointer.x != x || inputFeed.pointer.y != y)
+        backendWarpPointer(inputFeed.pointer.x, inputFeed.pointer.y);
+    inputFeed.pointer.buttons = buttons;
     uint8 kind = 0;
     if (buttons > before.buttons)
         kind = evMousePress;
     else if (buttons < before.buttons)
         kind = evMouseRelease;
-    else if (f.pointer.x != before.x || f.pointer.y != before.y)
+    else if (inputFeed.pointer.x != before.x || inputFeed.pointer.y != before.y)
         kind = evMouseMove;
     if (kind == 0) return;
     Event e = stamped(kind);
@@ -138,7 +139,7 @@ void kitFeedShiftRelease() {
 }
 
 void kitFeedShiftFlags(uint16 flags) {
-    f.pointer.shiftFlags = flags;
+    inputFeed.pointer.shiftFlags = flags;
 }
 
 void kitFeedQuit() {
@@ -146,17 +147,17 @@ void kitFeedQuit() {
 }
 
 bool kitConsoleHasKey() {
-    return f.consoleCount > 0;
+    return inputFeed.consoleCount > 0;
 }
 
 uint8 kitConsoleTakeKey() {
-    if (f.consoleCount == 0) return 0;
-    const uint8 byte = f.console[f.consoleHead];
-    f.consoleHead = (f.consoleHead + 1) % consoleSlots;
-    --f.consoleCount;
+    if (inputFeed.consoleCount == 0) return 0;
+    const uint8 byte = inputFeed.console[inputFeed.consoleHead];
+    inputFeed.consoleHead = (inputFeed.consoleHead + 1) % consoleSlots;
+    --inputFeed.consoleCount;
     return byte;
 }
 
 void kitInputFeedReset() {
-    f = FeedState{};
+    inputFeed = FeedState{};
 }

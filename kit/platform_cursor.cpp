@@ -66,20 +66,20 @@ struct CursorState {
     Point frozen;     // where the cursor stays while tracking is off
     int16 device = 0; // selected pointing device, 0 none
 };
-CursorState c;
+CursorState cursor;
 
 Point drawnAt() {
-    if (c.tracking) return {kitPointer().x, kitPointer().y};
-    return c.frozen;
+    if (cursor.tracking) return {kitPointer().x, kitPointer().y};
+    return cursor.frozen;
 }
 
 bool overlapsProtect() {
-    if (!c.protecting) return false;
-    const CursorImage* img = kitCursorImage(c.shape);
+    if (!cursor.protecting) return false;
+    const CursorImage* img = kitCursorImage(cursor.shape);
     const Point at = drawnAt();
     const int left = at.x - img->hotX, top = at.y - img->hotY;
-    return left <= c.protect.right && left + 15 >= c.protect.left && top <= c.protect.bottom &&
-           top + 15 >= c.protect.top;
+    return left <= cursor.protect.right && left + 15 >= cursor.protect.left &&
+           top <= cursor.protect.bottom && top + 15 >= cursor.protect.top;
 }
 
 } // namespace
@@ -101,13 +101,13 @@ const CursorImage* kitCursorImage(int16 shape) {
 }
 
 bool kitCursorShowing() {
-    return kitGraphicsShown() && c.level >= 0 && !overlapsProtect();
+    return kitGraphicsShown() && cursor.level >= 0 && !overlapsProtect();
 }
 int16 kitCurrentCursorShape() {
-    return c.shape;
+    return cursor.shape;
 }
 int16 kitSelectedInput() {
-    return c.device;
+    return cursor.device;
 }
 
 // The host pointer stands in for the mouse driver; no serial mouse ever answers.
@@ -116,45 +116,45 @@ int16 kitProbeInput(int16 device) {
 }
 
 void kitSelectInput(int16 device) {
-    c.device = device;
+    cursor.device = device;
 }
 
 void kitStopInput() {
-    c.device = 0;
+    cursor.device = 0;
     kitSetPointerLimits({0, 0, kitScreenWidth - 1, kitScreenHeight - 1});
     backendConfinePointer(nullptr);
 }
 
 void kitCursorShape(int16 shape) {
-    if (shape >= kitCursorArrow && shape <= kitCursorHourglass) c.shape = shape;
+    if (shape >= kitCursorArrow && shape <= kitCursorHourglass) cursor.shape = shape;
 }
 
 void kitShowCursor() {
-    if (c.level < 0) ++c.level;
+    if (cursor.level < 0) ++cursor.level;
 }
 
 void kitHideCursor() {
-    --c.level;
+    --cursor.level;
 }
 
 int16 kitCursorLevel() {
-    return c.level;
+    return cursor.level;
 }
 
 void kitProtectRect(const Rect* r) {
     if (r == nullptr) {
-        c.protecting = false;
+        cursor.protecting = false;
         return;
     }
     const Point o = kitGetPort()->origin;
-    c.protect = {static_cast<int16>(r->left + o.x), static_cast<int16>(r->top + o.y),
-                 static_cast<int16>(r->right + o.x), static_cast<int16>(r->bottom + o.y)};
-    c.protecting = true;
+    cursor.protect = {static_cast<int16>(r->left + o.x), static_cast<int16>(r->top + o.y),
+                      static_cast<int16>(r->right + o.x), static_cast<int16>(r->bottom + o.y)};
+    cursor.protecting = true;
 }
 
 void kitTrackCursor(int16 on) {
-    if (on == 0 && c.tracking) c.frozen = {kitPointer().x, kitPointer().y};
-    c.tracking = on != 0;
+    if (on == 0 && cursor.tracking) cursor.frozen = {kitPointer().x, kitPointer().y};
+    cursor.tracking = on != 0;
 }
 
 void kitMoveCursor(int16 x, int16 y) {
@@ -189,12 +189,12 @@ void kitReadCursor(int16* x, int16* y, int16* buttons) {
 // For the present step: where and how the cursor shows.
 void kitCursorFrame(BackendFrame* frame) {
     frame->cursorVisible = kitCursorShowing();
-    frame->cursor = kitCursorImage(c.shape);
+    frame->cursor = kitCursorImage(cursor.shape);
     const Point at = drawnAt();
     frame->cursorX = at.x;
     frame->cursorY = at.y;
 }
 
 void kitCursorReset() {
-    c = CursorState{};
+    cursor = CursorState{};
 }

@@ -16,7 +16,7 @@ struct DisplayState {
     BackendFrame last;  // what was handed over last time
     bool presentedOnce = false;
 };
-DisplayState d;
+DisplayState screen;
 
 bool sameFrame(const BackendFrame& a, const BackendFrame& b) {
     if (a.generation != b.generation || a.borderColour != b.borderColour ||
@@ -29,26 +29,26 @@ bool sameFrame(const BackendFrame& a, const BackendFrame& b) {
 } // namespace
 
 bool kitGraphicsShown() {
-    return d.graphics;
+    return screen.graphics;
 }
 int16 kitBorderColour() {
-    return d.border;
+    return screen.border;
 }
 void kitSetBorderColour(int16 colour) {
-    d.border = static_cast<int16>(colour & 15);
+    screen.border = static_cast<int16>(colour & 15);
 }
 
 void kitPresentScreen() {
-    if (!d.graphics) return;
-    BackendFrame& frame = d.frame;
+    if (!screen.graphics) return;
+    BackendFrame& frame = screen.frame;
     frame.pixels = kitScreenBitmap()->pixels;
     frame.palette = kitPaletteRegisters();
     frame.generation = kitScreenGeneration();
-    frame.borderColour = d.border;
+    frame.borderColour = screen.border;
     kitCursorFrame(&frame);
-    if (d.presentedOnce && sameFrame(frame, d.last)) return;
-    d.last = frame;
-    d.presentedOnce = true;
+    if (screen.presentedOnce && sameFrame(frame, screen.last)) return;
+    screen.last = frame;
+    screen.presentedOnce = true;
     backendPresent(&frame);
 }
 
@@ -61,10 +61,10 @@ void kitPollInput(int waitMs) {
 // and status text) is handed over once, so the window does not close on a
 // picture older than the program's last drawing.
 static void closeWindow() {
-    if (!d.graphics) return;
+    if (!screen.graphics) return;
     kitPresentScreen();
     backendCloseWindow();
-    d.graphics = false;
+    screen.graphics = false;
 }
 
 int16 kitQueryDevice(int16 display) {
@@ -76,23 +76,23 @@ int16 kitOpenGraphics(int16 display) {
         kitRecordError(-1);
         return -1;
     }
-    d.open = true;
+    screen.open = true;
     return 0;
 }
 
 int16 kitSetDisplay(int16 mode) {
     if (mode == 256) {
-        if (!d.open) {
+        if (!screen.open) {
             kitRecordError(-1);
             return -1;
         }
-        if (!d.graphics) {
+        if (!screen.graphics) {
             if (!backendOpenWindow()) {
                 kitRecordError(-1);
                 return -1;
             }
-            d.graphics = true;
-            d.presentedOnce = false;
+            screen.graphics = true;
+            screen.presentedOnce = false;
             kitLoadStandardPalette(); // as a switch to graphics mode does
         }
         return 0;
@@ -109,14 +109,14 @@ int16 kitCloseGraphics() {
     closeWindow();
     backendTone(0);
     backendConfinePointer(nullptr);
-    d.graphics = false;
-    d.open = false;
+    screen.graphics = false;
+    screen.open = false;
     return 0;
 }
 
 void kitDisplayReset() {
-    if (d.graphics) backendCloseWindow();
-    d = DisplayState{};
+    if (screen.graphics) backendCloseWindow();
+    screen = DisplayState{};
 }
 
 void kitReset() {

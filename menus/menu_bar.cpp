@@ -60,7 +60,7 @@ void drawMenuBar() {
 
         int16 widest = 0;
         for (int16 i = 0; i < m.itemCount; ++i) {
-            const int16 w = kitTextWidth(m.items[i]);
+            const int16 w = kitTextWidth(m.items[i]->label);
             if (w > widest) widest = w;
         }
         const int16 top = static_cast<int16>(m.titleRect.bottom + p);
@@ -109,8 +109,8 @@ void drawPullDown(int16 menu) {
         kitRasterOp(kitOpReplace);
         kitMoveTo(static_cast<int16>(slot.left + p + 2 * screenLook.metrics.halfCharWidth),
                   static_cast<int16>(slot.bottom - p - screenLook.metrics.leadUnit));
-        kitDrawText(m.items[i]);
-        if ((m.enabledItems & (1 << i)) == 0) dimRect(&slot);
+        kitDrawText(m.items[i]->label);
+        if (!m.items[i]->enabled) dimRect(&slot);
         slot.top = static_cast<int16>(slot.top + screenLook.metrics.itemHeight);
         slot.bottom = static_cast<int16>(slot.bottom + screenLook.metrics.itemHeight);
     }

@@ -60,7 +60,6 @@ int16 trackPullDown(int16 x, int16 y, int16 buttonDown, Rect* hiliteRect) {
                  static_cast<int16>(m.pullDownRect.top + 2 * p),
                  static_cast<int16>(m.pullDownRect.right - 2 * p),
                  static_cast<int16>(m.pullDownRect.top + 2 * p + screenLook.metrics.itemHeight)};
-    int16 mask = m.enabledItems;
     bool inside = false;
     int16 hit = -1;
     Rect hitSlot = slot;
@@ -71,7 +70,7 @@ int16 trackPullDown(int16 x, int16 y, int16 buttonDown, Rect* hiliteRect) {
         if (i == 0) test.top = static_cast<int16>(test.top - 3 * p); // up to the title
         if (pointInRect(test, x, y)) {
             inside = true;
-            if (mask & 1) {
+            if (i < m.itemCount && m.items[i]->enabled) {
                 hit = i;
                 hitSlot = slot;
                 break;
@@ -79,7 +78,6 @@ int16 trackPullDown(int16 x, int16 y, int16 buttonDown, Rect* hiliteRect) {
         }
         slot.top = static_cast<int16>(slot.top + screenLook.metrics.itemHeight);
         slot.bottom = static_cast<int16>(slot.bottom + screenLook.metrics.itemHeight);
-        mask = static_cast<int16>(mask >> 1);
     }
 
     if (!inside) {

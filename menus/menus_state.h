@@ -5,15 +5,15 @@
 #pragma once
 
 #include "kit/kit_types.h"
+#include "menus/command_table.h"
 
 struct MenuRecord {
     char title[20];
     int16 titleWidth;
-    int16 enabledItems;
     Rect titleRect;
     Rect pullDownRect;
     int16 itemCount;
-    const char* items[10];
+    const Command* items[10]; // from the command table, in the order shown
 };
 
 constexpr int16 menuCount = 7;
@@ -23,7 +23,6 @@ struct MenusState {
     int16 openMenu = -1;
     int16 hilitedItem = -1;
     Rect menuBarRect = {0, 0, 638, 18};
-    char pageSetupAnswer[80] = "1"; // kept from one Page Setup to the next
 };
 
 extern MenusState menusState;

@@ -22,64 +22,61 @@ Point pointerPosition() {
 
 } // namespace
 
-void runKeyCommand(uint8 key) {
+void runKeyCommand(Editor& editor, uint8 key) {
     dosBell();
+    Form& form = editor.form;
     switch (std::toupper(key)) {
     case 'C':
-        copySelected();
+        copySelected(editor);
         break;
     case 'D':
-        if (deleteSelected()) markSelection();
-        redrawPage(objectHead);
+        if (deleteSelected(form)) markSelection(editor);
+        redrawPage(editor);
         break;
     case 'E':
-        if (objectHead != nullptr) clearAll();
+        if (!form.empty()) clearAll(editor);
         break;
     case 'F':
-        showWholePage();
+        showWholePage(editor);
         break;
     case 'G':
-        gridHidden = gridHidden ? 0 : 1;
-        redrawPage(objectHead);
+        editor.grid.hidden = !editor.grid.hidden;
+        redrawPage(editor);
         break;
     case 'H':
-        moveCrosshair(0, 0);
-        crossTicks = crossTicks ? 0 : 1;
+        moveCrosshair(editor, {0, 0});
+        editor.crossTicks = !editor.crossTicks;
         break;
     case 'I':
-        zoomIn();
+        zoomIn(editor);
         break;
-    case 'K': {
-        const Point p = pointerPosition();
-        centreViewAt(p.x, p.y);
+    case 'K':
+        centreViewAt(editor, pointerPosition());
         break;
-    }
     case 'M':
-        if (selectedObject == nullptr) break;
-        centreObject(selectedObject);
-        redrawPage(objectHead);
+        if (!form.selection()) break;
+        centreObject(editor, form.selected);
+        redrawPage(editor);
         break;
     case 'O':
-        zoomOut();
+        zoomOut(editor);
         break;
     case 'Q':
         kitHideCursor();
-        deselect();
+        deselect(editor);
         kitShowCursor();
         break;
     case 'R':
-        redrawPage(objectHead);
+        redrawPage(editor);
         break;
     case 'T':
-        if (selectedObject == nullptr) break;
-        bringToFront();
-        redrawPage(objectHead);
+        if (!form.selection()) break;
+        bringToFront(form);
+        redrawPage(editor);
         break;
-    case 'Z': {
-        const Point p = pointerPosition();
-        zoomToRect(p.x, p.y);
+    case 'Z':
+        zoomToRect(editor, pointerPosition());
         break;
-    }
     default: // the bell was all
         break;
     }

@@ -1,6 +1,8 @@
 // The program's entry: no argument changes what it does.
 #include "shell/main_loop.h"
+#include "shell/session.h"
 
 int main() {
-    return programMain();
+    Session session;
+    return programMain(session);
 }

@@ -8,21 +8,21 @@
 #include "dialogs/dialog_layouts.h"
 #include "editor/status_line.h"
 #include "kit/kit.h"
-#include "menus/command_dispatch.h"
+#include "menus/command_table.h"
 #include "menus/menu_bar.h"
 #include "services/event_source.h"
 #include "services/port_cover.h"
 #include "services/points_and_lines.h"
-#include "services/screen_regions.h"
 #include "shell/pass_check.h"
+#include "shell/session.h"
 #include "shell/startup.h"
 
 namespace {
 
-const Command* inHand = nullptr;
+const LoopCommand* inHand = nullptr;
 
 // Names the pass for the drawing-state check.
-void describePass(char* out, size_t size, const Command& c) {
+void describePass(char* out, size_t size, const LoopCommand& c) {
     if (!c.gotEvent) {
         std::snprintf(out, size, "a pass without an event (pointer at %d, %d)", c.at.x, c.at.y);
         return;
@@ -48,12 +48,12 @@ void describePass(char* out, size_t size, const Command& c) {
 
 } // namespace
 
-const Command* commandInHand() {
+const LoopCommand* commandInHand() {
     return inHand;
 }
 
-Command pollEvent(uint16 mask) {
-    Command c;
+LoopCommand pollEvent(uint16 mask) {
+    LoopCommand c;
     c.gotEvent = nextEvent(false, &c.event);
     c.at = {c.event.x, c.event.y};
     // An empty poll would classify as a key with code 0; it is no command.
@@ -101,11 +101,12 @@ void completeStartUp() {
     allocateSaveUnder();
 }
 
-int programMain() {
-    startUp();
+int programMain(Session& session) {
+    Editor& editor = session.editor;
+    startUp(editor);
     completeStartUp();
     shellState.eventMask = 0x83;
-    Command command;
+    LoopCommand command;
     inHand = &command;
     bool quit = false;
     do {
@@ -115,17 +116,20 @@ int programMain() {
         command = pollEvent(shellState.eventMask);
         char what[96];
         describePass(what, sizeof what, command);
-        moveCrosshair(command.at.x, command.at.y);
-        showCoordinates(command.at.x, command.at.y);
+        moveCrosshair(editor, command.at);
+        showCoordinates(editor, command.at);
         switch (command.gotEvent ? command.commandClass : classNothing) {
         case classMenu:
-            if (dispatchMenuCommand(command.menu, command.item)) quit = true;
+            if (const Command* chosen = commandAt(command.menu, command.item)) {
+                CommandContext context = session.commands();
+                if (runCommand(chosen->item, context) == CommandResult::quit) quit = true;
+            }
             break;
         case classKey:
-            runKeyCommand(command.key);
+            runKeyCommand(editor, command.key);
             break;
         case classMouse:
-            handleMousePress(command.at.x, command.at.y, command.event.buttons);
+            handleMousePress(editor, command.at, command.event.buttons);
             break;
         case classQuit:
             quit = true;
@@ -138,7 +142,7 @@ int programMain() {
     inHand = nullptr;
 
     kitCursorShape(kitCursorHourglass);
-    showStatus("Wait..............");
+    showStatus(editor.statusLine, "Wait..............");
     kitStopInput();
     kitStopEvents();
     kitSetDisplay(0);

@@ -6,7 +6,7 @@
 #include "shell/shell_state.h"
 
 // What one poll found.
-struct Command {
+struct LoopCommand {
     bool gotEvent = false;             // an event was taken from the queue
     int16 commandClass = classNothing; // classNothing ... classQuit
     int16 menu = 0;                    // a menu command's menu and item
@@ -20,19 +20,23 @@ struct Command {
 // menu command (it runs menu tracking for a press in the bar), 0x02 key
 // commands, 0x80 the quit class. Presses outside the bar always give
 // classMouse.
-Command pollEvent(uint16 mask);
-void runKeyCommand(uint8 key);
-void handleMousePress(int16 x, int16 y, uint16 buttons);
+LoopCommand pollEvent(uint16 mask);
+
+struct Editor;
+struct Session;
+
+void runKeyCommand(Editor& editor, uint8 key);
+void handleMousePress(Editor& editor, Point screen, uint16 buttons);
 
 // The entry's completion of startUp() (font, whole-screen port, menu bar,
 // dialog layouts, save-under buffer): after both, the screen is as the main
 // loop first sees it.
 void completeStartUp();
-// Runs the whole program; returns the exit status of a normal end.
-int programMain();
+// Runs the whole program on the session; returns the exit status of a normal end.
+int programMain(Session& session);
 // Every folder's state back to its start values, for scenarios run one after
 // another.
 void resetProgramState();
 // The command the running main loop is carrying out (the last one polled),
 // for looking at from outside (tests); none while programMain is not running.
-const Command* commandInHand();
+const LoopCommand* commandInHand();

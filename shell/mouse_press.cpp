@@ -1,7 +1,7 @@
 // A mouse press that reached the main loop outside the menu bar: the right
 // button selects in the page window; the left picks a tool or line style,
 // resizes or moves the selection, or draws a new object.
-#include "editor/form_objects.h"
+#include "editor/page_geometry.h"
 #include "editor/move_copy.h"
 #include "editor/rendering.h"
 #include "editor/resize.h"
@@ -14,27 +14,27 @@
 
 namespace {
 
-bool insideSelection(int16 x, int16 y) {
-    if (selectedObject == nullptr) return false;
-    const Rect pix = {selectedObject->pixLeft, selectedObject->pixTop, selectedObject->pixRight,
-                      selectedObject->pixBottom};
-    return pointInRect(pix, static_cast<int16>(x - pageWindow.left),
-                       static_cast<int16>(y - pageWindow.top));
+bool insideSelection(const Editor& editor, Point screen) {
+    const FormObject* selected = editor.form.selection();
+    if (!selected) return false;
+    const Point p = toWindow(editor.view, screen);
+    return pointInRect(pixelRect(editor.view, *selected), p.x, p.y);
 }
 
-void pressInPage(int16 x, int16 y) {
-    if (insideSelection(x, y)) {
-        const int16 corner = cornerAt(selectedObject, x, y);
+void pressInPage(Editor& editor, Point screen) {
+    if (insideSelection(editor, screen)) {
+        const int selected = editor.form.selected;
+        const int16 corner = cornerAt(editor.view, editor.form.objects[selected], screen);
         if (corner != 0)
-            resizeObject(selectedObject, corner);
+            resizeObject(editor, selected, corner);
         else
-            dragObject(selectedObject, dragMove, x, y);
-        redrawPage(objectHead);
+            dragObject(editor, selected, DragMode::move, screen);
+        redrawPage(editor);
     } else {
-        deselect();
-        trackShape(nullptr, x, y);
+        deselect(editor);
+        trackShape(editor, screen);
         kitHideCursor();
-        selectLast();
+        selectLast(editor);
         kitShowCursor();
     }
     kitTrackCursor(1);
@@ -42,27 +42,29 @@ void pressInPage(int16 x, int16 y) {
 
 } // namespace
 
-void handleMousePress(int16 x, int16 y, uint16 buttons) {
+void handleMousePress(Editor& editor, Point screen, uint16 buttons) {
     if (buttons == 2) {
-        if (pointInRect(pageWindow, x, y)) {
+        if (pointInRect(editor.view.window, screen.x, screen.y)) {
             kitHideCursor();
-            selectedObject = selectAt(x, y);
+            editor.form.selected = selectAt(editor, screen);
             kitShowCursor();
         }
         return;
     }
     kitHideCursor();
     bool handled = false;
-    for (int16 tool = 1; tool <= 4 && !handled; ++tool) {
-        if (pointInRect(screenLook.regions.toolRect[tool], x, y)) {
-            selectTool(tool);
+    constexpr Tool tools[] = {Tool::box, Tool::circle, Tool::line, Tool::text};
+    for (Tool tool : tools) {
+        if (handled) break;
+        if (pointInRect(screenLook.regions.toolRect[static_cast<int16>(tool)], screen.x, screen.y)) {
+            selectTool(editor, tool);
             handled = true;
         }
     }
-    if (!handled && pointInRect(screenLook.regions.paletteRect, x, y)) {
-        pickLineStyle(x, y);
+    if (!handled && pointInRect(screenLook.regions.paletteRect, screen.x, screen.y)) {
+        pickLineStyle(editor, screen);
         handled = true;
     }
-    if (!handled && pointInRect(pageWindow, x, y)) pressInPage(x, y);
+    if (!handled && pointInRect(editor.view.window, screen.x, screen.y)) pressInPage(editor, screen);
     kitShowCursor();
 }

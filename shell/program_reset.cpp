@@ -1,9 +1,7 @@
 // The shell's state and its reset, and every folder's state back to its start
 // values, so scenarios can run the whole program one after another in one
 // process.
-#include "codegen/codegen_state.h"
 #include "dialogs/dialog_layouts.h"
-#include "editor/editor_state.h"
 #include "kit/kit.h"
 #include "menus/menus_state.h"
 #include "services/screen_look.h"
@@ -20,8 +18,6 @@ void resetProgramState() {
     kitReset();
     resetScreenLook();
     resetDialogLayouts();
-    editorReset();
-    codegenReset();
     menusReset();
     shellReset();
 }

@@ -86,7 +86,7 @@ int32 candidateSize(const Rect& r) {
 
 } // namespace
 
-void startUp() {
+void startUp(Editor& editor) {
     dosPrintOut("ROVAVORORO: Loading - checking devices, please wait ...");
     dosPrintOut("\n");
 
@@ -158,7 +158,7 @@ void startUp() {
     drawFixedLines();
     kitSetFont(nullptr);
 
-    startEditor();
+    startEditor(editor);
 }
 
 void allocateSaveUnder() {

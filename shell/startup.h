@@ -7,5 +7,7 @@
 #include "kit/kit_types.h"
 #include "shell/shell_state.h"
 
-void startUp();
+struct Editor;
+
+void startUp(Editor& editor);
 void allocateSaveUnder();

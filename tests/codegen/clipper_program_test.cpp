@@ -49,32 +49,28 @@ std::string committed(const char* name) {
 }
 
 // The test form of the committed programs: a box, a circle, two lines and a
-// text, linked by hand.
-struct TestForm {
-    FormObject objects[5];
-    char text[32] = "Invoice No. 1";
-    TestForm() {
-        auto set = [](FormObject& o, int16 kind, float l, float t, float r, float b, int16 s) {
-            o.kind = kind;
-            o.left = l;
-            o.top = t;
-            o.right = r;
-            o.bottom = b;
-            o.lineStyle = s;
-        };
-        set(objects[0], kindBox, 1, 2, 4.5f, 3.25f, 5);
-        set(objects[1], kindCircle, 5, 5, 6, 6, 1);
-        set(objects[2], kindLine, 0.75f, 10, 7.5f, 10, 1);
-        set(objects[3], kindLine, 4.25f, 0.5f, 4.25f, 9.3f, 3);
-        set(objects[4], kindTextObject, 2, 1.5f, 3, 1.75f, 1);
-        objects[4].text = text;
-        for (int i = 0; i < 5; ++i) {
-            objects[i].prev = i ? &objects[i - 1] : nullptr;
-            objects[i].next = i < 4 ? &objects[i + 1] : nullptr;
-        }
-    }
-    const FormObject* head() const { return &objects[0]; }
-};
+// text, made by hand.
+Form testForm() {
+    auto shape = [](ObjectKind kind, float l, float t, float r, float b, LineStyle s) {
+        FormObject o;
+        o.kind = kind;
+        o.left = l;
+        o.top = t;
+        o.right = r;
+        o.bottom = b;
+        o.lineStyle = s;
+        return o;
+    };
+    Form form;
+    form.objects = {shape(ObjectKind::box, 1, 2, 4.5f, 3.25f, LineStyle::pen2),
+                    shape(ObjectKind::circle, 5, 5, 6, 6, LineStyle::thin),
+                    shape(ObjectKind::line, 0.75f, 10, 7.5f, 10, LineStyle::thin),
+                    shape(ObjectKind::line, 4.25f, 0.5f, 4.25f, 9.3f, LineStyle::dashed),
+                    shape(ObjectKind::text, 2, 1.5f, 3, 1.75f, LineStyle::thin)};
+    form.objects[4].text = "Invoice No. 1";
+    form.orientation = Orientation::portrait;
+    return form;
+}
 
 class ClipperProgram : public ::testing::Test {
   protected:
@@ -84,10 +80,8 @@ class ClipperProgram : public ::testing::Test {
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         fs::current_path(dir_);
-        creationTimeSource = testClock;
     }
     void TearDown() override {
-        creationTimeSource = readLocalTime;
         fs::current_path(home_);
         std::error_code ignored;
         fs::permissions(dir_ / "test3.prg", fs::perms::owner_all, ignored);
@@ -101,35 +95,34 @@ class ClipperProgram : public ::testing::Test {
 
 TEST_F(ClipperProgram, WritesTheFormInEachOrientation) {
     struct Case {
-        int16 orientation;
+        Orientation orientation;
         const char* expected;
-    } cases[] = {{2, "form_portrait.prg"}, {1, "form_landscape.prg"}};
+    } cases[] = {{Orientation::portrait, "form_portrait.prg"},
+                 {Orientation::landscape, "form_landscape.prg"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
-        TestForm form;
-        if (c.orientation == 1) {
-            std::snprintf(form.text, sizeof form.text, "Landscape \\ 1");
+        Form form = testForm();
+        form.orientation = c.orientation;
+        if (c.orientation == Orientation::landscape) {
+            form.objects[4].text = "Landscape \\ 1";
             form.objects[4].left = 10;
             form.objects[4].top = 0.25f;
         }
-        EXPECT_EQ(writeClipperProgram(form.head(), c.orientation, programFileName),
-                  ProgramWrite::written);
+        EXPECT_EQ(writeClipperProgram(form, programFileName, testClock), ProgramWrite::written);
         EXPECT_EQ(fileBytes(programFileName), committed(c.expected));
     }
 }
 
 TEST_F(ClipperProgram, ASecondRunReplacesTheWholeFile) {
-    TestForm form;
-    FormObject extra[3];
-    for (FormObject& o : extra)
-        o.kind = kindCircle;
-    form.objects[4].next = &extra[0];
-    extra[0].next = &extra[1];
-    extra[1].next = &extra[2];
-    ASSERT_EQ(writeClipperProgram(form.head(), 2, programFileName), ProgramWrite::written);
+    Form form = testForm();
+    FormObject extra;
+    extra.kind = ObjectKind::circle;
+    for (int i = 0; i < 3; ++i)
+        appendObject(form, extra);
+    ASSERT_EQ(writeClipperProgram(form, programFileName, testClock), ProgramWrite::written);
     const std::uintmax_t longer = fs::file_size(programFileName);
-    form.objects[4].next = nullptr;
-    ASSERT_EQ(writeClipperProgram(form.head(), 2, programFileName), ProgramWrite::written);
+    form.objects.resize(5);
+    ASSERT_EQ(writeClipperProgram(form, programFileName, testClock), ProgramWrite::written);
     EXPECT_LT(fs::file_size(programFileName), longer);
     EXPECT_EQ(fileBytes(programFileName), committed("form_portrait.prg"));
 }
@@ -152,13 +145,13 @@ TEST_F(ClipperProgram, SaysWhyTheFileCouldNotBeWritten) {
          },
          ProgramWrite::cannotWrite},
     };
-    TestForm form;
+    const Form form = testForm();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::error_code ignored;
         fs::remove_all("test3.prg", ignored);
         ASSERT_TRUE(c.prepare());
-        EXPECT_EQ(writeClipperProgram(form.head(), 2, c.fileName), c.expected);
+        EXPECT_EQ(writeClipperProgram(form, c.fileName, testClock), c.expected);
     }
 }
 
@@ -166,8 +159,8 @@ TEST_F(ClipperProgram, AReadOnlyFileCannotBeCreated) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes read-only files all the same";
     std::ofstream(programFileName) << "old";
     fs::permissions(programFileName, fs::perms::owner_read);
-    TestForm form;
-    EXPECT_EQ(writeClipperProgram(form.head(), 2, programFileName), ProgramWrite::cannotCreate);
+    const Form form = testForm();
+    EXPECT_EQ(writeClipperProgram(form, programFileName, testClock), ProgramWrite::cannotCreate);
     EXPECT_EQ(fileBytes(programFileName), "old");
 }
 
@@ -183,24 +176,22 @@ std::vector<std::string> namesIn(const fs::path& dir) {
 }
 
 // A form far larger than a few kilobytes.
-struct LargeForm {
-    std::vector<FormObject> objects = std::vector<FormObject>(400);
-    LargeForm() {
-        for (size_t i = 0; i < objects.size(); ++i) {
-            objects[i].kind = kindBox;
-            objects[i].right = objects[i].bottom = 1;
-            objects[i].next = i + 1 < objects.size() ? &objects[i + 1] : nullptr;
-        }
+Form largeForm() {
+    Form form;
+    form.objects.resize(400);
+    for (FormObject& o : form.objects) {
+        o.kind = ObjectKind::box;
+        o.right = o.bottom = 1;
     }
-    const FormObject* head() const { return &objects[0]; }
-};
+    return form;
+}
 
 const std::string oldProgram = "* the previous, good program\r\nRETURN (NIL)\r\n";
 
 } // namespace
 
 TEST_F(ClipperProgram, AFullDiskLeavesTheOldProgramByteForByte) {
-    LargeForm form;
+    const Form form = largeForm();
     SmallFileSystem disk(32 * 1024);
     const fs::path program = disk.path() / "test3.prg";
     std::ofstream(program, std::ios::binary) << oldProgram;
@@ -210,14 +201,14 @@ TEST_F(ClipperProgram, AFullDiskLeavesTheOldProgramByteForByte) {
         const std::string block(4096, 'f');
         while (filler.write(block.data(), block.size()))
             filler.flush();
-        EXPECT_EQ(writeClipperProgram(form.head(), 2, program.c_str()), ProgramWrite::cannotWrite);
+        EXPECT_EQ(writeClipperProgram(form, program.c_str(), testClock), ProgramWrite::cannotWrite);
     } else {
         // Without root, a file size limit makes the writes fail instead.
         const ChildResult r = runInChild([&] {
             std::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit = {4096, 4096};
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(100);
-            const ProgramWrite got = writeClipperProgram(form.head(), 2, program.c_str());
+            const ProgramWrite got = writeClipperProgram(form, program.c_str(), testClock);
             std::_Exit(got == ProgramWrite::cannotWrite ? 0 : 1);
         });
         EXPECT_EQ(r.status, 0);
@@ -233,14 +224,14 @@ TEST_F(ClipperProgram, AWriteProtectedDiskLeavesTheOldProgram) {
     const fs::path program = disk.path() / "test3.prg";
     std::ofstream(program, std::ios::binary) << oldProgram;
     if (!disk.makeReadOnly()) GTEST_SKIP() << "no read-only place can be made here";
-    TestForm form;
-    EXPECT_EQ(writeClipperProgram(form.head(), 2, program.c_str()), ProgramWrite::cannotCreate);
+    const Form form = testForm();
+    EXPECT_EQ(writeClipperProgram(form, program.c_str(), testClock), ProgramWrite::cannotCreate);
     EXPECT_EQ(fileBytes(program), oldProgram);
     EXPECT_EQ(namesIn(disk.path()), std::vector<std::string>{"test3.prg"});
 }
 
 TEST_F(ClipperProgram, TheNewProgramTakesTheOldOnesPlaceAndPermissions) {
-    TestForm form;
+    const Form form = testForm();
     struct Case {
         const char* what;
         fs::perms before; // none: no old file
@@ -261,7 +252,7 @@ TEST_F(ClipperProgram, TheNewProgramTakesTheOldOnesPlaceAndPermissions) {
             fs::permissions(file, c.before);
         }
         if (c.link) fs::create_symlink("real.prg", programFileName);
-        ASSERT_EQ(writeClipperProgram(form.head(), 2, programFileName), ProgramWrite::written);
+        ASSERT_EQ(writeClipperProgram(form, programFileName, testClock), ProgramWrite::written);
         EXPECT_EQ(fileBytes(programFileName), committed("form_portrait.prg"));
         EXPECT_EQ(fs::is_symlink(programFileName), c.link);
         if (c.before != fs::perms::none) {
@@ -297,9 +288,9 @@ TEST_F(ClipperProgram, APositionThatIsNotANumberIsNeverWritten) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::ofstream(programFileName, std::ios::binary) << oldProgram;
-        TestForm form;
+        Form form = testForm();
         form.objects[c.object].*c.field = c.value;
-        EXPECT_EQ(writeClipperProgram(form.head(), 2, programFileName), c.expected);
+        EXPECT_EQ(writeClipperProgram(form, programFileName, testClock), c.expected);
         if (c.expected == ProgramWrite::written) {
             EXPECT_EQ(fileBytes(programFileName), committed("form_portrait.prg"));
         } else {

@@ -28,26 +28,17 @@ std::tm makeTime(int year, int month, int day, int hour, int minute, int second,
     return t;
 }
 
-// The objects of a form linked by hand, so the writer can be tested without
-// the editor.
-class HandMadeForm {
-  public:
-    explicit HandMadeForm(std::vector<FormObject> objects, int16 pageOrientation = 2)
-        : objects_(std::move(objects)), orientation_(pageOrientation) {
-        for (std::size_t i = 0; i < objects_.size(); ++i) {
-            objects_[i].prev = i ? &objects_[i - 1] : nullptr;
-            objects_[i].next = i + 1 < objects_.size() ? &objects_[i + 1] : nullptr;
-        }
-    }
-    const FormObject* head() const { return objects_.empty() ? nullptr : &objects_.front(); }
-    int16 orientation() const { return orientation_; }
+// A form made by hand, so the writer can be tested without the editor.
+Form handMadeForm(std::vector<FormObject> objects,
+                  Orientation pageOrientation = Orientation::portrait) {
+    Form form;
+    form.objects = std::move(objects);
+    form.orientation = pageOrientation;
+    return form;
+}
 
-  private:
-    std::vector<FormObject> objects_;
-    int16 orientation_;
-};
-
-FormObject shape(int16 kind, float left, float top, float right, float bottom, int16 style) {
+FormObject shape(ObjectKind kind, float left, float top, float right, float bottom,
+                 LineStyle style) {
     FormObject o;
     o.kind = kind;
     o.left = left;
@@ -58,17 +49,17 @@ FormObject shape(int16 kind, float left, float top, float right, float bottom, i
     return o;
 }
 
-FormObject textAt(float left, float top, char* text) {
-    FormObject o = shape(kindTextObject, left, top, left + 1, top + 0.25f, 1);
+FormObject textAt(float left, float top, const char* text) {
+    FormObject o = shape(ObjectKind::text, left, top, left + 1, top + 0.25f, LineStyle::thin);
     o.text = text;
     return o;
 }
 
 // Runs the writer into a temporary stream and returns every byte it wrote.
-std::string generated(const HandMadeForm& form, int* status = nullptr) {
+std::string generated(const Form& form, int* status = nullptr) {
     std::FILE* f = std::tmpfile();
     std::tm created = makeTime(2026, 12, 7, 9, 5, 0, 1);
-    int result = writeClipperText(f, form.head(), form.orientation(), &created);
+    int result = writeClipperText(f, form, &created);
     if (status) *status = result;
     std::string bytes;
     std::rewind(f);
@@ -203,20 +194,22 @@ TEST(ClipperText, MatchesTheCommittedProgramsByteForByte) {
     char portraitText[] = "Invoice No. 1";
     char landscapeText[] = "Landscape \\ 1";
     struct Case {
-        int16 orientation;
+        Orientation orientation;
         float textLeft, textTop;
         char* text;
         const char* file;
     } cases[] = {
-        {2, 2.0f, 1.5f, portraitText, "form_portrait.prg"},
-        {1, 10.0f, 0.25f, landscapeText, "form_landscape.prg"},
+        {Orientation::portrait, 2.0f, 1.5f, portraitText, "form_portrait.prg"},
+        {Orientation::landscape, 10.0f, 0.25f, landscapeText, "form_landscape.prg"},
     };
     for (const Case& c : cases) {
-        HandMadeForm form({shape(kindBox, 1, 2, 4.5f, 3.25f, 5), shape(kindCircle, 5, 5, 6, 6, 1),
-                           shape(kindLine, 0.75f, 10, 7.5f, 10, 1),
-                           shape(kindLine, 4.25f, 0.5f, 4.25f, 9.3f, 3),
-                           textAt(c.textLeft, c.textTop, c.text)},
-                          c.orientation);
+        Form form =
+            handMadeForm({shape(ObjectKind::box, 1, 2, 4.5f, 3.25f, LineStyle::pen2),
+                          shape(ObjectKind::circle, 5, 5, 6, 6, LineStyle::thin),
+                          shape(ObjectKind::line, 0.75f, 10, 7.5f, 10, LineStyle::thin),
+                          shape(ObjectKind::line, 4.25f, 0.5f, 4.25f, 9.3f, LineStyle::dashed),
+                          textAt(c.textLeft, c.textTop, c.text)},
+                         c.orientation);
         int status = -1;
         std::string bytes = generated(form, &status);
         EXPECT_EQ(status, 0);
@@ -228,36 +221,38 @@ TEST(ClipperText, MatchesTheCommittedProgramsByteForByte) {
 
 TEST(ClipperText, WritesEveryOrientationButPortraitAsLandscape) {
     struct Case {
-        int16 orientation;
+        Orientation orientation;
         const char* config;
-    } cases[] = {{2, "hpConfig('LETTER', 'P', 1, 'II')"},
-                 {1, "hpConfig('LETTER', 'L', 1, 'II')"},
-                 {0, "hpConfig('LETTER', 'L', 1, 'II')"},
-                 {7, "hpConfig('LETTER', 'L', 1, 'II')"}};
+    } cases[] = {{Orientation::portrait, "hpConfig('LETTER', 'P', 1, 'II')"},
+                 {Orientation::landscape, "hpConfig('LETTER', 'L', 1, 'II')"},
+                 {Orientation{0}, "hpConfig('LETTER', 'L', 1, 'II')"},
+                 {Orientation{7}, "hpConfig('LETTER', 'L', 1, 'II')"}};
     for (const Case& c : cases) {
-        HandMadeForm form({}, c.orientation);
+        Form form = handMadeForm({}, c.orientation);
         EXPECT_NE(generated(form).find(std::string("nErr := ") + c.config + "\r\n"),
                   std::string::npos)
-            << c.orientation;
+            << static_cast<int>(c.orientation);
     }
 }
 
 TEST(ClipperText, EmptyFormHasOnlyTheFrameAndUnknownKindsWriteNothing) {
     std::string empty;
     {
-        HandMadeForm form({});
+        Form form = handMadeForm({});
         empty = generated(form);
     }
     EXPECT_NE(empty.find("hpSetFont()\r\n\r\n\r\nhpReset()\r\n"), std::string::npos);
     EXPECT_TRUE(empty.ends_with("\r\nhpPrintOff()\r\n \r\nRETURN (NIL)\r\n"));
 
-    HandMadeForm odd({shape(0, 1, 1, 2, 2, 1), shape(9, 1, 1, 2, 2, 1)});
+    Form odd = handMadeForm({shape(ObjectKind{0}, 1, 1, 2, 2, LineStyle::thin),
+                             shape(ObjectKind{9}, 1, 1, 2, 2, LineStyle::thin)});
     EXPECT_EQ(generated(odd), empty);
 }
 
 TEST(ClipperText, KeepsListOrderAndGivesEachCircleItsOwnComment) {
-    HandMadeForm form({shape(kindCircle, 1, 1, 2, 2, 1), shape(kindCircle, 3, 3, 4, 4, 1),
-                       shape(kindBox, 0.5f, 0.5f, 1, 1, 2)});
+    Form form = handMadeForm({shape(ObjectKind::circle, 1, 1, 2, 2, LineStyle::thin),
+                              shape(ObjectKind::circle, 3, 3, 4, 4, LineStyle::thin),
+                              shape(ObjectKind::box, 0.5f, 0.5f, 1, 1, LineStyle::doubleLine)});
     std::string bytes = generated(form);
     const char* circle = "\r\n\r\n// Circle (only supported in release version)\r\n";
     std::size_t first = bytes.find(circle);
@@ -271,7 +266,7 @@ TEST(ClipperText, WritesTextsWithQuotesAsValidLiterals) {
     char plain[] = "No quotes";
     char dbl[] = "5\" ruler";
     char all[] = "\"Don't\" [x]";
-    HandMadeForm form({textAt(1, 1, plain), textAt(1, 2, dbl), textAt(1, 3, all)});
+    Form form = handMadeForm({textAt(1, 1, plain), textAt(1, 2, dbl), textAt(1, 3, all)});
     std::string bytes = generated(form);
     EXPECT_NE(bytes.find("hpIAtSay(1.00, 1.00, \"No quotes\")\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("hpIAtSay(2.00, 1.00, '5\" ruler')\r\n"), std::string::npos);
@@ -282,7 +277,7 @@ TEST(ClipperText, TextsWithControlBytesKeepEveryLineOfTheFileWhole) {
     // Each awkward byte between two letters: its text's call stays one line
     // with the byte as CHR(n), and the rest of the file is as for any text.
     char empty[] = "";
-    const std::string plain = generated(HandMadeForm({textAt(1, 1, empty)}));
+    const std::string plain = generated(handMadeForm({textAt(1, 1, empty)}));
     const std::string plainCall = "hpIAtSay(1.00, 1.00, \"\")\r\n";
     ASSERT_NE(plain.find(plainCall), std::string::npos);
     for (int byte : {10, 13, 26, 9, 1, 27, 127}) {
@@ -292,15 +287,15 @@ TEST(ClipperText, TextsWithControlBytesKeepEveryLineOfTheFileWhole) {
             "hpIAtSay(1.00, 1.00, \"a\" + CHR(" + std::to_string(byte) + ") + \"z\")\r\n";
         std::string expected = plain;
         expected.replace(expected.find(plainCall), plainCall.size(), call);
-        EXPECT_EQ(generated(HandMadeForm({textAt(1, 1, text)})), expected);
+        EXPECT_EQ(generated(handMadeForm({textAt(1, 1, text)})), expected);
     }
 }
 
 TEST(ClipperText, ReportsAWriteToAFullDevice) {
     std::FILE* full = std::fopen("/dev/full", "wb");
     if (!full) GTEST_SKIP() << "no /dev/full here";
-    HandMadeForm form({shape(kindBox, 1, 2, 4.5f, 3.25f, 5)});
+    Form form = handMadeForm({shape(ObjectKind::box, 1, 2, 4.5f, 3.25f, LineStyle::pen2)});
     std::tm created = makeTime(2026, 12, 7, 9, 5, 0, 1);
-    EXPECT_NE(writeClipperText(full, form.head(), form.orientation(), &created), 0);
+    EXPECT_NE(writeClipperText(full, form, &created), 0);
     std::fclose(full);
 }

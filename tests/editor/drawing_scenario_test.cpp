@@ -3,12 +3,21 @@
 // and on the screen.
 #include "tests/editor/editor_scenario.h"
 
+#include <string>
+
 #include "editor/selection.h"
 #include "kit/kit.h"
 
 namespace {
 
 using Drawing = EditorScenario;
+
+std::string statusText() {
+    return editor().statusLine.status;
+}
+std::string coordinateText() {
+    return editor().statusLine.coordinates;
+}
 
 TEST_F(Drawing, BoxOnTheGridSnapsBothCorners) {
     pressAt(13, 27);
@@ -34,18 +43,19 @@ TEST_F(Drawing, BoxOnTheGridSnapsBothCorners) {
     });
     pressAt(46, 61);
     headless::call([&] {
-        ASSERT_NE(objectTail, nullptr);
-        EXPECT_EQ(objectHead, objectTail);
-        const FormObject* o = objectTail;
-        EXPECT_EQ(o->kind, kindBox);
-        EXPECT_EQ(o->pixLeft, 10);
-        EXPECT_EQ(o->pixTop, 30);
-        EXPECT_EQ(o->pixRight, 50);
-        EXPECT_EQ(o->pixBottom, 60);
-        EXPECT_FLOAT_EQ(o->left, 10 * (8.5f / 564));
-        EXPECT_FLOAT_EQ(o->bottom, 60 * (11.0f / 410));
-        EXPECT_EQ(o->lineStyle, 1);
-        EXPECT_EQ(selectedObject, o);
+        ASSERT_FALSE(form().empty());
+        EXPECT_EQ(objectCount(), 1);
+        const FormObject& o = form().objects.back();
+        const Rect p = pixelsOf(o);
+        EXPECT_EQ(o.kind, ObjectKind::box);
+        EXPECT_EQ(p.left, 10);
+        EXPECT_EQ(p.top, 30);
+        EXPECT_EQ(p.right, 50);
+        EXPECT_EQ(p.bottom, 60);
+        EXPECT_FLOAT_EQ(o.left, 10 * (8.5f / 564));
+        EXPECT_FLOAT_EQ(o.bottom, 60 * (11.0f / 410));
+        EXPECT_EQ(o.lineStyle, LineStyle::thin);
+        EXPECT_EQ(form().selected, form().lastIndex());
         EXPECT_EQ(statusText(), std::string("Ready..."));
         EXPECT_EQ(headless::cursorShape(), kitCursorArrow);
         EXPECT_EQ(headless::cursorLimits().right, 639);
@@ -64,36 +74,43 @@ TEST_F(Drawing, BoxCornersAreOrderedWhicheverWayItIsDragged) {
     pressAt(200, 150);
     pressAt(120, 90);
     headless::call([&] {
-        ASSERT_NE(objectTail, nullptr);
-        EXPECT_EQ(objectTail->pixLeft, 120);
-        EXPECT_EQ(objectTail->pixTop, 90);
-        EXPECT_EQ(objectTail->pixRight, 200);
-        EXPECT_EQ(objectTail->pixBottom, 150);
-        EXPECT_LT(objectTail->left, objectTail->right);
+        ASSERT_FALSE(form().empty());
+        const FormObject& o = form().objects.back();
+        EXPECT_EQ(pixelsOf(o).left, 120);
+        EXPECT_EQ(pixelsOf(o).top, 90);
+        EXPECT_EQ(pixelsOf(o).right, 200);
+        EXPECT_EQ(pixelsOf(o).bottom, 150);
+        EXPECT_LT(o.left, o.right);
     });
     runProgram();
 }
 
 TEST_F(Drawing, ThickVerticalLinesAreShiftedRight) {
-    const struct { int16 entry, style, stored; } cases[] = {{8, 8, 102}, {4, 1, 100}, {5, 5, 101}};
+    const struct {
+        int16 entry;
+        LineStyle style;
+        int16 stored;
+    } cases[] = {{8, LineStyle::pen5, 102}, {4, LineStyle::thin, 100}, {5, LineStyle::pen2, 101}};
     for (const auto& c : cases) {
         headless::reset();
         clickStyle(c.entry);
-        clickTool(3);
+        clickTool(Tool::line);
         pressAt(100, 50);
         pressAt(102, 200); // steeper than flat: vertical, x taken from the start
         headless::call([&] {
-            ASSERT_NE(objectTail, nullptr);
-            const FormObject* o = objectTail;
-            EXPECT_EQ(o->kind, kindLine);
-            EXPECT_EQ(o->lineStyle, c.style);
-            EXPECT_EQ(o->left, o->right);
-            EXPECT_FLOAT_EQ(o->left, c.stored * (8.5f / 564)) << c.style;
-            EXPECT_EQ(o->pixTop, 50);
-            EXPECT_EQ(o->pixBottom, 200);
-            const int16 band = c.style < 4 ? 3 : c.style - 1;
-            EXPECT_EQ(o->pixLeft, c.stored - band);
-            EXPECT_EQ(o->pixRight, c.stored + band);
+            ASSERT_FALSE(form().empty());
+            const FormObject& o = form().objects.back();
+            const Rect p = pixelsOf(o);
+            const int style = static_cast<int>(c.style);
+            EXPECT_EQ(o.kind, ObjectKind::line);
+            EXPECT_EQ(o.lineStyle, c.style);
+            EXPECT_EQ(o.left, o.right);
+            EXPECT_FLOAT_EQ(o.left, c.stored * (8.5f / 564)) << style;
+            EXPECT_EQ(p.top, 50);
+            EXPECT_EQ(p.bottom, 200);
+            const int band = style < 4 ? 3 : style - 1;
+            EXPECT_EQ(p.left, c.stored - band);
+            EXPECT_EQ(p.right, c.stored + band);
             EXPECT_EQ(pixelAt(sx(c.stored), sy(125)), 8);
         });
         runProgram();
@@ -108,21 +125,22 @@ TEST_F(Drawing, LinesAreHorizontalOrVertical) {
     } cases[] = {{5, 5, true}, {6, 5, false}, {-30, 4, false}, {2, -40, true}};
     for (const auto& c : cases) {
         headless::reset();
-        clickTool(3);
+        clickTool(Tool::line);
         headless::key('g');
         pressAt(200, 200);
         pressAt(static_cast<int16>(200 + c.dx), static_cast<int16>(200 + c.dy));
         headless::call([&] {
-            ASSERT_NE(objectTail, nullptr);
-            const FormObject* o = objectTail;
+            ASSERT_FALSE(form().empty());
+            const FormObject& o = form().objects.back();
+            const Rect p = pixelsOf(o);
             if (c.vertical) {
-                EXPECT_EQ(o->left, o->right) << c.dx << "," << c.dy;
-                EXPECT_EQ(o->pixTop, std::min(200, 200 + c.dy));
-                EXPECT_EQ(o->pixBottom, std::max(200, 200 + c.dy));
+                EXPECT_EQ(o.left, o.right) << c.dx << "," << c.dy;
+                EXPECT_EQ(p.top, std::min(200, 200 + c.dy));
+                EXPECT_EQ(p.bottom, std::max(200, 200 + c.dy));
             } else {
-                EXPECT_EQ(o->top, o->bottom) << c.dx << "," << c.dy;
-                EXPECT_EQ(o->pixLeft, std::min(200, 200 + c.dx));
-                EXPECT_EQ(o->pixRight, std::max(200, 200 + c.dx));
+                EXPECT_EQ(o.top, o.bottom) << c.dx << "," << c.dy;
+                EXPECT_EQ(p.left, std::min(200, 200 + c.dx));
+                EXPECT_EQ(p.right, std::max(200, 200 + c.dx));
             }
         });
         runProgram();
@@ -130,26 +148,27 @@ TEST_F(Drawing, LinesAreHorizontalOrVertical) {
 }
 
 TEST_F(Drawing, CircleRadiusIsTheTruncatedDistance) {
-    clickTool(2);
+    clickTool(Tool::circle);
     headless::key('g');
     pressAt(200, 200);
     moveTo(203, 204);
     pressAt(203, 204);
     headless::call([&] {
-        ASSERT_NE(objectTail, nullptr);
-        const FormObject* o = objectTail;
-        EXPECT_EQ(o->kind, kindCircle);
-        EXPECT_EQ(o->pixLeft, 195);
-        EXPECT_EQ(o->pixTop, 195);
-        EXPECT_EQ(o->pixRight, 205);
-        EXPECT_EQ(o->pixBottom, 205);
+        ASSERT_FALSE(form().empty());
+        const FormObject& o = form().objects.back();
+        EXPECT_EQ(o.kind, ObjectKind::circle);
+        EXPECT_EQ(pixelsOf(o).left, 195);
+        EXPECT_EQ(pixelsOf(o).top, 195);
+        EXPECT_EQ(pixelsOf(o).right, 205);
+        EXPECT_EQ(pixelsOf(o).bottom, 205);
     });
     // 4 right and 4 down is 5.66: still 5.
     pressAt(300, 300);
     pressAt(304, 304);
     headless::call([&] {
-        ASSERT_NE(objectTail, nullptr);
-        EXPECT_EQ(objectTail->pixRight - objectTail->pixLeft, 10);
+        ASSERT_FALSE(form().empty());
+        const Rect p = pixelsOf(form().objects.back());
+        EXPECT_EQ(p.right - p.left, 10);
     });
     runProgram();
 }
@@ -160,13 +179,13 @@ const Rect paperBelowTicks = {78, 48, 634, 450};
 TEST_F(Drawing, CancellingLeavesThePageAsItWas) {
     const struct {
         const char* name;
-        int16 tool;
+        Tool tool;
         bool byEsc;
     } cases[] = {
-        {"box-right-button", 1, false},
-        {"circle-esc", 2, true},
-        {"line-right-button", 3, false},
-        {"line-esc", 3, true},
+        {"box-right-button", Tool::box, false},
+        {"circle-esc", Tool::circle, true},
+        {"line-right-button", Tool::line, false},
+        {"line-esc", Tool::line, true},
     };
     for (const auto& c : cases) {
         headless::reset();
@@ -187,8 +206,8 @@ TEST_F(Drawing, CancellingLeavesThePageAsItWas) {
             headless::release();
         }
         headless::call([&] {
-            EXPECT_EQ(objectHead, nullptr);
-            EXPECT_EQ(selectedObject, nullptr);
+            EXPECT_TRUE(form().empty());
+            EXPECT_EQ(form().selected, noSelection);
             EXPECT_EQ(statusText(), std::string("Ready..."));
             EXPECT_EQ(headless::cursorLimits().right, 639);
             EXPECT_TRUE(screenMatches(c.name, before, paperBelowTicks));
@@ -204,14 +223,15 @@ TEST_F(Drawing, CancellingSelectsTheLastObjectAgain) {
     pressAt(200, 200);
     headless::key(27);
     headless::call([&] {
-        EXPECT_EQ(selectedObject, objectTail);
+        EXPECT_EQ(form().selected, form().lastIndex());
+        EXPECT_NE(form().selected, noSelection);
         EXPECT_EQ(pixelAt(sx(10), sy(10)), 8 ^ 11);
     });
     runProgram();
 }
 
 TEST_F(Drawing, ASecondPressOnTheStartCreatesNothing) {
-    for (int16 tool : {1, 2, 3}) {
+    for (Tool tool : {Tool::box, Tool::circle, Tool::line}) {
         headless::reset();
         clickTool(tool);
         ScreenShot before;
@@ -220,9 +240,10 @@ TEST_F(Drawing, ASecondPressOnTheStartCreatesNothing) {
         moveTo(104, 102); // snaps back to the start
         pressAt(103, 98);
         headless::call([&] {
-            EXPECT_EQ(objectHead, nullptr) << tool;
+            EXPECT_TRUE(form().empty()) << static_cast<int>(tool);
             // No stray pixel of the band is left behind either.
-            EXPECT_TRUE(screenMatches("no-extent", before, paperBelowTicks)) << tool;
+            EXPECT_TRUE(screenMatches("no-extent", before, paperBelowTicks))
+                << static_cast<int>(tool);
         });
         runProgram();
     }
@@ -232,28 +253,29 @@ TEST_F(Drawing, ZeroWidthBoxIsCreated) {
     pressAt(100, 100);
     pressAt(100, 160);
     headless::call([&] {
-        ASSERT_NE(objectTail, nullptr);
-        EXPECT_EQ(objectTail->left, objectTail->right);
-        EXPECT_EQ(objectTail->pixBottom, 160);
+        ASSERT_FALSE(form().empty());
+        const FormObject& o = form().objects.back();
+        EXPECT_EQ(o.left, o.right);
+        EXPECT_EQ(pixelsOf(o).bottom, 160);
     });
     runProgram();
 }
 
 TEST_F(Drawing, TheTextToolWithoutATextCreatesNothing) {
-    clickTool(4);
+    clickTool(Tool::text);
     pressAt(100, 100);
     headless::key(27); // the Enter Text box closed with Esc
     headless::call([&] {
-        EXPECT_EQ(currentTool, 4);
-        EXPECT_EQ(objectHead, nullptr);
+        EXPECT_EQ(editor().tool, Tool::text);
+        EXPECT_TRUE(form().empty());
         EXPECT_EQ(statusText(), std::string("Ready..."));
     });
     runProgram();
 }
 
 // Whether the tool button's background shows it chosen.
-bool toolLit(int16 tool) {
-    return pixelAt(2, 23 + 50 * (tool - 1)) == 14;
+bool toolLit(Tool tool) {
+    return pixelAt(2, 23 + 50 * (static_cast<int>(tool) - 1)) == 14;
 }
 // Whether the palette entry (1 to 11) is filled yellow.
 bool entryLit(int16 entry) {
@@ -263,19 +285,19 @@ bool entryLit(int16 entry) {
 
 TEST_F(Drawing, ToolBoxAndPaletteShowTheirChoice) {
     headless::call([&] {
-        EXPECT_TRUE(toolLit(1));
-        EXPECT_FALSE(toolLit(2));
+        EXPECT_TRUE(toolLit(Tool::box));
+        EXPECT_FALSE(toolLit(Tool::circle));
         EXPECT_TRUE(entryLit(4)); // style 1
         EXPECT_FALSE(entryLit(1));
     });
     pressAt(10, 10);
     pressAt(50, 50);
-    clickTool(3);
+    clickTool(Tool::line);
     headless::call([&] {
-        EXPECT_EQ(currentTool, 3);
-        EXPECT_TRUE(toolLit(3));
-        EXPECT_FALSE(toolLit(1));
-        EXPECT_EQ(selectedObject, nullptr);
+        EXPECT_EQ(editor().tool, Tool::line);
+        EXPECT_TRUE(toolLit(Tool::line));
+        EXPECT_FALSE(toolLit(Tool::box));
+        EXPECT_EQ(form().selected, noSelection);
         EXPECT_EQ(pixelAt(sx(10), sy(10)), 8); // marks gone
     });
     headless::key('t'); // nothing selected: nothing to bring forward
@@ -286,17 +308,17 @@ TEST_F(Drawing, ToolBoxAndPaletteShowTheirChoice) {
     headless::release();
     clickStyle(11);
     headless::call([&] {
-        EXPECT_EQ(currentLineStyle, 11);
+        EXPECT_EQ(editor().style.lineStyle, LineStyle::pen8);
         EXPECT_TRUE(entryLit(11));
         EXPECT_FALSE(entryLit(4));
-        EXPECT_EQ(currentTool, 3);
-        EXPECT_TRUE(toolLit(3));
-        EXPECT_EQ(selectedObject, nullptr);
-        EXPECT_EQ(objectHead->lineStyle, 1);
+        EXPECT_EQ(editor().tool, Tool::line);
+        EXPECT_TRUE(toolLit(Tool::line));
+        EXPECT_EQ(form().selected, noSelection);
+        EXPECT_EQ(form().objects.front().lineStyle, LineStyle::thin);
     });
     // Between the entries nothing changes.
     headless::click(25, 304 + 17);
-    headless::call([&] { EXPECT_EQ(currentLineStyle, 11); });
+    headless::call([&] { EXPECT_EQ(editor().style.lineStyle, LineStyle::pen8); });
     runProgram();
 }
 

@@ -23,8 +23,8 @@ class EditorScenario : public Scenario {
         headless::press(buttons);
         headless::release();
     }
-    static void clickTool(int16 tool) {
-        headless::click(25, static_cast<int16>(45 + 50 * (tool - 1)));
+    static void clickTool(Tool tool) {
+        headless::click(25, static_cast<int16>(45 + 50 * (static_cast<int16>(tool) - 1)));
     }
     // The centre of the palette entry (1 to 11) of a line style.
     static void clickStyle(int16 entry) {
@@ -33,24 +33,33 @@ class EditorScenario : public Scenario {
     }
 };
 
-// An object put straight into the list at inches (line style 1, fill 1), with
-// its pixel rectangle for the present view; nothing is drawn or selected.
-inline FormObject* addObjectAt(int16 kind, InchRect r) {
-    auto* o = new FormObject;
-    o->kind = kind;
-    o->left = r.left, o->top = r.top, o->right = r.right, o->bottom = r.bottom;
-    o->lineStyle = 1;
-    o->fillKind = 1;
-    appendObject(o);
-    refreshPixelRects();
-    return o;
+// An object put straight into the running session's form at inches (line
+// style 1, fill 1); nothing is drawn or selected. Its index.
+inline int addObjectAt(ObjectKind kind, InchRect r) {
+    FormObject o;
+    o.kind = kind;
+    o.left = r.left, o.top = r.top, o.right = r.right, o.bottom = r.bottom;
+    o.lineStyle = LineStyle::thin;
+    o.fillKind = FillKind::solid;
+    appendObject(form(), o);
+    return form().lastIndex();
+}
+
+// The object's rectangle in window pixels for the running session's view.
+inline Rect pixelsOf(const FormObject& o) {
+    return pixelRect(editor().view, o);
+}
+
+inline int objectCount() {
+    return static_cast<int>(form().objects.size());
 }
 
 inline void expectView(InchRect want) {
-    EXPECT_FLOAT_EQ(viewRect.left, want.left);
-    EXPECT_FLOAT_EQ(viewRect.top, want.top);
-    EXPECT_FLOAT_EQ(viewRect.right, want.right);
-    EXPECT_FLOAT_EQ(viewRect.bottom, want.bottom);
+    const InchRect& v = editor().view.inches;
+    EXPECT_FLOAT_EQ(v.left, want.left);
+    EXPECT_FLOAT_EQ(v.top, want.top);
+    EXPECT_FLOAT_EQ(v.right, want.right);
+    EXPECT_FLOAT_EQ(v.bottom, want.bottom);
 }
 
 // A stray pixel on the paper (colour 5, off the grid) that only a redraw of

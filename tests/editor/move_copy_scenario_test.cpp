@@ -2,8 +2,7 @@
 // object picks it up, the outline follows the pointer on the grid with the
 // place in inches on the status line, a left press drops and a right press
 // puts it back; C copies the selection and drags the copy.
-#include <cstdlib>
-#include <cstring>
+#include <string>
 
 #include "editor/page_geometry.h"
 #include "editor/rendering.h"
@@ -16,26 +15,36 @@ namespace {
 using Moving = EditorScenario;
 
 // An object at exact inches, drawn and selected, as if it had been drawn in
-// another view.
-FormObject* addObject(int16 kind, InchRect at, int16 style = 1, const char* text = nullptr) {
-    auto* o = new FormObject;
-    o->kind = kind;
-    o->left = at.left, o->top = at.top, o->right = at.right, o->bottom = at.bottom;
-    o->lineStyle = style;
-    o->fillKind = 1;
-    o->charsPerInch = 3.0f;
-    o->pointSize = 20.0f;
-    if (text) {
-        o->text = static_cast<char*>(std::malloc(std::strlen(text) + 1));
-        std::strcpy(o->text, text);
-    }
-    inchesToPixels(o->left, o->top, o->right, o->bottom, &o->pixLeft, &o->pixTop, &o->pixRight,
-                   &o->pixBottom);
-    applyHitBand(o);
-    appendObject(o);
-    redrawPage(objectHead);
-    selectLast();
-    return o;
+// another view. Its index.
+int addObject(ObjectKind kind, InchRect at, LineStyle style = LineStyle::thin,
+              const char* text = nullptr) {
+    FormObject o;
+    o.kind = kind;
+    o.left = at.left, o.top = at.top, o.right = at.right, o.bottom = at.bottom;
+    o.lineStyle = style;
+    o.fillKind = FillKind::solid;
+    o.charsPerInch = 3.0f;
+    o.pointSize = 20.0f;
+    if (text) o.text = text;
+    appendObject(form(), o);
+    redrawPage(editor());
+    selectLast(editor());
+    return form().lastIndex();
+}
+
+const FormObject& objectAt(int index) {
+    return form().objects[index];
+}
+// The object's window pixels in the present view, a line's band included.
+Rect pixelsAt(int index) {
+    return pixelsOf(objectAt(index));
+}
+
+std::string statusText() {
+    return editor().statusLine.status;
+}
+std::string coordinateText() {
+    return editor().statusLine.coordinates;
 }
 
 // The outline shows as cyan by exclusive-or over the plain paper (colour 0).
@@ -48,23 +57,16 @@ void rightPress() {
     headless::release();
 }
 
-int objectCount() {
-    int n = 0;
-    for (const FormObject* o = objectHead; o; o = o->next)
-        ++n;
-    return n;
-}
-
 const float inchX = 8.5f / 564, inchY = 11.0f / 410; // whole portrait page
 
 TEST_F(Moving, TheOutlineFollowsOnTheGridAndDrops) {
-    FormObject* box = nullptr;
+    int box = noSelection;
     headless::call([&] {
-        box = addObject(kindBox, {1, 1, 2, 2});
-        EXPECT_EQ(box->pixLeft, 66);
-        EXPECT_EQ(box->pixTop, 37);
-        EXPECT_EQ(box->pixRight, 133);
-        EXPECT_EQ(box->pixBottom, 75);
+        box = addObject(ObjectKind::box, {1, 1, 2, 2});
+        EXPECT_EQ(pixelsAt(box).left, 66);
+        EXPECT_EQ(pixelsAt(box).top, 37);
+        EXPECT_EQ(pixelsAt(box).right, 133);
+        EXPECT_EQ(pixelsAt(box).bottom, 75);
     });
     pressAt(100, 56); // inside, off the marks; snaps to (100, 60)
     headless::call([&] {
@@ -96,13 +98,13 @@ TEST_F(Moving, TheOutlineFollowsOnTheGridAndDrops) {
     pressAt(136, 80);
     headless::call([&] {
         EXPECT_EQ(statusText(), std::string("Object moved."));
-        EXPECT_EQ(selectedObject, box);
-        EXPECT_EQ(box->pixLeft, 106);
-        EXPECT_EQ(box->pixTop, 57);
-        EXPECT_EQ(box->pixRight, 173);
-        EXPECT_EQ(box->pixBottom, 95);
-        EXPECT_FLOAT_EQ(box->left, 106 * inchX);
-        EXPECT_FLOAT_EQ(box->bottom, 95 * inchY);
+        EXPECT_EQ(form().selected, box);
+        EXPECT_EQ(pixelsAt(box).left, 106);
+        EXPECT_EQ(pixelsAt(box).top, 57);
+        EXPECT_EQ(pixelsAt(box).right, 173);
+        EXPECT_EQ(pixelsAt(box).bottom, 95);
+        EXPECT_FLOAT_EQ(objectAt(box).left, 106 * inchX);
+        EXPECT_FLOAT_EQ(objectAt(box).bottom, 95 * inchY);
         EXPECT_EQ(headless::cursorShape(), kitCursorArrow);
         EXPECT_EQ(headless::cursorLimits().right, 639);
         // Redrawn at the new place with its marks; nothing left at the old one.
@@ -114,10 +116,10 @@ TEST_F(Moving, TheOutlineFollowsOnTheGridAndDrops) {
 }
 
 TEST_F(Moving, ARightPressPutsItBack) {
-    FormObject* box = nullptr;
+    int box = noSelection;
     ScreenShot before;
     headless::call([&] {
-        box = addObject(kindBox, {1, 1, 2, 2});
+        box = addObject(ObjectKind::box, {1, 1, 2, 2});
         before = captureScreen();
     });
     pressAt(100, 56);
@@ -126,9 +128,9 @@ TEST_F(Moving, ARightPressPutsItBack) {
     rightPress();
     headless::call([&] {
         EXPECT_EQ(statusText(), std::string("Nothing moved."));
-        EXPECT_EQ(box->pixLeft, 66);
-        EXPECT_EQ(box->left, 1.0f);
-        EXPECT_EQ(selectedObject, box);
+        EXPECT_EQ(pixelsAt(box).left, 66);
+        EXPECT_EQ(objectAt(box).left, 1.0f);
+        EXPECT_EQ(form().selected, box);
         EXPECT_EQ(headless::cursorShape(), kitCursorArrow);
         EXPECT_TRUE(screenMatches("move-cancelled", before, {78, 48, 634, 450}));
     });
@@ -136,17 +138,17 @@ TEST_F(Moving, ARightPressPutsItBack) {
 }
 
 TEST_F(Moving, ADropWhereItWasTakesTheInchesFromItsPixels) {
-    FormObject* box = nullptr;
-    headless::call([&] { box = addObject(kindBox, {1, 1, 2, 2}); });
+    int box = noSelection;
+    headless::call([&] { box = addObject(ObjectKind::box, {1, 1, 2, 2}); });
     pressAt(100, 56);
     pressAt(100, 56);
     headless::call([&] {
         EXPECT_EQ(statusText(), std::string("Object moved."));
-        EXPECT_EQ(box->pixLeft, 66);
-        EXPECT_EQ(box->pixBottom, 75);
-        EXPECT_FLOAT_EQ(box->left, 66 * inchX);
-        EXPECT_FLOAT_EQ(box->top, 37 * inchY);
-        EXPECT_NE(box->left, 1.0f);
+        EXPECT_EQ(pixelsAt(box).left, 66);
+        EXPECT_EQ(pixelsAt(box).bottom, 75);
+        EXPECT_FLOAT_EQ(objectAt(box).left, 66 * inchX);
+        EXPECT_FLOAT_EQ(objectAt(box).top, 37 * inchY);
+        EXPECT_NE(objectAt(box).left, 1.0f);
     });
     runProgram();
 }
@@ -156,14 +158,15 @@ TEST_F(Moving, LinesKeepTheirDirectionAndBand) {
     // from its inches, not from the rectangle's shape.
     const struct {
         const char* name;
-        int16 entry, style;
+        int16 entry;
+        LineStyle style;
         Point from, to, grab, dropAt;
         Rect moved; // pixel rectangle after the move, band included
         bool vertical;
     } cases[] = {
         {"horizontal-6px",
          4,
-         1,
+         LineStyle::thin,
          {200, 200},
          {206, 200},
          {203, 200},
@@ -172,7 +175,7 @@ TEST_F(Moving, LinesKeepTheirDirectionAndBand) {
          false},
         {"vertical-pen-5",
          8,
-         8,
+         LineStyle::pen5,
          {100, 50},
          {100, 150},
          {102, 100},
@@ -185,30 +188,34 @@ TEST_F(Moving, LinesKeepTheirDirectionAndBand) {
         headless::reset();
         headless::key('g'); // grid hidden: pixel-exact positions
         clickStyle(c.entry);
-        clickTool(3);
+        clickTool(Tool::line);
         pressAt(c.from.x, c.from.y);
         pressAt(c.to.x, c.to.y);
         pressAt(c.grab.x, c.grab.y);
         moveTo(c.dropAt.x, c.dropAt.y);
         pressAt(c.dropAt.x, c.dropAt.y);
         headless::call([&] {
-            ASSERT_NE(objectTail, nullptr);
-            const FormObject* o = objectTail;
+            ASSERT_FALSE(form().empty());
+            const FormObject& o = form().objects.back();
+            const Rect p = pixelsOf(o);
             EXPECT_EQ(statusText(), std::string("Object moved."));
-            EXPECT_EQ(c.vertical, o->left == o->right);
-            EXPECT_EQ(!c.vertical, o->top == o->bottom);
-            EXPECT_EQ(o->pixLeft, c.moved.left);
-            EXPECT_EQ(o->pixTop, c.moved.top);
-            EXPECT_EQ(o->pixRight, c.moved.right);
-            EXPECT_EQ(o->pixBottom, c.moved.bottom);
+            EXPECT_EQ(o.lineStyle, c.style);
+            EXPECT_EQ(c.vertical, o.left == o.right);
+            EXPECT_EQ(!c.vertical, o.top == o.bottom);
+            EXPECT_EQ(p.left, c.moved.left);
+            EXPECT_EQ(p.top, c.moved.top);
+            EXPECT_EQ(p.right, c.moved.right);
+            EXPECT_EQ(p.bottom, c.moved.bottom);
         });
         runProgram();
     }
 }
 
 TEST_F(Moving, CopyDragsAFreshDuplicate) {
-    FormObject* source = nullptr;
-    headless::call([&] { source = addObject(kindTextObject, {1, 1, 2, 1.2768f}, 1, "ABC"); });
+    int source = noSelection;
+    headless::call([&] {
+        source = addObject(ObjectKind::text, {1, 1, 2, 1.2768f}, LineStyle::thin, "ABC");
+    });
     headless::key('c');
     headless::call([&] {
         // The copy starts on the source's centre, snapped: (99, 42) to (100, 40).
@@ -221,20 +228,20 @@ TEST_F(Moving, CopyDragsAFreshDuplicate) {
     pressAt(200, 200);
     headless::call([&] {
         ASSERT_EQ(objectCount(), 2);
-        FormObject* copy = objectTail;
+        const int copy = form().lastIndex();
         EXPECT_EQ(statusText(), std::string("Object copied."));
-        EXPECT_EQ(selectedObject, copy);
-        EXPECT_EQ(objectHead, source);
-        EXPECT_EQ(source->pixLeft, 66);
-        EXPECT_EQ(source->left, 1.0f);
-        EXPECT_EQ(copy->kind, kindTextObject);
-        EXPECT_EQ(copy->pixLeft, 166);
-        EXPECT_EQ(copy->pixTop, 197);
-        EXPECT_FLOAT_EQ(copy->left, 166 * inchX);
-        EXPECT_EQ(copy->charsPerInch, 3.0f);
-        ASSERT_NE(copy->text, nullptr);
-        EXPECT_NE(copy->text, source->text); // a text of its own
-        EXPECT_STREQ(copy->text, "ABC");
+        EXPECT_EQ(form().selected, copy);
+        EXPECT_EQ(source, 0); // still first, under the copy
+        EXPECT_EQ(pixelsAt(source).left, 66);
+        EXPECT_EQ(objectAt(source).left, 1.0f);
+        EXPECT_EQ(objectAt(copy).kind, ObjectKind::text);
+        EXPECT_EQ(pixelsAt(copy).left, 166);
+        EXPECT_EQ(pixelsAt(copy).top, 197);
+        EXPECT_FLOAT_EQ(objectAt(copy).left, 166 * inchX);
+        EXPECT_EQ(objectAt(copy).charsPerInch, 3.0f);
+        // A text of its own: the source keeps its characters too.
+        EXPECT_EQ(objectAt(copy).text, "ABC");
+        EXPECT_EQ(objectAt(source).text, "ABC");
         // Drawn on top with its marks; the source lost its marks.
         EXPECT_EQ(pixelAt(sx(166), sy(197)), 8 ^ 11);
         EXPECT_EQ(pixelAt(sx(66), sy(37)), 8);
@@ -244,7 +251,7 @@ TEST_F(Moving, CopyDragsAFreshDuplicate) {
 
 TEST_F(Moving, WithTheGridHiddenACopyStartsOneSpacingAway) {
     headless::key('g');
-    headless::call([&] { addObject(kindBox, {1, 1, 2, 2}); });
+    headless::call([&] { addObject(ObjectKind::box, {1, 1, 2, 2}); });
     headless::key('c');
     // The pointer stays 10 pixels right of and below the centre, so the
     // outline moves there at the first look: (76, 47)-(143, 85).
@@ -257,37 +264,39 @@ TEST_F(Moving, WithTheGridHiddenACopyStartsOneSpacingAway) {
     headless::release();
     headless::call([&] {
         ASSERT_EQ(objectCount(), 2);
-        EXPECT_EQ(objectTail->pixLeft, 76);
-        EXPECT_EQ(objectTail->pixTop, 47);
-        EXPECT_EQ(objectHead->pixLeft, 66);
+        EXPECT_EQ(pixelsOf(form().objects.back()).left, 76);
+        EXPECT_EQ(pixelsOf(form().objects.back()).top, 47);
+        EXPECT_EQ(pixelsOf(form().objects.front()).left, 66);
     });
     runProgram();
 }
 
 TEST_F(Moving, ACancelledCopyLeavesTheFormWithTheLastObjectSelected) {
-    FormObject *box = nullptr, *line = nullptr;
+    int box = noSelection, line = noSelection;
     headless::call([&] {
-        box = addObject(kindBox, {1, 1, 2, 2});
-        line = addObject(kindLine, {4, 2, 4, 4}); // last in the list
-        selectedObject = nullptr;
-        redrawPage(objectHead);
+        box = addObject(ObjectKind::box, {1, 1, 2, 2});
+        line = addObject(ObjectKind::line, {4, 2, 4, 4}); // last in the drawing order
+        form().selected = noSelection;
+        redrawPage(editor());
     });
     moveTo(100, 56);
     rightPress(); // selects the box
-    headless::call([&] { EXPECT_EQ(selectedObject, box); });
+    headless::call([&] { EXPECT_EQ(form().selected, box); });
     headless::key('C');
     moveTo(300, 300);
     rightPress();
     headless::call([&] {
-        EXPECT_EQ(objectCount(), 2);
-        EXPECT_EQ(objectHead, box);
-        EXPECT_EQ(objectTail, line);
-        EXPECT_EQ(selectedObject, line);
-        EXPECT_EQ(box->pixLeft, 66);
+        ASSERT_EQ(objectCount(), 2);
+        // The box first and the line last, as they were.
+        EXPECT_EQ(box, 0);
+        EXPECT_EQ(line, 1);
+        EXPECT_EQ(objectAt(box).kind, ObjectKind::box);
+        EXPECT_EQ(objectAt(line).kind, ObjectKind::line);
+        EXPECT_EQ(form().selected, line);
+        EXPECT_EQ(pixelsAt(box).left, 66);
         EXPECT_EQ(headless::cursorShape(), kitCursorArrow);
         // The line's top-left mark, on plain paper beside the line.
-        EXPECT_EQ(pixelAt(sx(static_cast<int16>(line->pixLeft)),
-                          sy(static_cast<int16>(line->pixTop + 5))),
+        EXPECT_EQ(pixelAt(sx(pixelsAt(line).left), sy(static_cast<int16>(pixelsAt(line).top + 5))),
                   11);
         EXPECT_EQ(pixelAt(sx(75), sy(56)), 1); // no copy drawn over the box's inside
     });
@@ -296,8 +305,8 @@ TEST_F(Moving, ACancelledCopyLeavesTheFormWithTheLastObjectSelected) {
 
 TEST_F(Moving, CopyWithNothingSelectedOnlyRings) {
     headless::call([&] {
-        addObject(kindBox, {1, 1, 2, 2});
-        deselect();
+        addObject(ObjectKind::box, {1, 1, 2, 2});
+        deselect(editor());
     });
     int bells = 0;
     headless::call([&] { bells = bellsRung(); });
@@ -305,7 +314,7 @@ TEST_F(Moving, CopyWithNothingSelectedOnlyRings) {
     headless::call([&] {
         EXPECT_EQ(bellsRung(), bells + 1);
         EXPECT_EQ(objectCount(), 1);
-        EXPECT_EQ(selectedObject, nullptr);
+        EXPECT_EQ(form().selected, noSelection);
     });
     runProgram();
 }

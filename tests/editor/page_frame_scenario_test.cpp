@@ -83,8 +83,8 @@ TEST_F(PageFrame, WholePortraitPage) {
 
 TEST_F(PageFrame, RulersAfterOneZoomStepStopAtThePageEdges) {
     headless::call([&] {
-        viewRect = {-1, -1, 9.5f, 12};
-        drawPageFrame();
+        editor().view.inches = {-1, -1, 9.5f, 12};
+        drawPageFrame(editor());
         // Top: 53.71 pixels an inch from -1; 0 at 123 and 8.5 at 580, nothing beyond.
         EXPECT_EQ(pixelAt(123, 34), 11);
         EXPECT_EQ(pixelAt(580, 37), 11);
@@ -113,7 +113,7 @@ TEST_F(PageFrame, PageSetupAfterTheMenuDrawsTheSameFrame) {
     menuscript::layout();
     ScreenShot before;
     headless::call([&] { before = captureScreen(); });
-    menuscript::choose(1, 3); // File > Page Setup
+    menuscript::choose("file.pageSetup");
     headless::key(8);
     headless::text("2");
     headless::key(13);
@@ -139,21 +139,20 @@ TEST_F(PageFrame, StatusAndCoordinatesLookTheSameAfterAPullDown) {
     pressAt(250, 250);
     headless::move(352, 245);
     headless::call([&] {
-        EXPECT_EQ(statusText(), std::string("Ready..."));
+        EXPECT_STREQ(editor().statusLine.status, "Ready...");
         EXPECT_TRUE(screenMatches("status-after-pull-down", before, screenLook.regions.statusRect));
-        EXPECT_TRUE(
-            screenMatches("coordinates-after-pull-down", before, screenLook.regions.coordRect));
+        EXPECT_TRUE(screenMatches("coordinates-after-pull-down", before, screenLook.regions.coordRect));
     });
     EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(PageFrame, Landscape) {
     headless::call([&] {
-        changeOrientation(1);
-        drawPageFrame();
-        EXPECT_EQ(pageRect.right, 11.0f);
-        EXPECT_EQ(pageRect.bottom, 8.5f);
-        EXPECT_EQ(viewRect.right, 11.0f);
+        changeOrientation(editor(), Orientation::landscape);
+        drawPageFrame(editor());
+        EXPECT_EQ(pageInches(form().orientation).right, 11.0f);
+        EXPECT_EQ(pageInches(form().orientation).bottom, 8.5f);
+        EXPECT_EQ(editor().view.inches.right, 11.0f);
         EXPECT_TRUE(showsText("mode", {0, 460, 49, 479}, nullptr, 1, 466, "MODE:L", 15, 0, 3));
         // 51.27 pixels an inch across: 10 inches at 582; 48.24 down: 8 at 425.
         EXPECT_EQ(pixelAt(582, 34), 11);
@@ -169,10 +168,10 @@ TEST_F(PageFrame, OrientationIsRefusedWithObjects) {
     pressAt(50, 50);
     headless::call([&] {
         const int bells = bellsRung();
-        changeOrientation(1);
+        changeOrientation(editor(), Orientation::landscape);
         EXPECT_EQ(bellsRung(), bells + 1);
-        EXPECT_EQ(orientation, 2);
-        EXPECT_EQ(pageRect.right, 8.5f);
+        EXPECT_EQ(form().orientation, Orientation::portrait);
+        EXPECT_EQ(pageInches(form().orientation).right, 8.5f);
     });
     runProgram();
 }
@@ -184,16 +183,16 @@ TEST_F(PageFrame, TheModelDrawsNothing) {
     headless::call([&] {
         const int bells = bellsRung();
         const ScreenShot before = captureScreen();
-        EXPECT_EQ(setOrientation(1), 1);
-        EXPECT_EQ(pageRect.right, 11.0f);
-        addObjectAt(kindBox, {1, 1, 2, 2});
-        selectedObject = addObjectAt(kindBox, {3, 3, 4, 4});
-        EXPECT_EQ(setOrientation(2), 0);
-        EXPECT_EQ(orientation, 1);
-        EXPECT_EQ(deleteSelected(), 1);
-        EXPECT_EQ(selectedObject, objectTail);
-        EXPECT_EQ(deleteSelected(), 1);
-        EXPECT_EQ(deleteSelected(), 0);
+        EXPECT_TRUE(setOrientation(form(), editor().view, Orientation::landscape));
+        EXPECT_EQ(pageInches(form().orientation).right, 11.0f);
+        addObjectAt(ObjectKind::box, {1, 1, 2, 2});
+        form().selected = addObjectAt(ObjectKind::box, {3, 3, 4, 4});
+        EXPECT_FALSE(setOrientation(form(), editor().view, Orientation::portrait));
+        EXPECT_EQ(form().orientation, Orientation::landscape);
+        EXPECT_TRUE(deleteSelected(form()));
+        EXPECT_EQ(form().selected, form().lastIndex());
+        EXPECT_TRUE(deleteSelected(form()));
+        EXPECT_FALSE(deleteSelected(form()));
         EXPECT_EQ(bellsRung(), bells);
         EXPECT_TRUE(screenMatches("model-draws-nothing", before));
     });
@@ -203,20 +202,20 @@ TEST_F(PageFrame, TheModelDrawsNothing) {
 TEST_F(PageFrame, GridKeyHidesAndShowsTheDots) {
     headless::key('g');
     headless::call([&] {
-        EXPECT_EQ(gridHidden, 1);
+        EXPECT_TRUE(editor().grid.hidden);
         EXPECT_EQ(pixelAt(170, 140), 0);
     });
     headless::key('G');
     headless::call([&] { EXPECT_EQ(pixelAt(170, 140), 8); });
     headless::call([&] {
         for (int16 spacing : {2, 0, -5}) {
-            gridSpacing = spacing;
-            redrawPage(objectHead);
+            editor().grid.spacing = spacing;
+            redrawPage(editor());
             EXPECT_EQ(pixelAt(170, 140), 0) << spacing;
             EXPECT_EQ(pixelAt(70, 40), 0) << spacing;
         }
-        gridSpacing = 3;
-        redrawPage(objectHead);
+        editor().grid.spacing = 3;
+        redrawPage(editor());
         EXPECT_EQ(pixelAt(73, 43), 8);
     });
     runProgram();
@@ -225,15 +224,15 @@ TEST_F(PageFrame, GridKeyHidesAndShowsTheDots) {
 TEST_F(PageFrame, CoordinateFieldFollowsThePointer) {
     headless::move(352, 245);
     headless::call([&] {
-        EXPECT_EQ(coordinateText(), std::string("x:4.25, y:5.50"));
+        EXPECT_STREQ(editor().statusLine.coordinates, "x:4.25, y:5.50");
         EXPECT_TRUE(showsText("coordinates", {500, 460, 639, 479}, nullptr, 502, 472,
                               "x:4.25, y:5.50", 8, 0));
     });
     headless::move(70, 40);
-    headless::call([&] { EXPECT_EQ(coordinateText(), std::string("x:0.00, y:0.00")); });
+    headless::call([&] { EXPECT_STREQ(editor().statusLine.coordinates, "x:0.00, y:0.00"); });
     headless::move(300, 455); // below the page window
     headless::call([&] {
-        EXPECT_EQ(coordinateText(), std::string(""));
+        EXPECT_STREQ(editor().statusLine.coordinates, "");
         for (int16 y = 460; y < 480; ++y)
             for (int16 x = 500; x < 640; ++x)
                 ASSERT_EQ(pixelAt(x, y), 0) << x << "," << y;
@@ -259,7 +258,7 @@ TEST_F(PageFrame, CrosshairFollowsAndLeavesWithThePointer) {
     headless::key('h'); // full lines across the window, in cyan
     headless::move(325, 225);
     headless::call([&] {
-        EXPECT_EQ(crossTicks, 0);
+        EXPECT_FALSE(editor().crossTicks);
         EXPECT_EQ(pixelAt(71, 215), 0);
         EXPECT_EQ(pixelAt(600, 225), 11);
         EXPECT_EQ(pixelAt(325, 400), 11);
@@ -269,7 +268,7 @@ TEST_F(PageFrame, CrosshairFollowsAndLeavesWithThePointer) {
     headless::call([&] {
         EXPECT_EQ(pixelAt(600, 225), 0);
         EXPECT_EQ(pixelAt(325, 400), 0);
-        moveCrosshair(20, 20); // the same point again draws nothing
+        moveCrosshair(editor(), {20, 20}); // the same point again draws nothing
         EXPECT_EQ(pixelAt(600, 225), 0);
     });
     runProgram();
@@ -277,7 +276,8 @@ TEST_F(PageFrame, CrosshairFollowsAndLeavesWithThePointer) {
 
 TEST_F(PageFrame, StatusLineIsCutAtItsEdge) {
     headless::call([&] {
-        showStatus("A very long message that goes on and on well past the right edge of the "
+        showStatus(editor().statusLine,
+                   "A very long message that goes on and on well past the right edge of the "
                    "status line");
         for (int16 y = 460; y < 480; ++y)
             EXPECT_EQ(pixelAt(502, y), 0) << y;

@@ -3,8 +3,8 @@
 // the frame of an empty text and clipping at the page window's edges.
 #include "tests/editor/editor_scenario.h"
 
-#include <cstdlib>
-#include <cstring>
+#include <functional>
+#include <string>
 
 #include "editor/rendering.h"
 #include "editor/tools.h"
@@ -14,17 +14,16 @@ namespace {
 
 using Rendering = EditorScenario;
 
-char* copyOf(const char* s) {
-    char* t = static_cast<char*>(std::malloc(std::strlen(s) + 1));
-    std::strcpy(t, s);
-    return t;
+// The page window of the running session, the port the renderers draw in.
+const Rect& pageWindow() {
+    return editor().view.window;
 }
 
 // Runs `check` on plain paper (no grid), the page window as the port.
 void onPaper(const std::function<void()>& check) {
     headless::call([check] {
-        gridHidden = 1;
-        redrawPage(objectHead);
+        editor().grid.hidden = true;
+        redrawPage(editor());
         check();
     });
 }
@@ -40,20 +39,21 @@ std::string row(int16 y, int16 x0, int16 x1, uint8 colour) {
 TEST_F(Rendering, ThickBoxOutlinesStayInsideTheBox) {
     onPaper([] {
         // A middle row of the box (100..120): the outline's columns from 98 to 122.
+        using enum LineStyle;
         const struct {
-            int16 style;
+            LineStyle style;
             const char* columns;
         } cases[] = {
-            {1, "..#...................#.."},
-            {5, "..##.................##.."}, // pen 2: inset 1 at the left, 0 at the right
-            {7, "..####.............####.."}, // pen 4: 2 and 1
-            {8, "..#####...........#####.."}, // pen 5: 2 and 2
-            {2, "..#.#...............#.#.."}, // double: the inner outline 2 inside
+            {thin, "..#...................#.."},
+            {pen2, "..##.................##.."},       // inset 1 at the left, 0 at the right
+            {pen4, "..####.............####.."},       // 2 and 1
+            {pen5, "..#####...........#####.."},       // 2 and 2
+            {doubleLine, "..#.#...............#.#.."}, // the inner outline 2 inside
         };
         for (const auto& c : cases) {
-            drawBoxObject(&pageWindow, 100, 100, 120, 140, c.style, 0, 0);
-            EXPECT_EQ(row(120, 98, 122, 8), c.columns) << c.style;
-            redrawPage(objectHead);
+            drawBoxObject(pageWindow(), {100, 100, 120, 140}, c.style, FillKind::none);
+            EXPECT_EQ(row(120, 98, 122, 8), c.columns) << static_cast<int>(c.style);
+            redrawPage(editor());
         }
     });
     runProgram();
@@ -61,13 +61,15 @@ TEST_F(Rendering, ThickBoxOutlinesStayInsideTheBox) {
 
 TEST_F(Rendering, FillsAndOutlinesByStyleAndFillKind) {
     onPaper([] {
-        drawBoxObject(&pageWindow, 100, 100, 120, 140, 0, 0, 0); // nothing at all
+        const Rect box = {100, 100, 120, 140};
+        drawBoxObject(pageWindow(), box, LineStyle::none, FillKind::none); // nothing at all
         EXPECT_EQ(row(120, 98, 122, 0), std::string(25, '#'));
-        drawBoxObject(&pageWindow, 100, 100, 120, 140, 0, 1, 0); // filled, no outline
+        drawBoxObject(pageWindow(), box, LineStyle::none, FillKind::solid); // filled, no outline
         EXPECT_EQ(row(120, 98, 122, 1), "..#####################..");
         EXPECT_EQ(row(140, 98, 122, 1), "..#####################..");
         EXPECT_EQ(row(141, 98, 122, 1), std::string(25, '.'));
-        drawBoxObject(&pageWindow, 100, 100, 120, 140, 1, 5, 0); // fill 5 inside a black outline
+        // fill 5 inside a black outline
+        drawBoxObject(pageWindow(), box, LineStyle::thin, FillKind{5});
         EXPECT_EQ(row(120, 98, 122, 5), "...###################...");
         EXPECT_EQ(row(120, 98, 122, 8), "..#...................#..");
     });
@@ -76,10 +78,10 @@ TEST_F(Rendering, FillsAndOutlinesByStyleAndFillKind) {
 
 TEST_F(Rendering, DoubleLinesLieOnePixelEitherSide) {
     onPaper([] {
-        drawLineObject(&pageWindow, 100, 200, 140, 200, 2, 0);
+        drawLineObject(pageWindow(), {100, 200, 140, 200}, LineStyle::doubleLine);
         for (int16 y = 197; y <= 203; ++y)
             EXPECT_EQ(pixelAt(sx(120), sy(y)), y == 199 || y == 201 ? 8 : 0) << y;
-        drawLineObject(&pageWindow, 300, 100, 300, 140, 2, 0);
+        drawLineObject(pageWindow(), {300, 100, 300, 140}, LineStyle::doubleLine);
         EXPECT_EQ(row(120, 296, 304, 8), "...#.#...");
     });
     runProgram();
@@ -88,7 +90,7 @@ TEST_F(Rendering, DoubleLinesLieOnePixelEitherSide) {
 // The text as drawn by hand with a given cell, standing on the bottom edge of
 // its framed box, on plain paper.
 ScreenShot textWithCell(int16 width, int16 cell) {
-    redrawPage(objectHead);
+    redrawPage(editor());
     KitPort saved;
     kitSavePort(&saved);
     kitMovePort(EditorScenario::sx(0), EditorScenario::sy(0));
@@ -109,14 +111,15 @@ ScreenShot textWithCell(int16 width, int16 cell) {
 TEST_F(Rendering, TextCellsDivideTheBox) {
     onPaper([] {
         // Ten characters in a box 100 pixels wide use 10-pixel cells; in 95, 9.
-        viewRect = {0, 0, 564, 410}; // one inch a pixel, so the corners are exact
+        // One inch a pixel: the corners below read the same in inches and pixels.
+        editor().view.inches = {0, 0, 564, 410};
         for (const auto& c : {std::pair<int16, int16>{100, 10}, std::pair<int16, int16>{95, 9}}) {
             const ScreenShot expected = textWithCell(c.first, c.second);
             const ScreenShot wrong = textWithCell(c.first, static_cast<int16>(c.second + 1));
             ASSERT_NE(expected.pixels, wrong.pixels) << "the cell width must show";
-            redrawPage(objectHead);
-            drawTextObject(&pageWindow, "ABCDEFGHIJ", 10, 20, static_cast<float>(10 + c.first), 50,
-                           0);
+            redrawPage(editor());
+            drawTextObject(pageWindow(), "ABCDEFGHIJ",
+                           {10, 20, static_cast<int16>(10 + c.first), 50}, false);
             EXPECT_TRUE(screenMatches("text-cells-" + std::to_string(c.first), expected));
         }
     });
@@ -126,9 +129,9 @@ TEST_F(Rendering, TextCellsDivideTheBox) {
 TEST_F(Rendering, ALongTextIsDrawnToItsEnd) {
     onPaper([] {
         // 160 characters in 3-pixel cells: ink beyond the 127th cell too.
-        viewRect = {0, 0, 564, 410};
+        editor().view.inches = {0, 0, 564, 410};
         const std::string text(160, 'H');
-        drawTextObject(&pageWindow, text.c_str(), 10, 20, 490, 50, 0);
+        drawTextObject(pageWindow(), text, {10, 20, 490, 50}, false);
         int inked = 0;
         for (int16 y = 21; y < 50; ++y)
             for (int16 x = 10 + 3 * 130; x < 489; ++x)
@@ -140,16 +143,17 @@ TEST_F(Rendering, ALongTextIsDrawnToItsEnd) {
 
 TEST_F(Rendering, AnEmptyTextShowsItsFrameOnly) {
     headless::call([] {
-        gridHidden = 1;
-        placeObject(nullptr, kindTextObject, {100, 100}, {0, 0}, copyOf(""));
-        selectedObject = nullptr;
-        redrawPage(objectHead);
-        const FormObject* o = objectTail;
-        EXPECT_EQ(o->pixLeft, o->pixRight);
-        EXPECT_EQ(o->pixBottom - o->pixTop, 10); // 20 points high
-        for (int16 y = o->pixTop; y <= o->pixBottom; ++y)
+        editor().grid.hidden = true;
+        const std::string empty;
+        placeObject(editor(), noSelection, ObjectKind::text, {100, 100}, {0, 0}, &empty);
+        form().selected = noSelection;
+        redrawPage(editor());
+        const Rect o = pixelsOf(form().objects.back());
+        EXPECT_EQ(o.left, o.right);
+        EXPECT_EQ(o.bottom - o.top, 10); // 20 points high
+        for (int16 y = o.top; y <= o.bottom; ++y)
             EXPECT_EQ(pixelAt(sx(100), sy(y)), 8);
-        EXPECT_EQ(pixelAt(sx(100), sy(static_cast<int16>(o->pixBottom + 1))), 0);
+        EXPECT_EQ(pixelAt(sx(100), sy(static_cast<int16>(o.bottom + 1))), 0);
         EXPECT_EQ(pixelAt(sx(101), sy(105)), 0);
     });
     runProgram();
@@ -157,12 +161,14 @@ TEST_F(Rendering, AnEmptyTextShowsItsFrameOnly) {
 
 TEST_F(Rendering, ObjectsAreClippedAtTheWindowEdge) {
     headless::call([] {
-        gridHidden = 1;
-        viewRect = {2, 2, 10.5f, 13};                                   // scrolled right and down
-        placeObject(nullptr, kindBox, {-100, -100}, {40, 40}, nullptr); // partly outside
-        placeObject(nullptr, kindBox, {-300, -300}, {-200, -200}, nullptr); // wholly outside
-        selectedObject = nullptr;
-        redrawPage(objectHead);
+        editor().grid.hidden = true;
+        editor().view.inches = {2, 2, 10.5f, 13}; // scrolled right and down
+        placeObject(editor(), noSelection, ObjectKind::box, {-100, -100}, {40, 40},
+                    nullptr); // partly outside
+        placeObject(editor(), noSelection, ObjectKind::box, {-300, -300}, {-200, -200},
+                    nullptr); // wholly outside
+        form().selected = noSelection;
+        redrawPage(editor());
         EXPECT_EQ(pixelAt(sx(40), sy(20)), 8);
         EXPECT_EQ(pixelAt(sx(20), sy(20)), 1);
         EXPECT_EQ(pixelAt(sx(0), sy(0)), 1);

@@ -2,9 +2,6 @@
 // circle's centre, a point on a line's axis) stays, the rubber band follows
 // the pointer, a left press sets the new size and a right press or Esc leaves
 // the object as it was. Texts take their pitch and point size from the result.
-#include <cstdlib>
-#include <cstring>
-
 #include "editor/page_geometry.h"
 #include "editor/rendering.h"
 #include "editor/selection.h"
@@ -15,12 +12,18 @@ namespace {
 
 using Resizing = EditorScenario;
 
-void expectPixels(const FormObject* o, Rect want) {
-    ASSERT_NE(o, nullptr);
-    EXPECT_EQ(o->pixLeft, want.left);
-    EXPECT_EQ(o->pixTop, want.top);
-    EXPECT_EQ(o->pixRight, want.right);
-    EXPECT_EQ(o->pixBottom, want.bottom);
+// The last object's place in the view's window.
+void expectPixels(Rect want) {
+    ASSERT_FALSE(form().empty());
+    const Rect got = pixelsOf(form().objects.back());
+    EXPECT_EQ(got.left, want.left);
+    EXPECT_EQ(got.top, want.top);
+    EXPECT_EQ(got.right, want.right);
+    EXPECT_EQ(got.bottom, want.bottom);
+}
+
+bool lastIsSelected() {
+    return !form().empty() && form().selected == form().lastIndex();
 }
 
 TEST_F(Resizing, BoxCornersFollowThePointer) {
@@ -42,20 +45,21 @@ TEST_F(Resizing, BoxCornersFollowThePointer) {
         pressAt(200, 160);
         pressAt(c.grab.x, c.grab.y);
         headless::call([&] {
-            EXPECT_EQ(statusText(), std::string("Resizing..."));
+            EXPECT_STREQ(editor().statusLine.status, "Resizing...");
             EXPECT_EQ(headless::cursorShape(), kitCursorCross);
             EXPECT_EQ(headless::cursorLimits().left, 70);
         });
         moveTo(c.to.x, c.to.y);
         pressAt(c.to.x, c.to.y);
         headless::call([&] {
-            ASSERT_NE(objectHead, nullptr);
-            EXPECT_EQ(objectHead, objectTail); // updated in place, nothing new
-            expectPixels(objectTail, c.result);
-            EXPECT_LE(objectTail->left, objectTail->right);
-            EXPECT_LE(objectTail->top, objectTail->bottom);
-            EXPECT_EQ(selectedObject, objectTail);
-            EXPECT_EQ(statusText(), std::string("Ready..."));
+            ASSERT_FALSE(form().empty());
+            EXPECT_EQ(objectCount(), 1); // updated in place, nothing new
+            expectPixels(c.result);
+            const FormObject& o = form().objects.back();
+            EXPECT_LE(o.left, o.right);
+            EXPECT_LE(o.top, o.bottom);
+            EXPECT_TRUE(lastIsSelected());
+            EXPECT_STREQ(editor().statusLine.status, "Ready...");
             EXPECT_EQ(headless::cursorShape(), kitCursorArrow);
             EXPECT_EQ(headless::cursorLimits().right, 639);
             // Redrawn with its marks at the new corners (the marks of a flat
@@ -70,38 +74,38 @@ TEST_F(Resizing, BoxCornersFollowThePointer) {
 }
 
 TEST_F(Resizing, ACircleKeepsItsCentre) {
-    clickTool(2);
+    clickTool(Tool::circle);
     pressAt(200, 200);
     pressAt(230, 240); // radius 50
     pressAt(245, 245); // bottom-right mark
     moveTo(260, 200);
     pressAt(260, 200);
     headless::call([&] {
-        ASSERT_EQ(objectHead, objectTail);
-        EXPECT_EQ(objectTail->kind, kindCircle);
-        expectPixels(objectTail, {140, 140, 260, 260});
+        ASSERT_EQ(objectCount(), 1);
+        EXPECT_EQ(form().objects.back().kind, ObjectKind::circle);
+        expectPixels({140, 140, 260, 260});
     });
     runProgram();
 }
 
 TEST_F(Resizing, ALineStaysOnItsAxisAndMayTurn) {
-    clickTool(3);
+    clickTool(Tool::line);
     pressAt(100, 300);
     pressAt(200, 300); // horizontal: (100, 297)-(200, 303) with the band
     pressAt(195, 302); // bottom-right mark: the anchor is (100, 300) on the axis
     moveTo(105, 380);
     pressAt(105, 380);
     headless::call([&] {
-        ASSERT_EQ(objectHead, objectTail);
-        const FormObject* o = objectTail;
-        EXPECT_EQ(o->kind, kindLine);
-        EXPECT_EQ(o->left, o->right); // vertical now
-        expectPixels(o, {97, 300, 103, 380});
+        ASSERT_EQ(objectCount(), 1);
+        const FormObject& o = form().objects.back();
+        EXPECT_EQ(o.kind, ObjectKind::line);
+        EXPECT_EQ(o.left, o.right); // vertical now
+        expectPixels({97, 300, 103, 380});
     });
     pressAt(98, 302); // top-left mark of the vertical line: anchored at its bottom
     moveTo(100, 350);
     pressAt(100, 350);
-    headless::call([&] { expectPixels(objectTail, {97, 350, 103, 380}); });
+    headless::call([&] { expectPixels({97, 350, 103, 380}); });
     runProgram();
 }
 
@@ -120,9 +124,9 @@ TEST_F(Resizing, CancellingLeavesTheObjectAsItWas) {
             headless::release();
         }
         headless::call([&] {
-            expectPixels(objectTail, {100, 100, 200, 160});
-            EXPECT_EQ(selectedObject, objectTail);
-            EXPECT_EQ(statusText(), std::string("Ready..."));
+            expectPixels({100, 100, 200, 160});
+            EXPECT_TRUE(lastIsSelected());
+            EXPECT_STREQ(editor().statusLine.status, "Ready...");
             EXPECT_EQ(pixelAt(sx(255), sy(300)), 0); // no band left behind
         });
         EXPECT_EQ(runProgram(), 0);
@@ -136,19 +140,17 @@ TEST_F(Resizing, CancellingLeavesTheObjectAsItWas) {
 // points.
 void placeSixLetterText() {
     headless::call([] {
-        viewRect = {0, 0, 5.64f, 4.10f};
-        auto* o = new FormObject;
-        o->kind = kindTextObject;
-        o->text = static_cast<char*>(std::malloc(7));
-        std::strcpy(o->text, "ABCDEF");
-        o->charsPerInch = 3.0f;
-        o->pointSize = 20.0f;
-        o->left = 1.0f, o->top = 1.0f, o->right = 3.0f, o->bottom = 1.28f;
-        appendObject(o);
-        refreshPixelRects();
-        redrawPage(objectHead);
-        selectLast();
-        expectPixels(o, {100, 100, 300, 128});
+        editor().view.inches = {0, 0, 5.64f, 4.10f};
+        FormObject o;
+        o.kind = ObjectKind::text;
+        o.text = "ABCDEF";
+        o.charsPerInch = 3.0f;
+        o.pointSize = 20.0f;
+        o.left = 1.0f, o.top = 1.0f, o.right = 3.0f, o.bottom = 1.28f;
+        appendObject(form(), o);
+        redrawPage(editor());
+        selectLast(editor());
+        expectPixels({100, 100, 300, 128});
     });
 }
 
@@ -179,14 +181,14 @@ TEST_F(TextResizing, PitchAndPointSizeComeFromTheNewRectangle) {
         else
             pressAt(c.to.x, c.to.y);
         headless::call([&] {
-            const FormObject* o = objectTail;
-            ASSERT_NE(o, nullptr);
-            EXPECT_EQ(o->kind, kindTextObject);
-            EXPECT_STREQ(o->text, "ABCDEF");
-            EXPECT_NEAR(o->charsPerInch, c.charsPerInch, 1e-3);
-            EXPECT_NEAR(o->pointSize, c.pointSize, 1e-2);
+            ASSERT_FALSE(form().empty());
+            const FormObject& o = form().objects.back();
+            EXPECT_EQ(o.kind, ObjectKind::text);
+            EXPECT_EQ(o.text, "ABCDEF");
+            EXPECT_NEAR(o.charsPerInch, c.charsPerInch, 1e-3);
+            EXPECT_NEAR(o.pointSize, c.pointSize, 1e-2);
             if (!c.cancel) {
-                EXPECT_EQ(o->pixBottom, c.to.y);
+                EXPECT_EQ(pixelsOf(o).bottom, c.to.y);
             }
         });
         EXPECT_EQ(runProgram(), 0);
@@ -197,18 +199,18 @@ TEST_F(TextResizing, AFontWithoutPointSizeRefuses) {
     placeSixLetterText();
     int tones = 0;
     headless::call([&] {
-        objectTail->fontIndex = 2; // the entry whose point size is 0
+        form().objects.back().fontIndex = 2; // the entry whose point size is 0
         tones = tonesPlayed();
     });
     pressAt(295, 123);
     headless::call([&] {
-        EXPECT_EQ(statusText(), std::string("Object is not resizable."));
+        EXPECT_STREQ(editor().statusLine.status, "Object is not resizable.");
         EXPECT_EQ(tonesPlayed(), tones + 3);
         EXPECT_EQ(headless::toneFrequency(), 0);
-        expectPixels(objectTail, {100, 100, 300, 128});
-        EXPECT_EQ(objectTail->kind, kindTextObject);
-        EXPECT_EQ(objectTail->pointSize, 20.0f);
-        EXPECT_EQ(selectedObject, objectTail);
+        expectPixels({100, 100, 300, 128});
+        EXPECT_EQ(form().objects.back().kind, ObjectKind::text);
+        EXPECT_EQ(form().objects.back().pointSize, 20.0f);
+        EXPECT_TRUE(lastIsSelected());
     });
     EXPECT_EQ(runProgram(), 0);
 }

@@ -29,26 +29,25 @@ bool markedAt(int16 x, int16 y) {
 TEST_F(Selecting, RightPressesStepThroughStackedObjects) {
     drawBox(10, 10, 100, 100); // A
     drawBox(150, 150, 50, 50); // B, on top (started outside A, which is selected)
-    FormObject *a = nullptr, *b = nullptr;
+    const int a = 0, b = 1;    // drawing order
     headless::call([&] {
-        a = objectHead;
-        b = objectTail;
-        EXPECT_EQ(selectedObject, b);
+        EXPECT_EQ(objectCount(), 2);
+        EXPECT_EQ(form().selected, b);
         EXPECT_TRUE(markedAt(50, 50));
     });
     headless::key('q');
     headless::call([&] {
-        EXPECT_EQ(selectedObject, nullptr);
+        EXPECT_EQ(form().selected, noSelection);
         EXPECT_FALSE(markedAt(50, 50));
     });
-    const FormObject* expected[] = {nullptr, nullptr, nullptr};
+    int expected[] = {noSelection, noSelection, noSelection};
     for (int i = 0; i < 3; ++i) {
         rightPressAt(75, 75);
         headless::call([&, i] {
-            const FormObject* want = i == 1 ? a : b;
+            const int want = i == 1 ? a : b;
             expected[i] = want;
-            EXPECT_EQ(selectedObject, want) << "press " << i + 1;
-            EXPECT_EQ(statusText(), std::string("Object Selected."));
+            EXPECT_EQ(form().selected, want) << "press " << i + 1;
+            EXPECT_STREQ(editor().statusLine.status, "Object Selected.");
             EXPECT_EQ(markedAt(10, 10), want == a);
             EXPECT_EQ(markedAt(50, 50), want == b);
         });
@@ -57,16 +56,16 @@ TEST_F(Selecting, RightPressesStepThroughStackedObjects) {
     rightPressAt(20, 20);
     rightPressAt(20, 20);
     headless::call([&] {
-        EXPECT_EQ(selectedObject, a);
+        EXPECT_EQ(form().selected, a);
         EXPECT_TRUE(markedAt(10, 10));
     });
     // The right and bottom edges belong to the object.
     rightPressAt(150, 150);
-    headless::call([&] { EXPECT_EQ(selectedObject, b); });
+    headless::call([&] { EXPECT_EQ(form().selected, b); });
     rightPressAt(151, 150);
     headless::call([&] {
-        EXPECT_EQ(selectedObject, nullptr);
-        EXPECT_EQ(statusText(), std::string("Nothing Selected"));
+        EXPECT_EQ(form().selected, noSelection);
+        EXPECT_STREQ(editor().statusLine.status, "Nothing Selected");
         EXPECT_FALSE(markedAt(50, 50));
         EXPECT_FALSE(markedAt(10, 10));
     });
@@ -79,22 +78,22 @@ TEST_F(Selecting, ARightPressOutsideThePageDoesNothing) {
     headless::press(2);
     headless::release();
     headless::call([&] {
-        EXPECT_EQ(selectedObject, objectTail);
-        EXPECT_EQ(statusText(), std::string("Ready..."));
+        EXPECT_EQ(form().selected, form().lastIndex());
+        EXPECT_STREQ(editor().statusLine.status, "Ready...");
     });
     runProgram();
 }
 
 TEST_F(Selecting, LinesAreHitWithinTheirBand) {
     headless::key('g'); // no grid
-    clickTool(3);
+    clickTool(Tool::line);
     pressAt(200, 100);
     pressAt(200, 300);
     headless::key('q');
     rightPressAt(203, 150);
-    headless::call([&] { EXPECT_EQ(selectedObject, objectTail); });
+    headless::call([&] { EXPECT_EQ(form().selected, form().lastIndex()); });
     rightPressAt(204, 150);
-    headless::call([&] { EXPECT_EQ(selectedObject, nullptr); });
+    headless::call([&] { EXPECT_EQ(form().selected, noSelection); });
     runProgram();
 }
 
@@ -103,12 +102,12 @@ TEST_F(Selecting, DeletingTheMiddleObjectSelectsTheLast) {
     drawBox(100, 10, 150, 60);
     drawBox(200, 10, 250, 60);
     rightPressAt(120, 30);
-    headless::call([&] { EXPECT_EQ(selectedObject, objectHead->next); });
+    headless::call([&] { EXPECT_EQ(form().selected, 1); });
     headless::key('d');
     headless::call([&] {
-        ASSERT_NE(objectHead, nullptr);
-        EXPECT_EQ(objectHead->next, objectTail);
-        EXPECT_EQ(selectedObject, objectTail);
+        ASSERT_FALSE(form().empty());
+        EXPECT_EQ(objectCount(), 2);
+        EXPECT_EQ(form().selected, form().lastIndex());
         EXPECT_TRUE(markedAt(200, 10));
         EXPECT_FALSE(markedAt(10, 10));
         EXPECT_NE(pixelAt(sx(125), sy(10)), 8); // the middle box is gone
@@ -117,8 +116,8 @@ TEST_F(Selecting, DeletingTheMiddleObjectSelectsTheLast) {
     headless::key('D');
     headless::key('d');
     headless::call([&] {
-        EXPECT_EQ(objectHead, nullptr);
-        EXPECT_EQ(selectedObject, nullptr);
+        EXPECT_TRUE(form().empty());
+        EXPECT_EQ(form().selected, noSelection);
     });
     runProgram();
 }
@@ -130,8 +129,8 @@ TEST_F(Selecting, BringingToTheFrontRedrawsItOnTop) {
     rightPressAt(20, 20);
     headless::key('t');
     headless::call([&] {
-        EXPECT_EQ(objectTail->pixLeft, 10);
-        EXPECT_EQ(selectedObject, objectTail);
+        EXPECT_EQ(pixelsOf(form().objects.back()).left, 10);
+        EXPECT_EQ(form().selected, form().lastIndex());
         EXPECT_EQ(pixelAt(sx(100), sy(75)), 8); // A's right edge now over B
         EXPECT_TRUE(markedAt(10, 10));
     });
@@ -145,26 +144,32 @@ TEST_F(Selecting, ClearAllEmptiesTheFormAndThePage) {
     drawBox(150, 150, 50, 50);
     headless::key('e');
     headless::call([&] {
-        EXPECT_EQ(objectHead, nullptr);
-        EXPECT_EQ(objectTail, nullptr);
-        EXPECT_EQ(selectedObject, nullptr);
+        EXPECT_TRUE(form().empty());
+        EXPECT_EQ(form().selected, noSelection);
         EXPECT_TRUE(screenMatches("clear-all", empty, {78, 48, 634, 450}));
     });
     drawBox(20, 20, 40, 40);
     headless::call([&] {
-        ASSERT_NE(objectHead, nullptr);
-        EXPECT_EQ(objectHead, objectTail);
+        ASSERT_FALSE(form().empty());
+        EXPECT_EQ(objectCount(), 1);
     });
     runProgram();
 }
 
-TEST(CornerZones, AreExactlyTheMarks) {
-    editorReset();
+// A box whose place in the view's window is `pixels`.
+FormObject boxAtPixels(const View& view, Rect pixels) {
     FormObject o;
-    o.pixLeft = 100;
-    o.pixTop = 200;
-    o.pixRight = 130;
-    o.pixBottom = 230; // 30 x 30: marks of 10
+    placeAtPixels(view, o, pixels);
+    const Rect back = pixelRect(view, o);
+    EXPECT_TRUE(back.left == pixels.left && back.top == pixels.top && back.right == pixels.right &&
+                back.bottom == pixels.bottom)
+        << "its inches do not give the pixels back";
+    return o;
+}
+
+TEST(CornerZones, AreExactlyTheMarks) {
+    const View view;                                        // the whole portrait page
+    FormObject o = boxAtPixels(view, {100, 200, 130, 230}); // 30 x 30: marks of 10
     const struct {
         int16 x, y, corner;
     } cases[] = {
@@ -172,33 +177,29 @@ TEST(CornerZones, AreExactlyTheMarks) {
         {121, 200, 3}, {120, 200, 0}, {130, 230, 4}, {121, 221, 4}, {115, 215, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(cornerAt(&o, static_cast<int16>(c.x + 70), static_cast<int16>(c.y + 40)),
+        EXPECT_EQ(cornerAt(view, o, {static_cast<int16>(c.x + 70), static_cast<int16>(c.y + 40)}),
                   c.corner)
             << c.x << "," << c.y;
     // A narrow object has narrow zones.
-    o.pixRight = 109; // 9 wide: marks of 2
-    EXPECT_EQ(cornerAt(&o, 101 + 70, 200 + 40), 1);
-    EXPECT_EQ(cornerAt(&o, 102 + 70, 200 + 40), 0);
-    EXPECT_EQ(cornerAt(&o, 108 + 70, 200 + 40), 3);
+    o = boxAtPixels(view, {100, 200, 109, 230}); // 9 wide: marks of 2
+    EXPECT_EQ(cornerAt(view, o, {101 + 70, 200 + 40}), 1);
+    EXPECT_EQ(cornerAt(view, o, {102 + 70, 200 + 40}), 0);
+    EXPECT_EQ(cornerAt(view, o, {108 + 70, 200 + 40}), 3);
 }
 
 TEST_F(Selecting, MarksCoverTheirCornersEdgesIncluded) {
     const struct { int16 w, mark; } cases[] = {{9, 2}, {15, 5}, {30, 10}};
     for (const auto& c : cases) {
         headless::call([&] {
-            editorReset();
-            gridHidden = 1; // plain paper
-            redrawPage(objectHead);
-            FormObject o;
-            o.pixLeft = 100;
-            o.pixTop = 100;
-            o.pixRight = static_cast<int16>(100 + c.w);
-            o.pixBottom = 150;
+            editor() = Editor{};
+            editor().grid.hidden = true; // plain paper
+            redrawPage(editor());
+            const int16 r = static_cast<int16>(100 + c.w), m = c.mark;
+            const FormObject o = boxAtPixels(editor().view, {100, 100, r, 150});
             KitPort saved;
             kitSavePort(&saved);
             kitRasterOp(kitOpXorTransparent);
-            drawSelectionMarks(&o, 11);
-            const int16 r = o.pixRight, m = c.mark;
+            drawSelectionMarks(editor().view, o, 11);
             for (int16 x = 99; x <= r + 1; ++x) {
                 const bool inMark = (x >= 100 && x < 100 + m) || (x > r - m && x <= r);
                 EXPECT_EQ(pixelAt(sx(x), sy(100)), inMark ? 11 : 0) << c.w << " x=" << x;
@@ -208,7 +209,7 @@ TEST_F(Selecting, MarksCoverTheirCornersEdgesIncluded) {
             EXPECT_EQ(pixelAt(sx(100), sy(109)), 11); // marks on a 50-high object are 10 high
             EXPECT_EQ(pixelAt(sx(100), sy(110)), 0);
             EXPECT_EQ(pixelAt(sx(100), sy(141)), 11);
-            drawSelectionMarks(&o, 11); // again: gone
+            drawSelectionMarks(editor().view, o, 11); // again: gone
             EXPECT_EQ(pixelAt(sx(100), sy(100)), 0);
             kitRestorePort(&saved);
         });

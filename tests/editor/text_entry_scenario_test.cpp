@@ -60,7 +60,7 @@ std::string cells(const std::string& shown) {
 const float inchX = 8.5f / 564, inchY = 11.0f / 410; // whole portrait page
 
 TEST_F(TextEntry, ATypedWordIsPlacedWhereThePageWasPressed) {
-    clickTool(4);
+    clickTool(Tool::text);
     ScreenShot before;
     headless::call([&] { before = captureScreen(); });
     pressAt(50, 50);
@@ -82,26 +82,27 @@ TEST_F(TextEntry, ATypedWordIsPlacedWhereThePageWasPressed) {
                 if (pixelAt(x, y) == 8) first = std::min(first, x), last = std::max(last, x);
         ASSERT_LT(first, last);
         EXPECT_NEAR(first - 200, 500 - last, 3);
-        EXPECT_EQ(statusText(), std::string("Drawing..."));
+        EXPECT_STREQ(editor().statusLine.status, "Drawing...");
     });
     headless::text("Hello");
     headless::call([&] { EXPECT_EQ(fieldText(), cells("Hello_")); });
     headless::key(13);
     headless::call([&] {
-        ASSERT_NE(objectHead, nullptr);
-        const FormObject* o = objectHead;
-        EXPECT_EQ(objectTail, o);
-        EXPECT_EQ(o->kind, kindTextObject);
-        EXPECT_STREQ(o->text, "Hello");
-        EXPECT_EQ(o->charsPerInch, 3.0f);
-        EXPECT_EQ(o->pointSize, 20.0f);
-        EXPECT_FLOAT_EQ(o->left, 50 * inchX);
-        EXPECT_FLOAT_EQ(o->top, 50 * inchY);
-        EXPECT_FLOAT_EQ(o->right, 50 * inchX + 5 / 3.0f);
-        EXPECT_FLOAT_EQ(o->bottom, 50 * inchY + 20 * 0.01384f);
-        EXPECT_EQ(selectedObject, o);
-        EXPECT_EQ(statusText(), std::string("Ready..."));
-        EXPECT_EQ(pixelAt(sx(static_cast<int16>((o->pixLeft + o->pixRight) / 2)), sy(o->pixTop)),
+        ASSERT_FALSE(form().empty());
+        const FormObject& o = form().objects.front();
+        EXPECT_EQ(objectCount(), 1);
+        EXPECT_EQ(o.kind, ObjectKind::text);
+        EXPECT_EQ(o.text, "Hello");
+        EXPECT_EQ(o.charsPerInch, 3.0f);
+        EXPECT_EQ(o.pointSize, 20.0f);
+        EXPECT_FLOAT_EQ(o.left, 50 * inchX);
+        EXPECT_FLOAT_EQ(o.top, 50 * inchY);
+        EXPECT_FLOAT_EQ(o.right, 50 * inchX + 5 / 3.0f);
+        EXPECT_FLOAT_EQ(o.bottom, 50 * inchY + 20 * 0.01384f);
+        EXPECT_EQ(form().selected, 0);
+        EXPECT_STREQ(editor().statusLine.status, "Ready...");
+        const Rect p = pixelsOf(o);
+        EXPECT_EQ(pixelAt(sx(static_cast<int16>((p.left + p.right) / 2)), sy(p.top)),
                   8); // the text's frame
         EXPECT_TRUE(screenMatches("text-box-closed", before, underTheBox));
     });
@@ -112,21 +113,22 @@ TEST_F(TextEntry, EscCreatesNothingAndEnterOnAnEmptyLineAnEmptyText) {
     for (const uint16 key : {uint16{27}, uint16{13}}) {
         SCOPED_TRACE(key);
         headless::reset();
-        clickTool(4);
+        clickTool(Tool::text);
         ScreenShot before;
         headless::call([&] { before = captureScreen(); });
         pressAt(100, 100);
         headless::key(key);
         headless::call([&] {
             if (key == 27) {
-                EXPECT_EQ(objectHead, nullptr);
+                EXPECT_TRUE(form().empty());
             } else {
-                ASSERT_NE(objectHead, nullptr);
-                ASSERT_NE(objectHead->text, nullptr);
-                EXPECT_STREQ(objectHead->text, "");
-                EXPECT_EQ(objectHead->left, objectHead->right);
+                ASSERT_FALSE(form().empty());
+                const FormObject& o = form().objects.front();
+                EXPECT_EQ(o.kind, ObjectKind::text);
+                EXPECT_EQ(o.text, "");
+                EXPECT_EQ(o.left, o.right);
             }
-            EXPECT_EQ(statusText(), std::string("Ready..."));
+            EXPECT_STREQ(editor().statusLine.status, "Ready...");
             EXPECT_TRUE(screenMatches("text-box-closed", before, underTheBox));
         });
         EXPECT_EQ(runProgram(), 0);
@@ -135,7 +137,7 @@ TEST_F(TextEntry, EscCreatesNothingAndEnterOnAnEmptyLineAnEmptyText) {
 
 TEST_F(TextEntry, ALongLineScrollsBehindTheMarkerAndBackspacesUnscroll) {
     const std::string typed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN"; // 40
-    clickTool(4);
+    clickTool(Tool::text);
     pressAt(100, 100);
     headless::text(typed.substr(0, 33).c_str());
     headless::call([&] { EXPECT_EQ(fieldText(), cells(typed.substr(0, 33) + "_")); });
@@ -154,8 +156,8 @@ TEST_F(TextEntry, ALongLineScrollsBehindTheMarkerAndBackspacesUnscroll) {
     headless::call([&] { EXPECT_EQ(fieldText(), cells(typed.substr(0, 32) + "_")); });
     headless::key(13);
     headless::call([&] {
-        ASSERT_NE(objectTail, nullptr);
-        EXPECT_EQ(objectTail->text, typed.substr(0, 32));
+        ASSERT_FALSE(form().empty());
+        EXPECT_EQ(form().objects.back().text, typed.substr(0, 32));
     });
     runProgram();
 }
@@ -165,7 +167,7 @@ TEST_F(TextEntry, TheLineHoldsAtMost199Characters) {
     for (int i = 0; i < 199; ++i)
         typed += static_cast<char>('a' + i % 26);
     int bells = 0;
-    clickTool(4);
+    clickTool(Tool::text);
     pressAt(100, 100);
     headless::text(typed.c_str());
     headless::call([&] { bells = bellsRung(); });
@@ -178,15 +180,15 @@ TEST_F(TextEntry, TheLineHoldsAtMost199Characters) {
     headless::text("!");
     headless::key(13);
     headless::call([&] {
-        ASSERT_NE(objectTail, nullptr);
-        EXPECT_EQ(objectTail->text, typed.substr(0, 198) + "!");
+        ASSERT_FALSE(form().empty());
+        EXPECT_EQ(form().objects.back().text, typed.substr(0, 198) + "!");
     });
     runProgram();
 }
 
 TEST_F(TextEntry, OnlyCharactersOfTheFontAreStored) {
     int bells = 0;
-    clickTool(4);
+    clickTool(Tool::text);
     pressAt(100, 100);
     headless::call([&] { bells = bellsRung(); });
     headless::text("ab");
@@ -205,9 +207,9 @@ TEST_F(TextEntry, OnlyCharactersOfTheFontAreStored) {
     });
     headless::key(13);
     headless::call([&] {
-        ASSERT_NE(objectTail, nullptr);
-        EXPECT_STREQ(objectTail->text, "ab\xA4\xE0"
-                                       "c");
+        ASSERT_FALSE(form().empty());
+        EXPECT_EQ(form().objects.back().text, "ab\xA4\xE0"
+                                              "c");
         EXPECT_EQ(bellsRung(), bells + 2);
     });
     runProgram();
@@ -216,25 +218,25 @@ TEST_F(TextEntry, OnlyCharactersOfTheFontAreStored) {
 TEST_F(TextEntry, WithoutMemoryForTheScreenUnderItTheBoxStaysShut) {
     int bells = 0;
     ScreenShot before;
-    clickTool(4);
+    clickTool(Tool::text);
     headless::call([&] {
-        // Installed once the program runs: its start puts the editor's own
-        // allocator back, as it does for the next test.
-        textBoxAllocate = [](std::size_t) -> void* { return nullptr; };
+        // Installed in the running session's editor, after its start; the
+        // next run's session has the editor's own allocator again.
+        editor().textBoxAllocate = [](std::size_t) -> void* { return nullptr; };
         bells = bellsRung();
         before = captureScreen();
     });
     pressAt(100, 100);
     headless::call([&] {
-        EXPECT_EQ(objectHead, nullptr);
+        EXPECT_TRUE(form().empty());
         EXPECT_EQ(bellsRung(), bells + 1);
-        EXPECT_EQ(statusText(), std::string("Ready..."));
+        EXPECT_STREQ(editor().statusLine.status, "Ready...");
         EXPECT_TRUE(screenMatches("text-box-no-memory", before, underTheBox));
     });
-    clickTool(1); // the program goes on: a box can still be drawn
+    clickTool(Tool::box); // the program goes on: a box can still be drawn
     pressAt(100, 100);
     pressAt(150, 150);
-    headless::call([&] { EXPECT_NE(objectHead, nullptr); });
+    headless::call([&] { EXPECT_FALSE(form().empty()); });
     EXPECT_EQ(runProgram(), 0);
 }
 
@@ -257,14 +259,14 @@ TEST_F(TextEntry, MakePrgWritesTheTextsAsTyped) {
          "// Text\r\nhpIAtSay(1.34, 0.75, \"Total: $12.50 (net)!\")\r\n"},
         {100, "Ship to:", "// Text\r\nhpIAtSay(2.68, 0.75, \"Ship to:\")\r\n"},
     };
-    clickTool(4);
+    clickTool(Tool::text);
     for (const auto& t : texts) {
         pressAt(50, t.y);
         headless::text(t.typed);
         headless::key(13);
     }
-    menuscript::choose(1, 4); // File > Make PRG File
-    headless::key(13);        // the message box
+    menuscript::choose("file.makePrg");
+    headless::key(13); // the message box
     EXPECT_EQ(runProgram(), 0);
     const std::string program = fileBytes(scratch.path() / "test3.prg");
     const std::string both = std::string("\r\n") + texts[0].block + "\r\n" + texts[1].block;

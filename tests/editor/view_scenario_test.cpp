@@ -12,23 +12,28 @@ namespace {
 
 using Viewing = EditorScenario;
 
-// Put in, selected and drawn.
-FormObject* addObject(int16 kind, InchRect r) {
-    FormObject* o = addObjectAt(kind, r);
-    selectedObject = o;
-    redrawPage(objectHead);
+// Put in, selected and drawn; its index.
+int addObject(ObjectKind kind, InchRect r) {
+    const int o = addObjectAt(kind, r);
+    form().selected = o;
+    redrawPage(editor());
     return o;
+}
+
+// The object (its index) of the running session's form.
+const FormObject& objectAt(int index) {
+    return form().objects[static_cast<size_t>(index)];
 }
 
 // The pixel rectangle is the inches through the present view, a horizontal
 // line's widened by its hit band.
-void expectPixelsFollowTheView(const FormObject* o, int16 band = 0) {
-    int16 l = 0, t = 0, r = 0, b = 0;
-    inchesToPixels(o->left, o->top, o->right, o->bottom, &l, &t, &r, &b);
-    EXPECT_EQ(o->pixLeft, l);
-    EXPECT_EQ(o->pixTop, t - band);
-    EXPECT_EQ(o->pixRight, r);
-    EXPECT_EQ(o->pixBottom, b + band);
+void expectPixelsFollowTheView(const FormObject& o, int16 band = 0) {
+    const Rect want = inchesToPixels(editor().view, inchesOf(o));
+    const Rect got = pixelsOf(o);
+    EXPECT_EQ(got.left, want.left);
+    EXPECT_EQ(got.top, want.top - band);
+    EXPECT_EQ(got.right, want.right);
+    EXPECT_EQ(got.bottom, want.bottom + band);
 }
 
 bool pointerAtWindowCentre() {
@@ -41,8 +46,8 @@ bool cursorFree() {
 }
 
 TEST_F(Viewing, ZoomOutThenTheWholePageAgain) {
-    FormObject* box = nullptr;
-    headless::call([&] { box = addObject(kindBox, {1, 1, 3, 2}); });
+    int box = noSelection;
+    headless::call([&] { box = addObject(ObjectKind::box, {1, 1, 3, 2}); });
     headless::key('o');
     headless::call([&] {
         expectView({-1, -1, 9.5f, 12});
@@ -50,17 +55,17 @@ TEST_F(Viewing, ZoomOutThenTheWholePageAgain) {
         EXPECT_EQ(pixelAt(123, 34), 11);
         EXPECT_EQ(pixelAt(96, 38), 0);
         EXPECT_EQ(pixelAt(64, 71), 11);
-        EXPECT_FLOAT_EQ(box->left, 1); // inches stay
-        EXPECT_FLOAT_EQ(box->right, 3);
-        EXPECT_EQ(box->pixLeft, 107); // 2 of 10.5 inches across 564 pixels
-        expectPixelsFollowTheView(box);
+        EXPECT_FLOAT_EQ(objectAt(box).left, 1); // inches stay
+        EXPECT_FLOAT_EQ(objectAt(box).right, 3);
+        EXPECT_EQ(pixelsOf(objectAt(box)).left, 107); // 2 of 10.5 inches across 564 pixels
+        expectPixelsFollowTheView(objectAt(box));
         EXPECT_EQ(pixelAt(sx(107), sy(80)), 8); // drawn where it now is
     });
     headless::key('f');
     headless::call([&] {
         expectView({0, 0, 8.5f, 11});
-        EXPECT_EQ(box->pixLeft, 66);
-        expectPixelsFollowTheView(box);
+        EXPECT_EQ(pixelsOf(objectAt(box)).left, 66);
+        expectPixelsFollowTheView(objectAt(box));
         EXPECT_EQ(pixelAt(123, 34), 0);
         EXPECT_EQ(pixelAt(70, 34), 11);
     });
@@ -72,8 +77,9 @@ TEST_F(Viewing, FourZoomInsFromThePortraitPageAndTheFifthRefused) {
     for (float w : widths) {
         headless::key('i');
         headless::call([w] {
-            EXPECT_FLOAT_EQ(viewRect.right - viewRect.left, w);
-            EXPECT_FLOAT_EQ(viewRect.bottom - viewRect.top, w + 2.5f);
+            const InchRect& v = editor().view.inches;
+            EXPECT_FLOAT_EQ(v.right - v.left, w);
+            EXPECT_FLOAT_EQ(v.bottom - v.top, w + 2.5f);
         });
     }
     headless::call([] { markStray(); });
@@ -97,10 +103,7 @@ TEST_F(Viewing, ZoomInNeverLeavesAViewWithoutWidthOrHeight) {
         {{-3, 0, 6, 2.25f}, true},
     };
     for (const auto& c : cases) {
-        headless::call([&] {
-            viewRect = c.from;
-            refreshPixelRects();
-        });
+        headless::call([&] { editor().view.inches = c.from; });
         headless::key('i');
         headless::call([&] {
             SCOPED_TRACE(testing::Message()
@@ -116,41 +119,42 @@ TEST_F(Viewing, ZoomInNeverLeavesAViewWithoutWidthOrHeight) {
 
 TEST_F(Viewing, CentringAnObjectIsHorizontalOnly) {
     const struct {
-        int16 kind;
+        ObjectKind kind;
         InchRect at;
         float left, right;
     } cases[] = {
-        {kindBox, {0.5f, 1, 2.5f, 2}, 3.25f, 5.25f},
-        {kindBox, {6, 9, 8, 10.5f}, 3.25f, 5.25f},
-        {kindLine, {1, 4, 2, 4}, 3.75f, 4.75f},
+        {ObjectKind::box, {0.5f, 1, 2.5f, 2}, 3.25f, 5.25f},
+        {ObjectKind::box, {6, 9, 8, 10.5f}, 3.25f, 5.25f},
+        {ObjectKind::line, {1, 4, 2, 4}, 3.75f, 4.75f},
     };
     for (const auto& c : cases) {
         headless::call([&c] { addObject(c.kind, c.at); });
         headless::key('m');
         headless::call([&c] {
-            const FormObject* o = objectTail;
-            EXPECT_FLOAT_EQ(o->left, c.left);
-            EXPECT_FLOAT_EQ(o->right, c.right);
-            EXPECT_FLOAT_EQ(o->top, c.at.top);
-            EXPECT_FLOAT_EQ(o->bottom, c.at.bottom);
-            const int16 band = c.kind == kindLine ? 3 : 0; // a line keeps its hit band
+            const FormObject& o = form().objects.back();
+            EXPECT_FLOAT_EQ(o.left, c.left);
+            EXPECT_FLOAT_EQ(o.right, c.right);
+            EXPECT_FLOAT_EQ(o.top, c.at.top);
+            EXPECT_FLOAT_EQ(o.bottom, c.at.bottom);
+            const int16 band = c.kind == ObjectKind::line ? 3 : 0; // a line keeps its hit band
             expectPixelsFollowTheView(o, band);
-            const int16 middle = static_cast<int16>((o->pixTop + o->pixBottom) / 2);
-            EXPECT_EQ(pixelAt(sx(o->pixLeft), sy(middle)), 8) << "drawn where it now is";
-            clearAll();
+            const Rect p = pixelsOf(o);
+            const int16 middle = static_cast<int16>((p.top + p.bottom) / 2);
+            EXPECT_EQ(pixelAt(sx(p.left), sy(middle)), 8) << "drawn where it now is";
+            clearAll(editor());
         });
     }
     // Without a selection M only rings.
     headless::call([] {
-        FormObject* o = addObject(kindBox, {1, 1, 2, 2});
-        selectedObject = nullptr;
-        redrawPage(objectHead);
+        const int o = addObject(ObjectKind::box, {1, 1, 2, 2});
+        form().selected = noSelection;
+        redrawPage(editor());
         markStray();
-        EXPECT_EQ(o->left, 1);
+        EXPECT_EQ(objectAt(o).left, 1);
     });
     headless::key('m');
     headless::call([] {
-        EXPECT_FLOAT_EQ(objectHead->left, 1);
+        EXPECT_FLOAT_EQ(form().objects.front().left, 1);
         EXPECT_FALSE(strayGone());
     });
     EXPECT_EQ(runProgram(), 0);
@@ -158,11 +162,12 @@ TEST_F(Viewing, CentringAnObjectIsHorizontalOnly) {
 
 TEST_F(Viewing, KCentresTheViewOnThePointer) {
     // Page point (2, 3) of the whole portrait page: window pixel (133, 112).
-    float x = 133, y = 112, unusedX = 0, unusedY = 0;
-    FormObject* box = nullptr;
+    float x = 133, y = 112;
+    int box = noSelection;
     headless::call([&] {
-        pixelsToInches(&x, &y, &unusedX, &unusedY);
-        box = addObject(kindBox, {1, 1, 3, 2});
+        const InchRect at = pixelsToInches(editor().view, x, y, 0, 0);
+        x = at.left, y = at.top;
+        box = addObject(ObjectKind::box, {1, 1, 3, 2});
     });
     moveTo(133, 112);
     headless::key('k');
@@ -170,17 +175,17 @@ TEST_F(Viewing, KCentresTheViewOnThePointer) {
         EXPECT_NEAR(x, 2, 0.01);
         EXPECT_NEAR(y, 3, 0.01);
         // The same width and height, with the pointed-at spot in the middle.
-        EXPECT_NEAR(viewRect.right - viewRect.left, 8.5, 1e-5);
-        EXPECT_NEAR(viewRect.bottom - viewRect.top, 11, 1e-5);
-        EXPECT_NEAR((viewRect.left + viewRect.right) / 2, x, 1e-5);
-        EXPECT_NEAR((viewRect.top + viewRect.bottom) / 2, y, 1e-5);
+        const InchRect& v = editor().view.inches;
+        EXPECT_NEAR(v.right - v.left, 8.5, 1e-5);
+        EXPECT_NEAR(v.bottom - v.top, 11, 1e-5);
+        EXPECT_NEAR((v.left + v.right) / 2, x, 1e-5);
+        EXPECT_NEAR((v.top + v.bottom) / 2, y, 1e-5);
         EXPECT_TRUE(pointerAtWindowCentre());
-        int16 px = 0, py = 0, unused1 = 0, unused2 = 0;
-        inchesToPixels(2, 3, 2, 3, &px, &py, &unused1, &unused2);
-        EXPECT_NEAR(px, 282, 1);
-        EXPECT_NEAR(py, 205, 1);
-        EXPECT_FLOAT_EQ(box->left, 1);
-        expectPixelsFollowTheView(box);
+        const Rect p = inchesToPixels(editor().view, {2, 3, 2, 3});
+        EXPECT_NEAR(p.left, 282, 1);
+        EXPECT_NEAR(p.top, 205, 1);
+        EXPECT_FLOAT_EQ(objectAt(box).left, 1);
+        expectPixelsFollowTheView(objectAt(box));
         // The top ruler's 2 inches now at the window's middle (281.7 pixels in).
         EXPECT_EQ(pixelAt(351, 34), 11);
         EXPECT_EQ(pixelAt(351, 33), 0);
@@ -199,8 +204,8 @@ TEST_F(Viewing, ZDragsARectangleThatBecomesTheView) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "from " << c.first.x << "," << c.first.y);
         headless::reset();
-        FormObject* box = nullptr;
-        headless::call([&] { box = addObject(kindBox, {1, 1, 3, 2}); });
+        int box = noSelection;
+        headless::call([&] { box = addObject(ObjectKind::box, {1, 1, 3, 2}); });
         moveTo(c.first.x, c.first.y);
         headless::key('z');
         moveTo(c.second.x, c.second.y);
@@ -220,16 +225,16 @@ TEST_F(Viewing, ZDragsARectangleThatBecomesTheView) {
                 {100 * (8.5f / 564), 100 * (11.0f / 410), 300 * (8.5f / 564), 200 * (11.0f / 410)});
             EXPECT_TRUE(pointerAtWindowCentre());
             EXPECT_TRUE(cursorFree());
-            EXPECT_FLOAT_EQ(box->left, 1);
-            expectPixelsFollowTheView(box);
-            EXPECT_EQ(box->pixLeft, -94); // 187 pixels an inch, from 1.51 inches
+            EXPECT_FLOAT_EQ(objectAt(box).left, 1);
+            expectPixelsFollowTheView(objectAt(box));
+            EXPECT_EQ(pixelsOf(objectAt(box)).left, -94); // 187 pixels an inch, from 1.51 inches
             EXPECT_EQ(pixelAt(69, 39), 11);
             EXPECT_EQ(pixelAt(sx(155), sy(100)), 0) << "the band is gone";
         });
         headless::key('f');
         headless::call([&] {
             expectView({0, 0, 8.5f, 11});
-            EXPECT_EQ(box->pixLeft, 66);
+            EXPECT_EQ(pixelsOf(objectAt(box)).left, 66);
         });
         EXPECT_EQ(runProgram(), 0);
         EXPECT_TRUE(headless::finished());
@@ -265,7 +270,7 @@ TEST_F(Viewing, ZoomRectanglesThatChangeNothing) {
         SCOPED_TRACE(c.name);
         headless::reset();
         ScreenShot before;
-        headless::call([&] { addObject(kindBox, {1, 1, 3, 2}); });
+        headless::call([&] { addObject(ObjectKind::box, {1, 1, 3, 2}); });
         moveTo(a.x, a.y);
         headless::call([&] { before = captureScreen(); });
         headless::key('z');
@@ -285,10 +290,7 @@ TEST_F(Viewing, ZoomRectanglesThatChangeNothing) {
 // view keeps its width rather than lose it.
 TEST_F(Viewing, ZoomRectangleTooFineForTheInchesChangesNothing) {
     const InchRect narrow = {4, 4, 4.000001f, 5}; // two steps of a float at 4 wide
-    headless::call([&] {
-        viewRect = narrow;
-        refreshPixelRects();
-    });
+    headless::call([&] { editor().view.inches = narrow; });
     moveTo(100, 100);
     headless::key('z');
     pressAt(101, 300);
@@ -305,20 +307,31 @@ TEST_F(Viewing, ZoomRectangleTooFineForTheInchesChangesNothing) {
 TEST_F(Viewing, CommandsLeaveThePortAndTheCursorAsTheyFoundThem) {
     const struct {
         const char* name;
-        void (*run)();
+        void (*run)(Editor&);
         uint16 buttons = 0; // of the press a zoom rectangle ends with
     } cases[] = {
         {"zoomIn", zoomIn},
         {"zoomOut", zoomOut},
         {"showWholePage", showWholePage},
-        {"centreViewAt", [] { centreViewAt(300, 200); }},
-        {"centreObject", [] { centreObject(objectTail); }},
-        {"zoomToRect, dragged", [] { zoomToRect(sx(100), sy(100)); }, 1},
-        {"zoomToRect, cancelled", [] { zoomToRect(sx(100), sy(100)); }, 2},
+        {"centreViewAt",
+         [](Editor& e) {
+             centreViewAt(e, Point{300, 200});
+         }},
+        {"centreObject", [](Editor& e) { centreObject(e, e.form.lastIndex()); }},
+        {"zoomToRect, dragged",
+         [](Editor& e) {
+             zoomToRect(e, Point{sx(100), sy(100)});
+         },
+         1},
+        {"zoomToRect, cancelled",
+         [](Editor& e) {
+             zoomToRect(e, Point{sx(100), sy(100)});
+         },
+         2},
     };
     for (const auto& c : cases) {
         headless::call([&c] {
-            if (!objectHead) addObject(kindBox, {1, 1, 3, 2});
+            if (form().empty()) addObject(ObjectKind::box, {1, 1, 3, 2});
             KitPort resting; // the main loop's, put back for its own check
             kitSavePort(&resting);
             kitMovePort(10, 20);
@@ -329,7 +342,7 @@ TEST_F(Viewing, CommandsLeaveThePortAndTheCursorAsTheyFoundThem) {
             KitPort before;
             kitSavePort(&before);
             const int16 level = kitCursorLevel();
-            c.run();
+            c.run(editor());
             KitPort after;
             kitSavePort(&after);
             EXPECT_TRUE(kitSamePort(&before, &after)) << c.name;

@@ -63,13 +63,12 @@ bool evaluate(const std::string& expr, std::string& value) {
     }
 }
 
-std::string written(const std::tm& when) {
+std::string written(const Form& form, const std::tm& when) {
     char* bytes = nullptr;
     size_t length = 0;
     std::FILE* out = open_memstream(&bytes, &length);
     fuzzCheck(out != nullptr, "a memory stream opens");
-    fuzzCheck(writeClipperText(out, objectHead, orientation, &when) == 0,
-              "writing to memory succeeds");
+    fuzzCheck(writeClipperText(out, form, &when) == 0, "writing to memory succeeds");
     std::fclose(out);
     std::string text(bytes, length);
     std::free(bytes);
@@ -85,13 +84,13 @@ std::string format(const char* f, double a, double b, double c, double d, int st
 } // namespace
 
 int fuzzClipperWriter(const uint8_t* data, size_t size) {
-    editorReset();
+    Form form;
     FuzzBytes in(data, size);
-    orientation = static_cast<int16>(in.byte() % 4);
+    form.orientation = static_cast<Orientation>(in.byte() % 4);
     std::tm when{};
     when.tm_year = 91;
     when.tm_mday = 21;
-    const std::string frame = written(when);
+    const std::string frame = written(form, when);
     const std::string setUp = "hpSetFont()\r\n\r\n";
     const size_t body = frame.find(setUp);
     fuzzCheck(body != std::string::npos, "the frame sets the font");
@@ -101,35 +100,31 @@ int fuzzClipperWriter(const uint8_t* data, size_t size) {
     std::string blocks;
     bool finite = true;
     for (size_t i = 0; i < maxObjects && !in.empty(); ++i) {
-        FormObject* o = new FormObject;
-        o->kind = static_cast<int16>(in.byte() % 6);
-        o->left = coordinate(in);
-        o->top = coordinate(in);
-        o->right = coordinate(in);
-        o->bottom = coordinate(in);
-        o->lineStyle = static_cast<int16>(in.word());
-        if (o->kind == kindTextObject) {
-            const std::string text = in.until(0, in.byte());
-            o->text = static_cast<char*>(std::malloc(text.size() + 1));
-            std::memcpy(o->text, text.c_str(), text.size() + 1);
-        }
-        appendObject(o);
-        switch (o->kind) {
-        case kindBox:
-        case kindLine:
-            finite &= std::isfinite(o->left) && std::isfinite(o->top) && std::isfinite(o->right) &&
-                      std::isfinite(o->bottom);
-            blocks += o->kind == kindBox ? "\r\n// Box/Rectangle\r\n" : "\r\n// Line\r\n";
-            blocks += format("hpBox(%2.2f, %2.2f, %2.2f, %2.2f, %d, '%c')\r\n", o->top, o->left,
-                             o->bottom, o->right, o->lineStyle);
+        FormObject o;
+        o.kind = static_cast<ObjectKind>(in.byte() % 6);
+        o.left = coordinate(in);
+        o.top = coordinate(in);
+        o.right = coordinate(in);
+        o.bottom = coordinate(in);
+        o.lineStyle = static_cast<LineStyle>(static_cast<int16>(in.word()));
+        if (o.kind == ObjectKind::text) o.text = in.until(0, in.byte());
+        appendObject(form, o);
+        switch (o.kind) {
+        case ObjectKind::box:
+        case ObjectKind::line:
+            finite &= std::isfinite(o.left) && std::isfinite(o.top) && std::isfinite(o.right) &&
+                      std::isfinite(o.bottom);
+            blocks += o.kind == ObjectKind::box ? "\r\n// Box/Rectangle\r\n" : "\r\n// Line\r\n";
+            blocks += format("hpBox(%2.2f, %2.2f, %2.2f, %2.2f, %d, '%c')\r\n", o.top, o.left,
+                             o.bottom, o.right, static_cast<int>(o.lineStyle));
             break;
-        case kindCircle:
+        case ObjectKind::circle:
             blocks += "\r\n// Circle (only supported in release version)\r\n";
             break;
-        case kindTextObject:
-            finite &= std::isfinite(o->left) && std::isfinite(o->top);
+        case ObjectKind::text:
+            finite &= std::isfinite(o.left) && std::isfinite(o.top);
             blocks += "\r\n// Text\r\n";
-            blocks += format("hpIAtSay(%2.2f, %2.2f, ", o->top, o->left, 0, 0, 0);
+            blocks += format("hpIAtSay(%2.2f, %2.2f, ", o.top, o.left, 0, 0, 0);
             blocks += '\x01'; // the text's expression, checked below
             blocks += ")\r\n";
             break;
@@ -144,8 +139,7 @@ int fuzzClipperWriter(const uint8_t* data, size_t size) {
         std::FILE* old = std::fopen(path.c_str(), "wb");
         fuzzCheck(old != nullptr && std::fputs("old", old) >= 0 && std::fclose(old) == 0,
                   "an old program is written");
-        fuzzCheck(writeClipperProgram(objectHead, orientation, path.c_str()) ==
-                      ProgramWrite::positionNotFinite,
+        fuzzCheck(writeClipperProgram(form, path.c_str()) == ProgramWrite::positionNotFinite,
                   "a form with a position that is not a number is refused");
         char kept[8] = {};
         std::FILE* back = std::fopen(path.c_str(), "rb");
@@ -153,10 +147,9 @@ int fuzzClipperWriter(const uint8_t* data, size_t size) {
         const size_t n = std::fread(kept, 1, sizeof kept, back);
         std::fclose(back);
         fuzzCheck(n == 3 && std::strcmp(kept, "old") == 0, "the old program is unchanged");
-        editorReset();
         return 0;
     }
-    const std::string text = written(when);
+    const std::string text = written(form, when);
     fuzzCheck(text.size() >= head.size() + tail.size() && text.compare(0, head.size(), head) == 0 &&
                   text.compare(text.size() - tail.size(), tail.size(), tail) == 0,
               "the frame stands around the objects");
@@ -164,7 +157,7 @@ int fuzzClipperWriter(const uint8_t* data, size_t size) {
 
     // Block by block; each text's expression between its call's ", " and ")\r\n".
     size_t g = 0, e = 0;
-    const FormObject* o = objectHead;
+    size_t o = 0; // the object whose block is next
     while (e < blocks.size()) {
         const size_t mark = blocks.find('\x01', e);
         const size_t plain = (mark == std::string::npos ? blocks.size() : mark) - e;
@@ -172,21 +165,20 @@ int fuzzClipperWriter(const uint8_t* data, size_t size) {
         g += plain;
         e += plain;
         if (mark == std::string::npos) break;
-        while (o->kind != kindTextObject)
-            o = o->next;
+        while (form.objects[o].kind != ObjectKind::text)
+            ++o;
         const size_t close = got.find(")\r\n", g);
         fuzzCheck(close != std::string::npos, "a text's call ends its line");
         const std::string expr = got.substr(g, close - g);
         std::string value;
         fuzzCheck(evaluate(expr, value), "a text is a string expression");
-        fuzzCheck(value == o->text, "a text's expression gives back its bytes");
+        fuzzCheck(value == form.objects[o].text, "a text's expression gives back its bytes");
         fuzzCheck(expr.find_first_of(std::string("\r\n\x1A\0", 4)) == std::string::npos,
                   "no line end, end-of-file or NUL byte inside a call");
         g = close;
         e = mark + 1;
-        o = o->next;
+        ++o;
     }
     fuzzCheck(g == got.size(), "nothing after the last block");
-    editorReset();
     return 0;
 }

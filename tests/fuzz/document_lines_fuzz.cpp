@@ -11,10 +11,10 @@
 
 #include "dialogs/document_lines.h"
 #include "dialogs/document_viewer.h"
-#include "kit/backend_headless.h"
 #include "kit/kit.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/fuzz_targets.h"
+#include "tests/support/input_script.h"
 
 namespace {
 

@@ -7,10 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "kit/backend_headless.h"
 #include "kit/kit.h"
 #include "shell/main_loop.h"
+#include "shell/session.h"
 #include "shell/startup.h"
+#include "tests/support/input_script.h"
 
 namespace fs = std::filesystem;
 
@@ -61,6 +62,7 @@ std::string fuzzDataDirectory() {
 
 namespace {
 bool bootStands = false; // fuzzBootedWithEmptyScript's boot has not been reset since
+Session booted;          // what the boot started up, fresh for each boot
 } // namespace
 
 void fuzzResetProgram() {
@@ -71,7 +73,8 @@ void fuzzResetProgram() {
 void fuzzBootProgram() {
     fuzzResetProgram();
     headless::reset();
-    startUp();
+    booted = Session{};
+    startUp(booted.editor);
     completeStartUp();
     shellState.eventMask = 0x83; // as the entry sets it before its loop
 }

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "dialogs/dialog_box.h"
-#include "kit/backend_headless.h"
 #include "kit/kit.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/fuzz_targets.h"
+#include "tests/support/input_script.h"
 
 namespace {
 

@@ -5,10 +5,11 @@
 #include <filesystem>
 #include <string>
 
-#include "kit/backend_headless.h"
 #include "shell/main_loop.h"
+#include "shell/session.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/fuzz_targets.h"
+#include "tests/support/input_script.h"
 
 namespace fs = std::filesystem;
 
@@ -86,7 +87,8 @@ int fuzzProgramScript(const uint8_t* data, size_t size) {
     }
     wayOut();
     fuzzResetProgram();
-    const int status = programMain();
+    Session session;
+    const int status = programMain(session);
     fuzzCheck(status == 0, "the program ends normally");
     fuzzResetProgram(); // what this run allocated is freed in this run
     return 0;

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "kit/backend.h" // the feed side, to inject input directly
-#include "kit/backend_headless.h"
 #include "kit/dos_services.h"
 #include "kit/kit.h"
+#include "tests/support/input_script.h"
 
 class KitPlatform : public ::testing::Test {
   protected:

@@ -19,131 +19,130 @@ using namespace menuscript;
 
 namespace {
 
-constexpr int editMenu = 2, viewMenu = 3, textMenu = 4, databaseMenu = 5;
 constexpr uint16 enter = 13;
 constexpr Point offEverything = {25, 260};
 
-int objectCount() {
-    int n = 0;
-    for (const FormObject* o = objectHead; o; o = o->next)
-        ++n;
-    return n;
+const FormObject& first() {
+    return form().objects.front();
+}
+const FormObject& last() {
+    return form().objects.back();
 }
 
 // Two boxes, the second selected, and the stray pixel.
 void twoBoxes() {
-    addObjectAt(kindBox, {1, 1, 3, 2});
-    selectedObject = addObjectAt(kindBox, {4, 5, 6, 7});
-    redrawPage(objectHead);
+    addObjectAt(ObjectKind::box, {1, 1, 3, 2});
+    form().selected = addObjectAt(ObjectKind::box, {4, 5, 6, 7});
+    redrawPage(editor());
     markStray();
 }
 void twoBoxesNoneSelected() {
     twoBoxes();
-    selectedObject = nullptr;
+    form().selected = noSelection;
 }
 
 // A selected box shows its top-left mark: cyan over the black outline.
-bool marked(const FormObject* o) {
-    return pixelAt(o->pixLeft + 70, o->pixTop + 40) == (8 ^ 11);
+bool marked(const FormObject& o) {
+    const Rect r = pixelsOf(o);
+    return pixelAt(r.left + 70, r.top + 40) == (8 ^ 11);
 }
 
 void answerGrid(const char* answer, bool ok = true) {
-    answerBox(editMenu, 2, answer, ok);
+    answerBox("edit.grid", answer, ok);
     moveTo(offEverything);
 }
 
 TEST_F(Scenario, EditAndViewItemsDoWhatTheirKeysDo) {
     const struct {
         const char* name;
-        int menu, item;
+        const char* command;
         void (*setUp)();
         void (*check)();
         bool drops = false; // the item drags a copy: dragged away and dropped
     } cases[] = {
-        {"Delete", editMenu, 0, twoBoxes,
+        {"Delete", "edit.delete", twoBoxes,
          [] {
              EXPECT_EQ(objectCount(), 1);
-             EXPECT_EQ(selectedObject, objectHead);
-             EXPECT_TRUE(marked(objectHead));
+             EXPECT_EQ(form().selected, 0);
+             EXPECT_TRUE(marked(first()));
              EXPECT_TRUE(strayGone());
          }},
-        {"Delete with nothing selected", editMenu, 0, twoBoxesNoneSelected,
+        {"Delete with nothing selected", "edit.delete", twoBoxesNoneSelected,
          [] {
              EXPECT_EQ(objectCount(), 2);
              EXPECT_TRUE(strayGone());
          }},
-        {"Copy", editMenu, 1, twoBoxes,
+        {"Copy", "edit.copy", twoBoxes,
          [] {
              EXPECT_EQ(objectCount(), 3);
-             EXPECT_EQ(selectedObject, objectTail);
-             EXPECT_NEAR(objectTail->right - objectTail->left, 2, 0.02);
-             EXPECT_NEAR(objectTail->bottom - objectTail->top, 2, 0.03);
-             EXPECT_TRUE(marked(objectTail));
-             EXPECT_GT(objectTail->pixLeft, objectHead->next->pixLeft)
+             EXPECT_EQ(form().selected, form().lastIndex());
+             EXPECT_NEAR(last().right - last().left, 2, 0.02);
+             EXPECT_NEAR(last().bottom - last().top, 2, 0.03);
+             EXPECT_TRUE(marked(last()));
+             EXPECT_GT(pixelsOf(last()).left, pixelsOf(form().objects[1]).left)
                  << "dropped where it was dragged";
-             EXPECT_FALSE(marked(objectHead->next)) << "the original is no longer selected";
+             EXPECT_FALSE(marked(form().objects[1])) << "the original is no longer selected";
          },
          true},
-        {"Copy with nothing selected", editMenu, 1, twoBoxesNoneSelected,
+        {"Copy with nothing selected", "edit.copy", twoBoxesNoneSelected,
          [] {
              EXPECT_EQ(objectCount(), 2);
              EXPECT_FALSE(strayGone());
          }},
-        {"Clear All", editMenu, 3, twoBoxes,
+        {"Clear All", "edit.clearAll", twoBoxes,
          [] {
-             EXPECT_EQ(objectHead, nullptr);
-             EXPECT_EQ(selectedObject, nullptr);
+             EXPECT_TRUE(form().empty());
+             EXPECT_EQ(form().selected, noSelection);
              EXPECT_TRUE(strayGone());
              EXPECT_EQ(pixelAt(70 + 66, 40 + 56), 0) << "the first box is gone from the page";
          }},
-        {"Deselect All", editMenu, 4, twoBoxes,
+        {"Deselect All", "edit.deselectAll", twoBoxes,
          [] {
-             EXPECT_EQ(selectedObject, nullptr);
-             EXPECT_FALSE(marked(objectTail));
+             EXPECT_EQ(form().selected, noSelection);
+             EXPECT_FALSE(marked(last()));
              EXPECT_EQ(objectCount(), 2);
              EXPECT_FALSE(strayGone());
          }},
-        {"Zoom In", viewMenu, 0, twoBoxes,
+        {"Zoom In", "view.zoomIn", twoBoxes,
          [] {
              expectView({1, 1, 7.5f, 10});
-             EXPECT_EQ(objectHead->pixLeft, 0);
+             EXPECT_EQ(pixelsOf(first()).left, 0);
              EXPECT_TRUE(strayGone());
          }},
-        {"Zoom Out", viewMenu, 1, twoBoxes,
+        {"Zoom Out", "view.zoomOut", twoBoxes,
          [] {
              expectView({-1, -1, 9.5f, 12});
-             EXPECT_EQ(objectHead->pixLeft, 107);
+             EXPECT_EQ(pixelsOf(first()).left, 107);
              EXPECT_TRUE(strayGone());
          }},
-        {"Redraw", viewMenu, 2, twoBoxes,
+        {"Redraw", "view.redraw", twoBoxes,
          [] {
              expectView({0, 0, 8.5f, 11});
              EXPECT_TRUE(strayGone());
-             EXPECT_TRUE(marked(objectTail));
+             EXPECT_TRUE(marked(last()));
          }},
-        {"Center Object", viewMenu, 3, twoBoxes,
+        {"Center Object", "view.centerObject", twoBoxes,
          [] {
-             EXPECT_FLOAT_EQ(objectTail->left, 3.25f);
-             EXPECT_FLOAT_EQ(objectTail->right, 5.25f);
-             EXPECT_FLOAT_EQ(objectTail->top, 5);
-             EXPECT_FLOAT_EQ(objectHead->left, 1) << "only the selection moves";
-             EXPECT_TRUE(marked(objectTail));
+             EXPECT_FLOAT_EQ(last().left, 3.25f);
+             EXPECT_FLOAT_EQ(last().right, 5.25f);
+             EXPECT_FLOAT_EQ(last().top, 5);
+             EXPECT_FLOAT_EQ(first().left, 1) << "only the selection moves";
+             EXPECT_TRUE(marked(last()));
              EXPECT_TRUE(strayGone());
          }},
-        {"Center Object with nothing selected", viewMenu, 3, twoBoxesNoneSelected,
+        {"Center Object with nothing selected", "view.centerObject", twoBoxesNoneSelected,
          [] {
-             EXPECT_FLOAT_EQ(objectTail->left, 4);
+             EXPECT_FLOAT_EQ(last().left, 4);
              EXPECT_TRUE(strayGone());
          }},
-        {"Normal Page", viewMenu, 4,
+        {"Normal Page", "view.normalPage",
          [] {
              twoBoxes();
-             viewRect = {2, 3, 4, 5};
-             refreshPixelRects();
+             editor().view.inches = {2, 3, 4, 5};
          },
          [] {
              expectView({0, 0, 8.5f, 11});
-             EXPECT_EQ(objectHead->pixLeft, 66);
+             EXPECT_EQ(pixelsOf(first()).left, 66);
              EXPECT_TRUE(strayGone());
          }},
     };
@@ -153,7 +152,7 @@ TEST_F(Scenario, EditAndViewItemsDoWhatTheirKeysDo) {
         layout();
         moveTo(offEverything);
         headless::call(c.setUp);
-        choose(c.menu, c.item);
+        choose(c.command);
         if (c.drops) {
             headless::move(500, 380);
             headless::press();
@@ -166,36 +165,42 @@ TEST_F(Scenario, EditAndViewItemsDoWhatTheirKeysDo) {
     }
 }
 
-// Items the bar shows dimmed cannot be chosen, and items past the end do not
-// exist; a handler given one changes nothing and draws nothing.
+// Items the bar shows dimmed cannot be chosen; run by name all the same,
+// each changes nothing and draws nothing. A name the table lacks has no
+// command at all.
 TEST_F(Scenario, DimmedAndUnknownItemsDoNothing) {
-    const struct {
-        void (*handler)(int16);
-        int16 item;
-    } cases[] = {
-        {editCommand, 5}, {editCommand, 9}, {viewCommand, 5},     {viewCommand, -1},
-        {textCommand, 1}, {textCommand, 3}, {databaseCommand, 1},
-    };
+    for (const char* unknown : {"edit.9", "view.5", "view.-1", "database.1", "", "View.zoomIn"})
+        EXPECT_EQ(commandNamed(unknown), nullptr) << unknown;
+    int dimmed = 0;
     headless::call([&] {
         twoBoxes();
         const ScreenShot before = captureScreen();
-        for (const auto& c : cases) {
-            c.handler(c.item);
-            EXPECT_EQ(objectCount(), 2) << c.item;
-            EXPECT_EQ(selectedObject, objectTail) << c.item;
+        CommandContext context = session().commands();
+        for (const Command& c : commandTable()) {
+            if (c.enabled) continue;
+            ++dimmed;
+            const Command* named = commandNamed(c.name);
+            ASSERT_NE(named, nullptr) << c.name;
+            EXPECT_EQ(runCommand(named->item, context), CommandResult::carryOn) << c.name;
+            EXPECT_EQ(objectCount(), 2) << c.name;
+            EXPECT_EQ(form().selected, form().lastIndex()) << c.name;
             expectView({0, 0, 8.5f, 11});
-            EXPECT_TRUE(screenMatches("dimmed-item", before)) << c.item;
+            EXPECT_TRUE(screenMatches("dimmed-item", before)) << c.name;
         }
     });
     EXPECT_EQ(runProgram(), 0);
+    // Open, Save, Save As, Read PCX, Shade, Bold, Underline and Italic.
+    EXPECT_EQ(dimmed, 8);
 }
 
 TEST_F(Scenario, GridAnswersSetTheSpacing) {
     const struct {
         const char* answer;
-        int16 spacing, hidden;
+        int16 spacing;
+        bool hidden;
     } cases[] = {
-        {"20", 20, 0}, {"2", 2, 0}, {"0", 0, 1}, {"", 0, 1}, {"40000", -25536, 1}, // cut to 16 bits
+        {"20", 20, false}, {"2", 2, false},         {"0", 0, true},
+        {"", 0, true},     {"40000", -25536, true}, // cut to 16 bits
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("answer \"") + c.answer + "\"");
@@ -203,9 +208,9 @@ TEST_F(Scenario, GridAnswersSetTheSpacing) {
         layout();
         answerGrid(c.answer);
         headless::call([&] {
-            EXPECT_EQ(gridSpacing, c.spacing);
-            EXPECT_EQ(gridHidden, c.hidden);
-            EXPECT_STREQ(gridAnswer, c.answer);
+            EXPECT_EQ(editor().grid.spacing, c.spacing);
+            EXPECT_EQ(editor().grid.hidden, c.hidden);
+            EXPECT_STREQ(editor().gridAnswer, c.answer);
             // Dots every 20 pixels for 20; none below a spacing of 3.
             EXPECT_EQ(pixelAt(70, 40), c.spacing >= 3 ? 8 : 0);
             EXPECT_EQ(pixelAt(90, 60), c.spacing >= 3 ? 8 : 0);
@@ -217,16 +222,16 @@ TEST_F(Scenario, GridAnswersSetTheSpacing) {
         headless::click(70 + 71, 40 + 89);
         moveTo(offEverything);
         headless::call([&] {
-            EXPECT_EQ(gridHidden, 0);
+            EXPECT_FALSE(editor().grid.hidden);
             EXPECT_EQ(pixelAt(70, 40), c.spacing >= 3 ? 8 : 0);
-            ASSERT_NE(objectTail, nullptr);
+            ASSERT_FALSE(form().empty());
             const bool snaps = c.spacing > 0;
             const int16 step = snaps ? c.spacing : 1;
             auto snapped = [&](int16 v) {
                 return static_cast<int16>((v + step / 2) / step * step);
             };
-            EXPECT_EQ(objectTail->pixLeft, snaps ? snapped(33) : 33);
-            EXPECT_EQ(objectTail->pixBottom, snaps ? snapped(89) : 89);
+            EXPECT_EQ(pixelsOf(last()).left, snaps ? snapped(33) : 33);
+            EXPECT_EQ(pixelsOf(last()).bottom, snaps ? snapped(89) : 89);
         });
         EXPECT_EQ(runProgram(), 0);
         EXPECT_TRUE(headless::finished());
@@ -237,19 +242,19 @@ TEST_F(Scenario, GridBoxShowsTheLastAnswer) {
     layout();
     answerGrid("20");
     // Enter alone takes what the box shows.
-    choose(editMenu, 2);
+    choose("edit.grid");
     headless::key(enter);
     moveTo(offEverything);
     headless::call([] {
-        EXPECT_EQ(gridSpacing, 20);
-        EXPECT_STREQ(gridAnswer, "20");
+        EXPECT_EQ(editor().grid.spacing, 20);
+        EXPECT_STREQ(editor().gridAnswer, "20");
     });
     // Typed on after it: the box held "20".
-    choose(editMenu, 2);
+    choose("edit.grid");
     headless::text("5");
     headless::key(enter);
     moveTo(offEverything);
-    headless::call([] { EXPECT_EQ(gridSpacing, 205); });
+    headless::call([] { EXPECT_EQ(editor().grid.spacing, 205); });
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(headless::finished());
 }
@@ -257,9 +262,10 @@ TEST_F(Scenario, GridBoxShowsTheLastAnswer) {
 TEST_F(Scenario, GridCancelChangesNothing) {
     const struct {
         const char* first; // answered with Ok before, nullptr for none
-        int16 spacing, hidden;
+        int16 spacing;
+        bool hidden;
         const char* remembered;
-    } cases[] = {{nullptr, 10, 0, "10"}, {"0", 0, 1, "0"}, {"7", 7, 0, "7"}};
+    } cases[] = {{nullptr, 10, false, "10"}, {"0", 0, true, "0"}, {"7", 7, false, "7"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.remembered);
         headless::reset();
@@ -269,9 +275,9 @@ TEST_F(Scenario, GridCancelChangesNothing) {
         headless::call([&] { before = captureScreen(); });
         answerGrid("35", false);
         headless::call([&] {
-            EXPECT_EQ(gridSpacing, c.spacing);
-            EXPECT_EQ(gridHidden, c.hidden);
-            EXPECT_STREQ(gridAnswer, c.remembered);
+            EXPECT_EQ(editor().grid.spacing, c.spacing);
+            EXPECT_EQ(editor().grid.hidden, c.hidden);
+            EXPECT_STREQ(editor().gridAnswer, c.remembered);
             EXPECT_TRUE(screenMatches("grid-cancelled", before));
         });
         EXPECT_EQ(runProgram(), 0);
@@ -295,10 +301,11 @@ const DialogLayout& fileBox() {
 // screen and the form are as they were.
 TEST_F(Scenario, FontsAndOpenShowTheFileSelectorAndChangeNothing) {
     const struct {
-        int menu;
+        const char* command;
         const char* pattern;
-        const char* buffer;
-    } cases[] = {{textMenu, "*.fnt", fontPattern}, {databaseMenu, "*.dbf", dataPattern}};
+        char (Editor::*buffer)[256];
+    } cases[] = {{"text.fonts", "*.fnt", &Editor::fontSearchPattern},
+                 {"database.open", "*.dbf", &Editor::dataSearchPattern}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
         const DialogLayout box = fileBox();
@@ -309,7 +316,7 @@ TEST_F(Scenario, FontsAndOpenShowTheFileSelectorAndChangeNothing) {
         headless::call([] { twoBoxes(); });
         moveTo(offEverything);
         headless::call([&] { before = captureScreen(); });
-        choose(c.menu, 0);
+        choose(c.command);
         // Taken while the selector waits: its box is up, and the buffer it
         // was given ends with the pattern (it may put the directory first).
         headless::call([&] {
@@ -317,7 +324,7 @@ TEST_F(Scenario, FontsAndOpenShowTheFileSelectorAndChangeNothing) {
             const Point inBox = {static_cast<int16>(box.boxRect.left + 10),
                                  static_cast<int16>(box.boxRect.top + 7)};
             EXPECT_EQ(pixelAt(inBox.x, inBox.y), screenLook.colours.fillColour);
-            const std::string buffer = c.buffer;
+            const std::string buffer = editor().*c.buffer;
             ASSERT_GE(buffer.size(), std::strlen(c.pattern));
             EXPECT_EQ(buffer.substr(buffer.size() - std::strlen(c.pattern)), c.pattern);
         });
@@ -326,9 +333,9 @@ TEST_F(Scenario, FontsAndOpenShowTheFileSelectorAndChangeNothing) {
         headless::call([&] {
             EXPECT_TRUE(screenMatches("file-selector-cancelled", before));
             EXPECT_EQ(objectCount(), 2);
-            EXPECT_EQ(currentFont, 0);
+            EXPECT_EQ(editor().style.font, 0);
             expectView({0, 0, 8.5f, 11});
-            EXPECT_EQ(gridSpacing, 10);
+            EXPECT_EQ(editor().grid.spacing, 10);
         });
         EXPECT_EQ(runProgram(), 0);
         EXPECT_TRUE(headless::finished());

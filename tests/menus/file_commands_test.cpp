@@ -12,7 +12,7 @@
 
 #include "codegen/clipper_writer.h"
 #include "editor/form_objects.h"
-#include "menus/command_dispatch.h"
+#include "editor/page_geometry.h"
 #include "menus/menu_bar.h"
 #include "shell/main_loop.h"
 #include "tests/menus/menu_script.h"
@@ -21,7 +21,6 @@ using namespace menuscript;
 
 namespace {
 
-constexpr int fileMenu = 1, pageSetupItem = 3, makePrgItem = 4, exitItem = 6;
 constexpr uint16 enter = 13;
 constexpr Point offEverything = {25, 260};
 
@@ -30,7 +29,7 @@ void check(std::function<void()> f) {
 }
 
 void answerPageSetup(const char* answer, bool ok = true) {
-    answerBox(fileMenu, pageSetupItem, answer, ok);
+    answerBox("file.pageSetup", answer, ok);
 }
 
 // A box drawn with the box tool, as at start-up: press, move, press.
@@ -42,10 +41,11 @@ void drawBox() {
 }
 
 int objectCount() {
-    int n = 0;
-    for (const FormObject* o = objectHead; o != nullptr; o = o->next)
-        ++n;
-    return n;
+    return static_cast<int>(form().objects.size());
+}
+
+float pageWidth() {
+    return pageInches(form().orientation).right;
 }
 
 } // namespace
@@ -53,10 +53,12 @@ int objectCount() {
 TEST_F(Scenario, PageSetupAnswersChooseTheOrientation) {
     struct Case {
         const char* answer;
-        int16 orientation;
+        Orientation orientation;
         float width;
     } cases[] = {
-        {"2", 2, 8.5f}, {"1", 1, 11.0f}, {"0", 0, 11.0f}, {"", 0, 11.0f}, {"7", 2, 8.5f},
+        {"2", Orientation::portrait, 8.5f},   {"1", Orientation::landscape, 11.0f},
+        {"0", Orientation::landscape, 11.0f}, {"", Orientation::landscape, 11.0f},
+        {"7", Orientation::portrait, 8.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("answer \"") + c.answer + "\"");
@@ -69,10 +71,10 @@ TEST_F(Scenario, PageSetupAnswersChooseTheOrientation) {
         headless::key(27);
         EXPECT_EQ(runProgram(), 0);
         EXPECT_TRUE(headless::finished());
-        EXPECT_EQ(orientation, c.orientation);
-        EXPECT_EQ(pageRect.right, c.width);
-        EXPECT_EQ(viewRect.right, c.width);
-        EXPECT_STREQ(pageSetupAnswer, c.answer) << "the box keeps the last answer";
+        EXPECT_EQ(form().orientation, c.orientation);
+        EXPECT_EQ(pageWidth(), c.width);
+        EXPECT_EQ(editor().view.inches.right, c.width);
+        EXPECT_STREQ(session().pageSetupAnswer, c.answer) << "the box keeps the last answer";
     }
 }
 
@@ -90,8 +92,8 @@ TEST_F(Scenario, PageSetupWithObjectsOnTheFormRingsAndKeepsTheOrientation) {
     moveTo(offEverything);
     check([&] {
         EXPECT_EQ(bellsRung(), bellsBefore + 1);
-        EXPECT_EQ(orientation, 2);
-        EXPECT_EQ(pageRect.right, 8.5f);
+        EXPECT_EQ(form().orientation, Orientation::portrait);
+        EXPECT_EQ(pageWidth(), 8.5f);
         EXPECT_EQ(objectCount(), 1);
         // The page window with its outline and the mode cell; the rulers are
         // drawn again and their labels are not this test's business.
@@ -112,16 +114,16 @@ TEST_F(Scenario, PageSetupCancelKeepsTheOrientationAndTheTypedText) {
     answerPageSetup("0", false);
     moveTo(offEverything);
     check([&] {
-        EXPECT_EQ(orientation, 2);
-        EXPECT_EQ(pageRect.right, 8.5f);
-        EXPECT_STREQ(pageSetupAnswer, "0");
+        EXPECT_EQ(form().orientation, Orientation::portrait);
+        EXPECT_EQ(pageWidth(), 8.5f);
+        EXPECT_STREQ(session().pageSetupAnswer, "0");
         EXPECT_TRUE(screenMatches("page-setup-cancelled", before));
     });
     // The next Page Setup shows what was typed, and Enter applies it.
-    choose(fileMenu, pageSetupItem);
+    choose("file.pageSetup");
     headless::key(enter);
     moveTo(offEverything);
-    check([] { EXPECT_EQ(orientation, 0); });
+    check([] { EXPECT_EQ(form().orientation, Orientation::landscape); });
     headless::key(27);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(headless::finished());
@@ -130,7 +132,7 @@ TEST_F(Scenario, PageSetupCancelKeepsTheOrientationAndTheTypedText) {
 TEST_F(Scenario, ExitWithOkEndsTheProgram) {
     layout();
     drawBox();
-    choose(fileMenu, exitItem);
+    choose("file.exit");
     clickAt(centre(layout().message.okRect));
     headless::end();
     EXPECT_EQ(runProgram(), 0);
@@ -142,7 +144,7 @@ TEST_F(Scenario, ExitWithCancelKeepsTheProgramAndTheForm) {
     int bellsBefore = 0;
     drawBox();
     check([&] { before = captureScreen(); });
-    choose(fileMenu, exitItem);
+    choose("file.exit");
     clickAt(centre(layout().message.cancelRect));
     moveTo(offEverything);
     check([&] {
@@ -208,8 +210,8 @@ TEST_F(Scenario, MakePrgFileShowsWhatTheWriterReported) {
         headless::reset();
         drawBox();
         if (c.positionNotANumber)
-            check([] { objectHead->top = std::numeric_limits<float>::quiet_NaN(); });
-        choose(fileMenu, makePrgItem);
+            check([] { form().objects.front().top = std::numeric_limits<float>::quiet_NaN(); });
+        choose("file.makePrg");
         check([&] { EXPECT_TRUE(screenMatches("make-prg-box", expected, box)); });
         if (c.positionNotANumber)
             check([] { EXPECT_FALSE(fs::exists("test3.prg")) << "nothing written"; });

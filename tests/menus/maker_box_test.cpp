@@ -17,8 +17,6 @@ using namespace menuscript;
 
 namespace {
 
-constexpr int aboutMenu = 0, makerItem = 1;
-
 int textPixelsInRows(const Rect& box, int top, int bottom) {
     int n = 0;
     for (int y = top; y <= bottom; ++y)
@@ -66,10 +64,10 @@ TEST_F(Scenario, MakerBoxTakesItsTimeAndDiscardsAClickMadeMeanwhile) {
     ScreenShot before;
     uint32 chosenAt = 0;
     // The item lies over the page window: a press left there would start a box.
-    const Point over = item(aboutMenu, makerItem);
+    const Point over = itemNamed("about.maker");
     ASSERT_GE(over.y, 40);
     ASSERT_GE(over.x, 70);
-    moveTo(title(aboutMenu));
+    moveTo(title(menuOf("about.maker")));
     headless::call([&] { before = captureScreen(); });
     headless::press();
     moveTo(over);
@@ -92,7 +90,7 @@ TEST_F(Scenario, MakerBoxTakesItsTimeAndDiscardsAClickMadeMeanwhile) {
     headless::call([] {
         const Rect limits = headless::cursorLimits();
         EXPECT_EQ(limits.right - limits.left, 639) << "the click started a drawing";
-        EXPECT_EQ(objectHead, nullptr);
+        EXPECT_TRUE(form().empty());
     });
     headless::key(27);
     EXPECT_EQ(runProgram(), 0);

@@ -1,8 +1,10 @@
 // The menu bar as start-up leaves it: its numbers on the 640 x 480 screen, its
 // pixels, the pull-downs laid out under their titles, and the dimming of items
 // that cannot be chosen.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "kit/kit.h"
 #include "menus/menu_bar.h"
@@ -14,6 +16,14 @@ namespace {
 
 bool sameRect(const Rect& a, const Rect& b) {
     return kitEqualRects(&a, &b) != 0;
+}
+
+// The commands the table puts under a menu, in their order.
+std::vector<const Command*> commandsOf(int menu) {
+    std::vector<const Command*> items;
+    for (const Command& c : commandTable())
+        if (c.menu == menu) items.push_back(&c);
+    return items;
 }
 
 } // namespace
@@ -31,7 +41,9 @@ TEST_F(Scenario, MenuBarTakesItsNumbersFromTheBuiltInFont) {
 
     // Slots follow one another from (2, 2), each as wide as its title's text
     // plus a pad unit and half a character on either side; the pull-down
-    // hangs one pad unit under its title with room for every item.
+    // hangs one pad unit under its title with room for every item of the
+    // command table's for that menu, and as wide as its widest label with
+    // three pad units and two characters' room.
     int16 left = 2;
     for (int m = 0; m < menuCount; ++m) {
         SCOPED_TRACE(m);
@@ -43,6 +55,14 @@ TEST_F(Scenario, MenuBarTakesItsNumbersFromTheBuiltInFont) {
         EXPECT_EQ(r.pullDownRect.left, r.titleRect.left);
         EXPECT_EQ(r.pullDownRect.top, 17);
         EXPECT_EQ(r.pullDownRect.bottom, 17 + 4 + r.itemCount * 14);
+        const std::vector<const Command*> commands = commandsOf(m);
+        ASSERT_EQ(r.itemCount, static_cast<int16>(commands.size()));
+        int widest = 0;
+        for (int i = 0; i < r.itemCount; ++i) {
+            EXPECT_EQ(r.items[i], commands[i]) << "item " << i;
+            widest = std::max(widest, static_cast<int>(kitTextWidth(commands[i]->label)));
+        }
+        EXPECT_EQ(r.pullDownRect.right, r.titleRect.left + 6 + 16 + widest);
         left = r.titleRect.right;
     }
     EXPECT_LT(menuTable[menuCount - 1].titleRect.right, menuBarRect.right);
@@ -65,6 +85,10 @@ TEST_F(Scenario, MenuBarIsDrawnFilledFramedAndTitled) {
                 n += pixelAt(x, y) == screenLook.colours.textColour;
         return n;
     };
+    const char* const titles[menuCount] = {"   ",      "  File  ",     "  Edit ", "  View  ",
+                                           "  Text  ", "  Database  ", "  Help  "};
+    for (int m = 0; m < menuCount; ++m)
+        EXPECT_STREQ(menuTable[m].title, titles[m]);
     for (int m = 1; m < menuCount; ++m)
         EXPECT_GT(textPixels(menuTable[m].titleRect), 10) << "title " << menuTable[m].title;
     // The About title is three blanks; the symbol is drawn over them.
@@ -109,20 +133,47 @@ TEST_F(Scenario, PullDownShowsItsItemsAndDimsTheOnesThatCannotBeChosen) {
     const ScreenShot before = captureScreen();
     switchMenu(1);
     savePng("file-pull-down");
-    // Enabled items are drawn solid; dimmed ones have no two text pixels side by side.
+    // Enabled items are drawn solid; dimmed ones have no two text pixels side
+    // by side. Which are which is the command table's.
+    const std::vector<const Command*> commands = commandsOf(1);
+    ASSERT_EQ(menuTable[1].itemCount, static_cast<int16>(commands.size()));
     for (int i = 0; i < menuTable[1].itemCount; ++i) {
-        SCOPED_TRACE(menuTable[1].items[i]);
+        SCOPED_TRACE(commands[i]->label);
         const Rect slot = menuscript::itemSlot(1, i);
         int adjacent = 0;
         for (int y = slot.top; y < slot.bottom; ++y)
             for (int x = slot.left; x + 1 < slot.right; ++x)
-                adjacent += pixelAt(x, y) == screenLook.colours.textColour &&
-                            pixelAt(x + 1, y) == screenLook.colours.textColour;
-        const bool enabled = (menuTable[1].enabledItems >> i) & 1;
-        if (enabled)
+                adjacent +=
+                    pixelAt(x, y) == screenLook.colours.textColour && pixelAt(x + 1, y) == screenLook.colours.textColour;
+        if (commands[i]->enabled)
             EXPECT_GT(adjacent, 10);
         else
             EXPECT_EQ(adjacent, 0);
+    }
+    // Each slot shows its command's label: the label drawn afresh in an empty
+    // slot, and dimmed when the command is, gives the same pixels.
+    const ScreenShot shown = captureScreen();
+    for (int i = 0; i < menuTable[1].itemCount; ++i) {
+        SCOPED_TRACE(commands[i]->label);
+        const Rect slot = menuscript::itemSlot(1, i);
+        KitPort port;
+        kitSavePort(&port);
+        kitRasterOp(kitOpReplace);
+        kitFillPattern(1);
+        kitPenColour(screenLook.colours.fillColour);
+        kitPaintRect(&slot);
+        kitPenColour(screenLook.colours.textColour);
+        kitBackColour(screenLook.colours.fillColour);
+        kitTextAlign(0, 1);
+        kitTextStyle(kitFaceProportional);
+        kitMoveTo(static_cast<int16>(slot.left + screenLook.metrics.padUnit + 2 * screenLook.metrics.halfCharWidth),
+                  static_cast<int16>(slot.bottom - screenLook.metrics.padUnit - screenLook.metrics.leadUnit));
+        kitDrawText(commands[i]->label);
+        if (!commands[i]->enabled) dimRect(&slot);
+        kitRestorePort(&port);
+        const Rect inside = {slot.left, slot.top, static_cast<int16>(slot.right - 1),
+                             static_cast<int16>(slot.bottom - 1)};
+        EXPECT_TRUE(screenMatches("file-pull-down-label", shown, inside));
     }
     switchMenu(-1);
     EXPECT_TRUE(screenMatches("file-pull-down-closed", before));

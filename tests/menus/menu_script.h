@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstring>
+#include <string_view>
 
 #include "dialogs/dialog_box.h"
-#include "kit/backend_headless.h"
+#include "menus/command_table.h"
 #include "menus/menu_bar.h"
+#include "tests/support/input_script.h"
 #include "tests/support/scenario.h"
 
 namespace menuscript {
@@ -74,6 +76,53 @@ inline void choose(int menu, int index) {
     headless::wait(1);
 }
 
+// The menu a named command is shown in, and its position there (0 the first).
+inline int16 menuOf(const char* name) {
+    const Command* c = commandNamed(name);
+    EXPECT_NE(c, nullptr) << "no command " << name;
+    return c == nullptr ? int16{-1} : c->menu;
+}
+inline int16 positionOf(const char* name) {
+    const Command* c = commandNamed(name);
+    EXPECT_NE(c, nullptr) << "no command " << name;
+    return c == nullptr ? int16{-1} : commandPosition(c->item);
+}
+
+// The menu whose title reads `name` with the blanks around it left out ("File").
+inline int16 menuTitled(std::string_view name) {
+    for (int16 m = 0; m < menuCount; ++m) {
+        std::string_view t = layout().table[m].title;
+        while (!t.empty() && t.front() == ' ')
+            t.remove_prefix(1);
+        while (!t.empty() && t.back() == ' ')
+            t.remove_suffix(1);
+        if (t == name) return m;
+    }
+    ADD_FAILURE() << "no menu titled " << name;
+    return 0;
+}
+
+// The same for a command named as the command table names it ("view.zoomIn").
+inline void choose(const char* name) {
+    const Command* c = commandNamed(name);
+    EXPECT_NE(c, nullptr) << "no command " << name;
+    if (c == nullptr) return;
+    choose(c->menu, commandPosition(c->item));
+}
+
+// Where a named command is shown: its menu and position.
+inline Point itemNamed(const char* name) {
+    const Command* c = commandNamed(name);
+    EXPECT_NE(c, nullptr) << "no command " << name;
+    if (c == nullptr) return {0, 0};
+    return item(c->menu, commandPosition(c->item));
+}
+
+// The slot of a named command.
+inline Rect slotNamed(const char* name) {
+    return itemSlot(menuOf(name), positionOf(name));
+}
+
 // Chooses an item that opens an input box, replaces the field's text (it
 // starts with the last answer) and ends with Enter, or with Cancel.
 inline void answerBox(int menu, int index, const char* answer, bool ok = true) {
@@ -85,6 +134,14 @@ inline void answerBox(int menu, int index, const char* answer, bool ok = true) {
         headless::key(13);
     else
         clickAt(centre(layout().message.cancelRect));
+}
+
+// The same for a command named as the command table names it ("edit.grid").
+inline void answerBox(const char* name, const char* answer, bool ok = true) {
+    const Command* c = commandNamed(name);
+    EXPECT_NE(c, nullptr) << "no command " << name;
+    if (c == nullptr) return;
+    answerBox(c->menu, commandPosition(c->item), answer, ok);
 }
 
 } // namespace menuscript

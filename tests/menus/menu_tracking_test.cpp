@@ -12,16 +12,14 @@ using namespace menuscript;
 
 namespace {
 
-// The command the main loop is carrying out.
-Command inHand() {
-    const Command* c = commandInHand();
-    EXPECT_NE(c, nullptr) << "the main loop is not running";
-    return c != nullptr ? *c : Command{};
-}
-
-constexpr int fileMenu = 1, editMenu = 2;
-constexpr int openProjectItem = 0, pageSetupItem = 3, makePrgItem = 4, exitItem = 6;
 constexpr uint16 ctrlC = 3, enter = 13;
+
+// The command the main loop is carrying out.
+LoopCommand inHand() {
+    const LoopCommand* c = commandInHand();
+    EXPECT_NE(c, nullptr) << "the main loop is not running";
+    return c != nullptr ? *c : LoopCommand{};
+}
 
 // A place on the bar where no title lies, and one off the bar, the pull-downs
 // and the page window, where the pointer leaves no cross-hair.
@@ -76,21 +74,21 @@ TEST_F(Scenario, PressRightOfTheLastTitleOpensNothing) {
 TEST_F(Scenario, DimmedOpenProjectIsNeverHighlightedNorChosen) {
     layout();
     ScreenShot before;
-    moveTo(title(fileMenu));
+    moveTo(title(menuTitled("File")));
     check([&] { before = captureScreen(); });
     headless::press();
-    moveTo(item(fileMenu, pageSetupItem));
-    check([] { EXPECT_EQ(hilitedItem, pageSetupItem); });
-    moveTo(item(fileMenu, openProjectItem));
+    moveTo(itemNamed("file.pageSetup"));
+    check([] { EXPECT_EQ(hilitedItem, positionOf("file.pageSetup")); });
+    moveTo(itemNamed("file.openProject"));
     check([] {
-        EXPECT_EQ(openMenu, fileMenu);
+        EXPECT_EQ(openMenu, menuTitled("File"));
         EXPECT_EQ(hilitedItem, -1) << "the highlight of Page Setup stays or moves to Open";
-        EXPECT_FALSE(raisedAt(itemSlot(fileMenu, openProjectItem)));
-        EXPECT_FALSE(raisedAt(itemSlot(fileMenu, pageSetupItem)));
+        EXPECT_FALSE(raisedAt(slotNamed("file.openProject")));
+        EXPECT_FALSE(raisedAt(slotNamed("file.pageSetup")));
     });
     headless::release();
     headless::wait(1);
-    moveTo(title(fileMenu));
+    moveTo(title(menuTitled("File")));
     check([&] {
         EXPECT_EQ(openMenu, -1);
         EXPECT_TRUE(screenMatches("dimmed-item-released", before));
@@ -102,12 +100,12 @@ TEST_F(Scenario, DimmedOpenProjectIsNeverHighlightedNorChosen) {
 
 TEST_F(Scenario, ReleaseOverExitChoosesFileItemSix) {
     layout();
-    choose(fileMenu, exitItem);
+    choose("file.exit");
     check([] {
         // The confirmation box is up; the command that opened it is still there.
         EXPECT_EQ(inHand().commandClass, classMenu);
-        EXPECT_EQ(inHand().menu, fileMenu);
-        EXPECT_EQ(inHand().item, exitItem);
+        EXPECT_EQ(inHand().menu, menuOf("file.exit"));
+        EXPECT_EQ(inHand().item, positionOf("file.exit"));
         EXPECT_EQ(openMenu, -1);
         EXPECT_EQ(hilitedItem, -1);
     });
@@ -118,26 +116,26 @@ TEST_F(Scenario, ReleaseOverExitChoosesFileItemSix) {
 TEST_F(Scenario, DraggingAcrossTitlesRestoresTheScreenUnderTheFirstPullDown) {
     layout();
     ScreenShot before;
-    moveTo(title(fileMenu));
+    moveTo(title(menuTitled("File")));
     check([&] { before = captureScreen(); });
     headless::press();
-    moveTo(item(fileMenu, makePrgItem));
-    moveTo(title(editMenu));
+    moveTo(itemNamed("file.makePrg"));
+    moveTo(title(menuTitled("Edit")));
     check([&] {
-        EXPECT_EQ(openMenu, editMenu);
+        EXPECT_EQ(openMenu, menuTitled("Edit"));
         EXPECT_EQ(hilitedItem, -1);
         savePng("dragged-to-edit");
         // File's pull-down is gone, and with it its highlight; Edit's title and
         // pull-down now cover part of that place.
-        Rect file = layout().table[fileMenu].pullDownRect;
-        const Rect& edit = layout().table[editMenu].pullDownRect;
+        Rect file = layout().table[menuTitled("File")].pullDownRect;
+        const Rect& edit = layout().table[menuTitled("Edit")].pullDownRect;
         file.right = static_cast<int16>(edit.left - 1);
         EXPECT_TRUE(screenMatches("file-pull-down-restored", before, file));
         // Its right edge is the first column of Edit's slot.
-        Rect fileTitle = layout().table[fileMenu].titleRect;
+        Rect fileTitle = layout().table[menuTitled("File")].titleRect;
         fileTitle.right = static_cast<int16>(fileTitle.right - 1);
         EXPECT_TRUE(screenMatches("file-title-restored", before, fileTitle));
-        EXPECT_TRUE(raisedAt(layout().table[editMenu].pullDownRect));
+        EXPECT_TRUE(raisedAt(layout().table[menuTitled("Edit")].pullDownRect));
     });
     moveTo(offEverything);
     headless::release();
@@ -150,13 +148,13 @@ TEST_F(Scenario, DraggingAcrossTitlesRestoresTheScreenUnderTheFirstPullDown) {
 
 TEST_F(Scenario, CtrlCEndsTrackingAndChoosesTheHighlightedItem) {
     layout();
-    moveTo(title(fileMenu));
+    moveTo(title(menuTitled("File")));
     headless::press();
-    moveTo(item(fileMenu, exitItem));
+    moveTo(itemNamed("file.exit"));
     headless::key(ctrlC);
     check([] {
-        EXPECT_EQ(inHand().menu, fileMenu);
-        EXPECT_EQ(inHand().item, exitItem);
+        EXPECT_EQ(inHand().menu, menuOf("file.exit"));
+        EXPECT_EQ(inHand().item, positionOf("file.exit"));
     });
     confirmExit();
     EXPECT_EQ(runProgram(), 0);
@@ -166,7 +164,7 @@ TEST_F(Scenario, CtrlCWithNothingHighlightedChoosesNothingAndDoesNotQuit) {
     layout();
     ScreenShot before;
     int bellsBefore = 0;
-    moveTo(title(fileMenu));
+    moveTo(title(menuTitled("File")));
     check([&] { before = captureScreen(); });
     headless::press();
     headless::key(ctrlC);
@@ -189,13 +187,13 @@ TEST_F(Scenario, EscapeDoesNothingWhileAPullDownIsOpen) {
     int bellsBefore = 0;
     moveTo(offEverything);
     check([&] { before = captureScreen(); });
-    moveTo(title(fileMenu));
+    moveTo(title(menuTitled("File")));
     headless::press();
-    moveTo(item(fileMenu, exitItem));
+    moveTo(itemNamed("file.exit"));
     headless::key(27);
     check([] {
-        EXPECT_EQ(openMenu, fileMenu);
-        EXPECT_EQ(hilitedItem, exitItem);
+        EXPECT_EQ(openMenu, menuTitled("File"));
+        EXPECT_EQ(hilitedItem, positionOf("file.exit"));
     });
     moveTo(offEverything);
     headless::release();
@@ -215,14 +213,14 @@ TEST_F(Scenario, EscapeDoesNothingWhileAPullDownIsOpen) {
 TEST_F(Scenario, BelowTheLastItemByLessThanASlotKeepsThePullDownOpen) {
     layout();
     ScreenShot before;
-    const Rect strip = itemSlot(fileMenu, layout().table[fileMenu].itemCount);
-    moveTo(title(fileMenu));
+    const Rect strip = itemSlot(menuTitled("File"), layout().table[menuTitled("File")].itemCount);
+    moveTo(title(menuTitled("File")));
     check([&] { before = captureScreen(); });
     headless::press();
-    moveTo(item(fileMenu, exitItem));
+    moveTo(itemNamed("file.exit"));
     headless::move(strip.left + 10, static_cast<int16>(strip.bottom - 1));
     check([] {
-        EXPECT_EQ(openMenu, fileMenu);
+        EXPECT_EQ(openMenu, menuTitled("File"));
         EXPECT_EQ(hilitedItem, -1) << "the strip belongs to no item";
     });
     headless::move(strip.left + 10, static_cast<int16>(strip.bottom + 2));
@@ -239,25 +237,25 @@ TEST_F(Scenario, BelowTheLastItemByLessThanASlotKeepsThePullDownOpen) {
 
 TEST_F(Scenario, ReleaseOverTheOpenTitleKeepsThePullDownOpenWithTheButtonUp) {
     layout();
-    moveTo(title(fileMenu));
+    moveTo(title(menuTitled("File")));
     headless::press();
     headless::release();
-    check([] { EXPECT_EQ(openMenu, fileMenu); });
+    check([] { EXPECT_EQ(openMenu, menuTitled("File")); });
     // With the button up the highlight does not follow the pointer...
-    moveTo(item(fileMenu, pageSetupItem));
+    moveTo(itemNamed("file.pageSetup"));
     check([] {
-        EXPECT_EQ(openMenu, fileMenu);
+        EXPECT_EQ(openMenu, menuTitled("File"));
         EXPECT_EQ(hilitedItem, -1);
     });
     // ...a press over an item highlights it and its release chooses it.
-    moveTo(item(fileMenu, exitItem));
+    moveTo(itemNamed("file.exit"));
     headless::press();
-    check([] { EXPECT_EQ(hilitedItem, exitItem); });
+    check([] { EXPECT_EQ(hilitedItem, positionOf("file.exit")); });
     headless::release();
     headless::wait(1);
     check([] {
-        EXPECT_EQ(inHand().menu, fileMenu);
-        EXPECT_EQ(inHand().item, exitItem);
+        EXPECT_EQ(inHand().menu, menuOf("file.exit"));
+        EXPECT_EQ(inHand().item, positionOf("file.exit"));
     });
     confirmExit();
     EXPECT_EQ(runProgram(), 0);
@@ -269,7 +267,7 @@ TEST_F(Scenario, WithTheButtonUpLeavingThePullDownOrTheTitleClosesWithoutAComman
         std::function<Point()> to;
     } cases[] = {
         {"off the pull-down and the bar", [] { return offEverything; }},
-        {"onto another title", [] { return title(editMenu); }},
+        {"onto another title", [] { return title(menuTitled("Edit")); }},
         {"onto the bar where no title lies", [] { return emptyBar(); }},
     };
     for (const Case& c : cases) {
@@ -280,7 +278,7 @@ TEST_F(Scenario, WithTheButtonUpLeavingThePullDownOrTheTitleClosesWithoutAComman
         int bellsBefore = 0;
         moveTo(offEverything);
         check([&] { before = captureScreen(); });
-        moveTo(title(fileMenu));
+        moveTo(title(menuTitled("File")));
         headless::press();
         headless::release();
         const Point to = c.to();

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "kit/backend.h" // the feed side, to queue input and let time pass directly
-#include "kit/backend_headless.h"
 #include "kit/dos_services.h"
 #include "kit/kit.h"
 #include "kit/platform_internal.h"
@@ -18,6 +17,7 @@
 #include "services/port_cover.h"
 #include "services/input_flush.h"
 #include "shell/main_loop.h"
+#include "tests/support/input_script.h"
 #include "tests/support/scenario.h"
 
 namespace {

@@ -28,7 +28,7 @@ TEST_F(MainLoop, QuitKeysEndThroughTheShutDown) {
         EXPECT_TRUE(cursorShownWhileRunning);
         EXPECT_EQ(bellsRung(), 0);                              // no key command ran
         EXPECT_EQ(headless::cursorShape(), kitCursorHourglass); // the hourglass of the shut-down
-        EXPECT_STREQ(statusText(), "Wait..............");
+        EXPECT_STREQ(editor().statusLine.status, "Wait..............");
         EXPECT_FALSE(headless::windowOpen()); // back in text mode
         // The window closed on that picture, not on one from before it.
         EXPECT_TRUE(headless::lastPresentedPixels() == captureScreen().pixels);
@@ -52,10 +52,10 @@ TEST_F(MainLoop, EveryOtherKeyOnlySoundsTheBell) {
 
 TEST_F(MainLoop, GridAndCrossHairKeysToggleInEitherCase) {
     struct Seen {
-        int16 grid, ticks;
+        bool grid, ticks;
     };
     std::vector<Seen> seen;
-    auto look = [&seen] { seen.push_back({gridHidden, crossTicks}); };
+    auto look = [&seen] { seen.push_back({editor().grid.hidden, editor().crossTicks}); };
     headless::call(look);
     for (uint16 k : {'g', 'G', 'h', 'H'}) {
         headless::key(k);
@@ -63,7 +63,8 @@ TEST_F(MainLoop, GridAndCrossHairKeysToggleInEitherCase) {
     }
     headless::key(27);
     EXPECT_EQ(runProgram(), 0);
-    const std::vector<std::pair<int16, int16>> expected = {{0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 1}};
+    const std::vector<std::pair<bool, bool>> expected = {
+        {false, true}, {true, true}, {false, true}, {false, false}, {false, true}};
     ASSERT_EQ(seen.size(), expected.size());
     for (size_t i = 0; i < seen.size(); ++i) {
         EXPECT_EQ(seen[i].grid, expected[i].first) << i;
@@ -107,10 +108,10 @@ TEST_F(MainLoop, PressesOnDeadGroundChangeNothing) {
     headless::click(200, 150);
     headless::click(300, 250);
     ScreenShot before;
-    const FormObject* selectedBefore = nullptr;
+    int selectedBefore = noSelection;
     headless::call([&] {
         before = captureScreen();
-        selectedBefore = selectedObject;
+        selectedBefore = form().selected;
     });
     // The tool separators, the strip between tool box and palette, the palette's
     // top edge, the tool box's right edge, the menu band's edge, the status line.
@@ -121,16 +122,16 @@ TEST_F(MainLoop, PressesOnDeadGroundChangeNothing) {
         headless::click(p.x, p.y, 4); // the middle button acts as the left one here
     }
     ScreenShot after;
-    const FormObject* selectedAfter = nullptr;
+    int selectedAfter = noSelection;
     headless::move(300, 250); // the cross-hair back where it was
     headless::call([&] {
         after = captureScreen();
-        selectedAfter = selectedObject;
+        selectedAfter = form().selected;
     });
     headless::key(27);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(bellsRung(), 0);
-    ASSERT_NE(selectedBefore, nullptr);
+    ASSERT_NE(selectedBefore, noSelection);
     EXPECT_EQ(selectedAfter, selectedBefore);
     EXPECT_TRUE(screenMatches("dead-ground", before, Rect{51, 21, 639, 458}));
 }
@@ -151,7 +152,7 @@ TEST_F(MainLoop, EventStateAfterEachKindOfPoll) {
     const Expect expected[] = {{classMouse, 0}, {classNothing, 0}, {classKey, 'q'}, {classQuit, 0}};
     for (const Expect& e : expected) {
         // Polls that find the queue empty let the script deliver its next step.
-        Command c;
+        LoopCommand c;
         for (int i = 0; i < 10 && !c.gotEvent; ++i)
             c = pollEvent(0x83);
         EXPECT_TRUE(c.gotEvent);
@@ -164,7 +165,7 @@ TEST_F(MainLoop, EventStateAfterEachKindOfPoll) {
     }
     // Nothing queued: no class, but the pointer position still comes through.
     headless::move(310, 320);
-    Command c;
+    LoopCommand c;
     for (int i = 0; i < 3; ++i) {
         c = pollEvent(0x83);
         EXPECT_FALSE(c.gotEvent);
@@ -179,7 +180,7 @@ TEST_F(MainLoop, MaskWithholdsKeyAndQuitClasses) {
     headless::key('q');
     headless::key(27);
     for (int taken = 0, i = 0; taken < 2 && i < 20; ++i) {
-        const Command c = pollEvent(0x01);
+        const LoopCommand c = pollEvent(0x01);
         if (!c.gotEvent) continue;
         ++taken;
         EXPECT_EQ(c.commandClass, classNothing);

@@ -31,6 +31,18 @@ void reportUnrun(const char* when) {
                   << " script steps not run; the first is " << headless::unrunStep();
 }
 
+// The session of the run under way or last run, and the one the next run
+// starts from.
+std::unique_ptr<Session> current = std::make_unique<Session>();
+std::unique_ptr<Session> next = std::make_unique<Session>();
+
+// The next run's session becomes the current one, and a fresh one waits.
+Session& startSession() {
+    current = std::move(next);
+    next = std::make_unique<Session>();
+    return *current;
+}
+
 // The main loop's drawing-state check fails the test that runs it.
 void failTheTest(const char* message) {
     ADD_FAILURE() << message;
@@ -38,10 +50,18 @@ void failTheTest(const char* message) {
 
 } // namespace
 
+Session& session() {
+    return *current;
+}
+
+Session& nextSession() {
+    return *next;
+}
+
 int runProgram() {
     resetProgramState();
     setPassReporter(failTheTest);
-    const int status = programMain();
+    const int status = programMain(startSession());
     setPassReporter(nullptr);
     // A step the program never took is a check that never ran, or input the
     // test meant and the program did not see.
@@ -54,7 +74,7 @@ int runProgram() {
 
 void bootProgram() {
     resetProgramState();
-    startUp();
+    startUp(startSession().editor);
     completeStartUp();
     shellState.eventMask = 0x83; // as the entry sets it before its loop
 }
@@ -156,6 +176,8 @@ void echoPrintedOutAtExit() {
 void Scenario::SetUp() {
     headless::reset();
     unrunReported = false;
+    current = std::make_unique<Session>();
+    next = std::make_unique<Session>();
 }
 
 void Scenario::TearDown() {

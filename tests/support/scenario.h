@@ -7,7 +7,7 @@
 //       EXPECT_EQ(runProgram(), 0);
 //   }
 //
-// Script steps are the calls of kit/backend_headless.h (headless::move, press,
+// Script steps are the calls of tests/support/input_script.h (headless::move, press,
 // release, click, key, text, wait, call); they are fed one per poll.
 #pragma once
 
@@ -16,16 +16,30 @@
 #include <string>
 #include <vector>
 
-#include "kit/backend_headless.h"
 #include "kit/kit_types.h"
+#include "shell/session.h"
+#include "tests/support/input_script.h"
 
-// resetProgramState() and programMain(); the program's exit status. The test
-// fails when the program ends with script steps it never took, naming the first.
+// resetProgramState() and programMain() on a fresh session; the program's exit
+// status. The test fails when the program ends with script steps it never
+// took, naming the first.
 int runProgram();
-// resetProgramState(), startUp() and completeStartUp(): the editing screen
-// ready, without the main loop, so a test can call the program's functions
-// and then feed input.
+// resetProgramState(), startUp() and completeStartUp() on a fresh session:
+// the editing screen ready, without the main loop, so a test can call the
+// program's functions and then feed input.
 void bootProgram();
+// The session of the last runProgram() or bootProgram(), kept after the run
+// so that a test can look at what it left; script steps (headless::call) see
+// the one the program is running. Settings a test makes before the run go to
+// nextSession(), which the next run starts from.
+Session& session();
+Session& nextSession();
+inline Editor& editor() {
+    return session().editor;
+}
+inline Form& form() {
+    return session().editor.form;
+}
 
 // Colour index of a screen pixel (0 outside the screen).
 uint8 pixelAt(int x, int y);
