@@ -24,19 +24,19 @@ Rect savedArea(const MenuRecord& m) {
 
 } // namespace
 
-void drawMenuBar() {
+void drawMenuBar(MenusState& menus) {
     measureLayoutFont();
 
     Rect port;
     kitScreenRect(&port);
-    menuBarRect = {0, 0, static_cast<int16>(port.right - 2), screenLook.metrics.barHeight};
+    menus.menuBarRect = {0, 0, static_cast<int16>(port.right - 2), screenLook.metrics.barHeight};
 
     KitPort saved;
     kitSavePort(&saved);
-    kitProtectRect(&menuBarRect);
+    kitProtectRect(&menus.menuBarRect);
     kitPenColour(screenLook.colours.fillColour);
-    kitFillRect(&menuBarRect, 1);
-    drawRaisedFrame(&menuBarRect);
+    kitFillRect(&menus.menuBarRect, 1);
+    drawRaisedFrame(&menus.menuBarRect);
     kitRasterOp(kitOpReplace);
     kitPenColour(screenLook.colours.textColour);
     kitBackColour(screenLook.colours.fillColour);
@@ -45,9 +45,9 @@ void drawMenuBar() {
     kitTextStyle(kitFaceProportional);
 
     const int16 p = screenLook.metrics.padUnit;
-    int16 slotLeft = static_cast<int16>(menuBarRect.left + 2 * p);
-    const int16 slotTop = static_cast<int16>(menuBarRect.top + 2 * p);
-    for (MenuRecord& m : menuTable) {
+    int16 slotLeft = static_cast<int16>(menus.menuBarRect.left + 2 * p);
+    const int16 slotTop = static_cast<int16>(menus.menuBarRect.top + 2 * p);
+    for (MenuRecord& m : menus.menuTable) {
         m.titleWidth = static_cast<int16>(kitTextWidth(m.title) + 2 * p +
                                           2 * screenLook.metrics.halfCharWidth);
         m.titleRect = {slotLeft, slotTop, static_cast<int16>(slotLeft + m.titleWidth),
@@ -72,8 +72,8 @@ void drawMenuBar() {
     }
 
     kitPenColour(screenLook.colours.textColour);
-    kitMoveTo(static_cast<int16>(kitTextWidth(menuTable[0].title) / 2 + 8),
-              static_cast<int16>(menuBarRect.bottom / 2));
+    kitMoveTo(static_cast<int16>(kitTextWidth(menus.menuTable[0].title) / 2 + 8),
+              static_cast<int16>(menus.menuBarRect.bottom / 2));
     kitTextAlign(1, 2);
     kitTextStyle(kitFaceProportional);
     kitDrawChar(aboutSymbol);
@@ -81,9 +81,9 @@ void drawMenuBar() {
     kitRestorePort(&saved);
 }
 
-void drawPullDown(int16 menu) {
+void drawPullDown(const MenusState& menus, int16 menu) {
     if (menu < 0 || menu >= menuCount) return;
-    const MenuRecord& m = menuTable[menu];
+    const MenuRecord& m = menus.menuTable[menu];
     const Rect saved = savedArea(m);
     if (!saveUnder(saved)) fatalError(-100, "");
     kitProtectRect(&saved);

@@ -5,11 +5,6 @@
 #include "menus/menus_state.h"
 #include "services/layout_metrics.h"
 
-inline MenuRecord (&menuTable)[menuCount] = menusState.menuTable;
-inline int16& openMenu = menusState.openMenu;
-inline int16& hilitedItem = menusState.hilitedItem;
-inline Rect& menuBarRect = menusState.menuBarRect;
-
 // What menu tracking chose: menu and item, -1 for none, and the last event
 // it took; its position is where the pointer let go.
 struct MenuPick {
@@ -18,10 +13,11 @@ struct MenuPick {
     Event last;
 };
 
-void drawMenuBar();
+// Draws the bar and lays out the titles and pull-downs of the menus.
+void drawMenuBar(MenusState& menus);
 // Runs from `press`, a press in the menu bar, until the pull-down closes.
-MenuPick trackMenus(const Event& press);
-int16 trackPullDown(int16 x, int16 y, int16 buttonDown, Rect* hiliteRect);
-void switchMenu(int16 menu);
-void drawPullDown(int16 menu);
+MenuPick trackMenus(MenusState& menus, const Event& press);
+int16 trackPullDown(MenusState& menus, int16 x, int16 y, int16 buttonDown, Rect* hiliteRect);
+void switchMenu(MenusState& menus, int16 menu);
+void drawPullDown(const MenusState& menus, int16 menu);
 void dimRect(const Rect* r);

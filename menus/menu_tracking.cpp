@@ -27,9 +27,9 @@ void protectedRaise(const Rect& r) {
 }
 
 // The title slots reach 4 pad units further down, across the gap to the pull-down.
-int16 menuAt(int16 x, int16 y) {
+int16 menuAt(const MenusState& menus, int16 x, int16 y) {
     for (int16 i = 0; i < menuCount; ++i) {
-        Rect r = menuTable[i].titleRect;
+        Rect r = menus.menuTable[i].titleRect;
         r.bottom = static_cast<int16>(r.bottom + 4 * screenLook.metrics.padUnit);
         if (pointInRect(r, x, y)) return i;
     }
@@ -38,23 +38,23 @@ int16 menuAt(int16 x, int16 y) {
 
 } // namespace
 
-void switchMenu(int16 menu) {
-    if (openMenu >= 0) {
-        protectedErase(menuTable[openMenu].titleRect);
+void switchMenu(MenusState& menus, int16 menu) {
+    if (menus.openMenu >= 0) {
+        protectedErase(menus.menuTable[menus.openMenu].titleRect);
         restoreUnder();
     }
-    openMenu = menu;
+    menus.openMenu = menu;
     if (menu >= 0) {
-        Rect title = menuTable[menu].titleRect;
+        Rect title = menus.menuTable[menu].titleRect;
         title.bottom = static_cast<int16>(title.bottom - 1);
         protectedRaise(title);
-        drawPullDown(menu);
+        drawPullDown(menus, menu);
     }
-    hilitedItem = -1;
+    menus.hilitedItem = -1;
 }
 
-int16 trackPullDown(int16 x, int16 y, int16 buttonDown, Rect* hiliteRect) {
-    const MenuRecord& m = menuTable[openMenu];
+int16 trackPullDown(MenusState& menus, int16 x, int16 y, int16 buttonDown, Rect* hiliteRect) {
+    const MenuRecord& m = menus.menuTable[menus.openMenu];
     const int16 p = screenLook.metrics.padUnit;
     Rect slot = {static_cast<int16>(m.pullDownRect.left + 2 * p),
                  static_cast<int16>(m.pullDownRect.top + 2 * p),
@@ -81,23 +81,23 @@ int16 trackPullDown(int16 x, int16 y, int16 buttonDown, Rect* hiliteRect) {
     }
 
     if (!inside) {
-        hilitedItem = -1;
+        menus.hilitedItem = -1;
         return 1;
     }
-    if (!buttonDown || hit == hilitedItem) return 0;
-    if (hilitedItem >= 0) {
+    if (!buttonDown || hit == menus.hilitedItem) return 0;
+    if (menus.hilitedItem >= 0) {
         protectedErase(*hiliteRect);
-        hilitedItem = -1;
+        menus.hilitedItem = -1;
     }
     if (hit >= 0) {
         *hiliteRect = hitSlot;
         protectedRaise(*hiliteRect);
-        hilitedItem = hit;
+        menus.hilitedItem = hit;
     }
     return 0;
 }
 
-MenuPick trackMenus(const Event& press) {
+MenuPick trackMenus(MenusState& menus, const Event& press) {
     Event event = press;
     int16 x = event.x;
     int16 y = event.y;
@@ -106,8 +106,8 @@ MenuPick trackMenus(const Event& press) {
     bool done = false;
     Rect hiliteRect;
 
-    openMenu = -1;
-    hilitedItem = -1;
+    menus.openMenu = -1;
+    menus.hilitedItem = -1;
     kitEventMask(trackingMask);
 
     while (!done) {
@@ -119,26 +119,26 @@ MenuPick trackMenus(const Event& press) {
             if (event.key == keyCtrlC) break;
         }
 
-        if (pointInRect(menuBarRect, x, y)) {
+        if (pointInRect(menus.menuBarRect, x, y)) {
             // Over the bar only a release off the open title ends tracking.
             done = false;
-            if (hilitedItem >= 0) {
+            if (menus.hilitedItem >= 0) {
                 protectedErase(hiliteRect);
-                hilitedItem = -1;
+                menus.hilitedItem = -1;
             }
-            const int16 found = menuAt(x, y);
-            if (found != openMenu) {
+            const int16 found = menuAt(menus, x, y);
+            if (found != menus.openMenu) {
                 if (!buttonDown)
                     done = true;
                 else
-                    switchMenu(found);
+                    switchMenu(menus, found);
             } else if (found < 0 && !buttonDown) {
                 // Released over the bar with nothing open: there is nothing to
                 // keep open, and going on would swallow the next click.
                 done = true;
             }
-        } else if (openMenu >= 0 && !done) {
-            done = trackPullDown(x, y, buttonDown, &hiliteRect) != 0;
+        } else if (menus.openMenu >= 0 && !done) {
+            done = trackPullDown(menus, x, y, buttonDown, &hiliteRect) != 0;
         }
 
         fetched = nextEvent(false, &event);
@@ -149,12 +149,12 @@ MenuPick trackMenus(const Event& press) {
 
     MenuPick pick;
     pick.last = event;
-    if (openMenu >= 0) {
-        if (hilitedItem >= 0) {
-            pick.menu = openMenu;
-            pick.item = hilitedItem;
+    if (menus.openMenu >= 0) {
+        if (menus.hilitedItem >= 0) {
+            pick.menu = menus.openMenu;
+            pick.item = menus.hilitedItem;
         }
-        switchMenu(-1);
+        switchMenu(menus, -1);
     }
     return pick;
 }

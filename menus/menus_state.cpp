@@ -1,4 +1,4 @@
-// The menus' state, the menu table it starts from, and its reset.
+// The menus as a run starts, from the titles and the command table.
 #include "menus/menus_state.h"
 
 #include <cstdio>
@@ -9,7 +9,9 @@ namespace {
 constexpr const char* titles[menuCount] = {"   ",      "  File  ",     "  Edit ", "  View  ",
                                            "  Text  ", "  Database  ", "  Help  "};
 
-MenusState startState() {
+} // namespace
+
+MenusState startMenus() {
     MenusState state;
     for (int16 menu = 0; menu < menuCount; ++menu) {
         MenuRecord& m = state.menuTable[menu];
@@ -21,10 +23,3 @@ MenusState startState() {
     return state;
 }
 
-} // namespace
-
-MenusState menusState = startState();
-
-void menusReset() {
-    menusState = startState();
-}

@@ -1,7 +1,5 @@
-// What the menus hold, in one record with its start values, and the reset
-// that puts it back. Code refers to the parts by their names (menuTable,
-// openMenu, hilitedItem, menuBarRect, pageSetupAnswer), which the menus'
-// headers bind to the fields here.
+// What the menus hold for one run: the seven menus with the commands they
+// show and the places drawMenuBar gives them, and what tracking has open.
 #pragma once
 
 #include "kit/kit_types.h"
@@ -19,12 +17,12 @@ struct MenuRecord {
 constexpr int16 menuCount = 7;
 
 struct MenusState {
-    MenuRecord menuTable[menuCount]; // the start table's texts; geometry from drawMenuBar
+    MenuRecord menuTable[menuCount]; // titles and items; geometry from drawMenuBar
     int16 openMenu = -1;
     int16 hilitedItem = -1;
     Rect menuBarRect = {0, 0, 638, 18};
 };
 
-extern MenusState menusState;
-
-void menusReset();
+// The menus as a run starts: the titles and the command table's items, no
+// geometry yet, nothing open.
+MenusState startMenus();

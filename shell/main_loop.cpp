@@ -52,7 +52,7 @@ const LoopCommand* commandInHand() {
     return inHand;
 }
 
-LoopCommand pollEvent(uint16 mask) {
+LoopCommand pollEvent(MenusState& menus, uint16 mask) {
     LoopCommand c;
     c.gotEvent = nextEvent(false, &c.event);
     c.at = {c.event.x, c.event.y};
@@ -60,8 +60,8 @@ LoopCommand pollEvent(uint16 mask) {
     if (!c.gotEvent) return c;
     switch (classifyEvent(&c.event)) {
     case EventKind::press:
-        if ((mask & 0x01) && pointInRect(menuBarRect, c.at.x, c.at.y)) {
-            const MenuPick pick = trackMenus(c.event);
+        if ((mask & 0x01) && pointInRect(menus.menuBarRect, c.at.x, c.at.y)) {
+            const MenuPick pick = trackMenus(menus, c.event);
             c.event = pick.last;
             if (pick.menu >= 0) {
                 c.commandClass = classMenu;
@@ -89,23 +89,23 @@ LoopCommand pollEvent(uint16 mask) {
     return c;
 }
 
-void completeStartUp() {
+void completeStartUp(Session& session) {
     kitSetFont(nullptr);
     kitPenSize(1, 1);
     coverScreen();
-    drawMenuBar();
+    drawMenuBar(session.menus);
     Rect portRect;
     kitScreenRect(&portRect);
     computeMessageLayout(&portRect);
     computeFileLayout(&portRect);
-    allocateSaveUnder();
+    allocateSaveUnder(session.menus);
 }
 
 int programMain(Session& session) {
     Editor& editor = session.editor;
-    startUp(editor);
-    completeStartUp();
-    shellState.eventMask = 0x83;
+    startUp(session);
+    completeStartUp(session);
+    session.shell.eventMask = 0x83;
     LoopCommand command;
     inHand = &command;
     bool quit = false;
@@ -113,7 +113,7 @@ int programMain(Session& session) {
         kitShowCursor(); // showing a shown cursor changes nothing
         PassStart start;
         passBegin(&start);
-        command = pollEvent(shellState.eventMask);
+        command = pollEvent(session.menus, session.shell.eventMask);
         char what[96];
         describePass(what, sizeof what, command);
         moveCrosshair(editor, command.at);

@@ -3,7 +3,14 @@
 #pragma once
 
 #include "kit/kit.h"
-#include "shell/shell_state.h"
+#include "menus/menus_state.h"
+
+// The main loop's command classes.
+constexpr int16 classNothing = 0;
+constexpr int16 classMenu = 1;
+constexpr int16 classKey = 2;
+constexpr int16 classMouse = 4;
+constexpr int16 classQuit = 0x80;
 
 // What one poll found.
 struct LoopCommand {
@@ -20,7 +27,7 @@ struct LoopCommand {
 // menu command (it runs menu tracking for a press in the bar), 0x02 key
 // commands, 0x80 the quit class. Presses outside the bar always give
 // classMouse.
-LoopCommand pollEvent(uint16 mask);
+LoopCommand pollEvent(MenusState& menus, uint16 mask);
 
 struct Editor;
 struct Session;
@@ -31,7 +38,7 @@ void handleMousePress(Editor& editor, Point screen, uint16 buttons);
 // The entry's completion of startUp() (font, whole-screen port, menu bar,
 // dialog layouts, save-under buffer): after both, the screen is as the main
 // loop first sees it.
-void completeStartUp();
+void completeStartUp(Session& session);
 // Runs the whole program on the session; returns the exit status of a normal end.
 int programMain(Session& session);
 // Every folder's state back to its start values, for scenarios run one after

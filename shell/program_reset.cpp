@@ -3,21 +3,11 @@
 // process.
 #include "dialogs/dialog_layouts.h"
 #include "kit/kit.h"
-#include "menus/menus_state.h"
 #include "services/screen_look.h"
 #include "shell/main_loop.h"
-#include "shell/shell_state.h"
-
-ShellState shellState;
-
-void shellReset() {
-    shellState = ShellState{};
-}
 
 void resetProgramState() {
     kitReset();
     resetScreenLook();
     resetDialogLayouts();
-    menusReset();
-    shellReset();
 }

@@ -86,7 +86,7 @@ int32 candidateSize(const Rect& r) {
 
 } // namespace
 
-void startUp(Editor& editor) {
+void startUp(Session& session) {
     dosPrintOut("ROVAVORORO: Loading - checking devices, please wait ...");
     dosPrintOut("\n");
 
@@ -98,10 +98,10 @@ void startUp(Editor& editor) {
     auto devices = inputDevices();
     for (auto& d : devices)
         if (d.id != 0) d.probe = kitProbeInput(d.id);
-    shellState.inputDevice = 0;
+    session.shell.inputDevice = 0;
     for (const auto& d : devices) {
         if (d.id != 0 && d.probe <= 0) {
-            shellState.inputDevice = d.id;
+            session.shell.inputDevice = d.id;
             break;
         }
     }
@@ -143,7 +143,7 @@ void startUp(Editor& editor) {
     kitScreenRect(&r);
     kitEraseRect(&r);
 
-    kitSelectInput(shellState.inputDevice);
+    kitSelectInput(session.shell.inputDevice);
     kitCursorShape(screenLook.pointer.normalCursorShape);
     kitTrackCursor(1);
 
@@ -158,14 +158,14 @@ void startUp(Editor& editor) {
     drawFixedLines();
     kitSetFont(nullptr);
 
-    startEditor(editor);
+    startEditor(session.editor);
 }
 
-void allocateSaveUnder() {
+void allocateSaveUnder(const MenusState& menus) {
     if (allocateSaveUnderBuffer(candidateSize(dialogLayouts.fileLayout.boxRect))) return;
     if (allocateSaveUnderBuffer(candidateSize(dialogLayouts.messageLayout.boxRect))) return;
     int32 largest = 0;
-    for (const MenuRecord& m : menuTable) {
+    for (const MenuRecord& m : menus.menuTable) {
         const int32 size = candidateSize(m.pullDownRect);
         if (size > largest) largest = size;
     }

@@ -74,9 +74,9 @@ void fuzzBootProgram() {
     fuzzResetProgram();
     headless::reset();
     booted = Session{};
-    startUp(booted.editor);
-    completeStartUp();
-    shellState.eventMask = 0x83; // as the entry sets it before its loop
+    startUp(booted);
+    completeStartUp(booted);
+    booted.shell.eventMask = 0x83; // as the entry sets it before its loop
 }
 
 void fuzzBootedWithEmptyScript() {

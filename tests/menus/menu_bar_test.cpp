@@ -37,7 +37,7 @@ TEST_F(Scenario, MenuBarTakesItsNumbersFromTheBuiltInFont) {
     const int16 expected[] = {8, 8, 1, 4, 2, 18, 14};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(metrics[i], expected[i]) << "metric " << i;
-    EXPECT_TRUE(sameRect(menuBarRect, Rect{0, 0, 638, 18}));
+    EXPECT_TRUE(sameRect(session().menus.menuBarRect, Rect{0, 0, 638, 18}));
 
     // Slots follow one another from (2, 2), each as wide as its title's text
     // plus a pad unit and half a character on either side; the pull-down
@@ -47,7 +47,7 @@ TEST_F(Scenario, MenuBarTakesItsNumbersFromTheBuiltInFont) {
     int16 left = 2;
     for (int m = 0; m < menuCount; ++m) {
         SCOPED_TRACE(m);
-        const MenuRecord& r = menuTable[m];
+        const MenuRecord& r = session().menus.menuTable[m];
         kitTextStyle(kitFaceProportional);
         EXPECT_EQ(r.titleWidth, kitTextWidth(r.title) + 2 + 8);
         EXPECT_TRUE(
@@ -65,7 +65,7 @@ TEST_F(Scenario, MenuBarTakesItsNumbersFromTheBuiltInFont) {
         EXPECT_EQ(r.pullDownRect.right, r.titleRect.left + 6 + 16 + widest);
         left = r.titleRect.right;
     }
-    EXPECT_LT(menuTable[menuCount - 1].titleRect.right, menuBarRect.right);
+    EXPECT_LT(session().menus.menuTable[menuCount - 1].titleRect.right, session().menus.menuBarRect.right);
 }
 
 TEST_F(Scenario, MenuBarIsDrawnFilledFramedAndTitled) {
@@ -88,14 +88,14 @@ TEST_F(Scenario, MenuBarIsDrawnFilledFramedAndTitled) {
     const char* const titles[menuCount] = {"   ",      "  File  ",     "  Edit ", "  View  ",
                                            "  Text  ", "  Database  ", "  Help  "};
     for (int m = 0; m < menuCount; ++m)
-        EXPECT_STREQ(menuTable[m].title, titles[m]);
+        EXPECT_STREQ(session().menus.menuTable[m].title, titles[m]);
     for (int m = 1; m < menuCount; ++m)
-        EXPECT_GT(textPixels(menuTable[m].titleRect), 10) << "title " << menuTable[m].title;
+        EXPECT_GT(textPixels(session().menus.menuTable[m].titleRect), 10) << "title " << session().menus.menuTable[m].title;
     // The About title is three blanks; the symbol is drawn over them.
-    EXPECT_GT(textPixels(menuTable[0].titleRect), 5);
+    EXPECT_GT(textPixels(session().menus.menuTable[0].titleRect), 5);
     // Nothing is open after start-up.
-    EXPECT_EQ(openMenu, -1);
-    EXPECT_EQ(hilitedItem, -1);
+    EXPECT_EQ(session().menus.openMenu, -1);
+    EXPECT_EQ(session().menus.hilitedItem, -1);
 }
 
 TEST_F(Scenario, DimmingTurnsEveryOtherPixelIntoTheFillColour) {
@@ -131,13 +131,13 @@ TEST_F(Scenario, PullDownShowsItsItemsAndDimsTheOnesThatCannotBeChosen) {
     menuscript::layout(); // boots once; not after the pull-down is open
     bootProgram();
     const ScreenShot before = captureScreen();
-    switchMenu(1);
+    switchMenu(session().menus, 1);
     savePng("file-pull-down");
     // Enabled items are drawn solid; dimmed ones have no two text pixels side
     // by side. Which are which is the command table's.
     const std::vector<const Command*> commands = commandsOf(1);
-    ASSERT_EQ(menuTable[1].itemCount, static_cast<int16>(commands.size()));
-    for (int i = 0; i < menuTable[1].itemCount; ++i) {
+    ASSERT_EQ(session().menus.menuTable[1].itemCount, static_cast<int16>(commands.size()));
+    for (int i = 0; i < session().menus.menuTable[1].itemCount; ++i) {
         SCOPED_TRACE(commands[i]->label);
         const Rect slot = menuscript::itemSlot(1, i);
         int adjacent = 0;
@@ -153,7 +153,7 @@ TEST_F(Scenario, PullDownShowsItsItemsAndDimsTheOnesThatCannotBeChosen) {
     // Each slot shows its command's label: the label drawn afresh in an empty
     // slot, and dimmed when the command is, gives the same pixels.
     const ScreenShot shown = captureScreen();
-    for (int i = 0; i < menuTable[1].itemCount; ++i) {
+    for (int i = 0; i < session().menus.menuTable[1].itemCount; ++i) {
         SCOPED_TRACE(commands[i]->label);
         const Rect slot = menuscript::itemSlot(1, i);
         KitPort port;
@@ -175,7 +175,7 @@ TEST_F(Scenario, PullDownShowsItsItemsAndDimsTheOnesThatCannotBeChosen) {
                              static_cast<int16>(slot.bottom - 1)};
         EXPECT_TRUE(screenMatches("file-pull-down-label", shown, inside));
     }
-    switchMenu(-1);
+    switchMenu(session().menus, -1);
     EXPECT_TRUE(screenMatches("file-pull-down-closed", before));
 }
 
@@ -186,12 +186,12 @@ TEST(MenuBarDeathTest, PullDownLargerThanTheSaveUnderBufferIsFatal) {
     auto openFileWithRoom = [](int32 spare) {
         headless::reset();
         bootProgram();
-        Rect saved = menuTable[1].pullDownRect;
+        Rect saved = session().menus.menuTable[1].pullDownRect;
         saved.right = static_cast<int16>(saved.right + 1);
         saved.bottom = static_cast<int16>(saved.bottom + 1);
         screenLook.saveUnder.size = kitImageSize(&saved) + spare;
-        switchMenu(1);
-        switchMenu(-1);
+        switchMenu(session().menus, 1);
+        switchMenu(session().menus, -1);
     };
     EXPECT_EXIT(openFileWithRoom(-1), ::testing::ExitedWithCode(0),
                 "Abormal End Error #100\n    Image save buffer too small");

@@ -26,8 +26,8 @@ inline const Layout& layout() {
         headless::reset();
         bootProgram();
         Layout g;
-        std::memcpy(g.table, menuTable, sizeof g.table);
-        g.bar = menuBarRect;
+        std::memcpy(g.table, session().menus.menuTable, sizeof g.table);
+        g.bar = session().menus.menuBarRect;
         g.message = dialogLayouts.messageLayout;
         headless::reset();
         return g;

@@ -57,7 +57,7 @@ TEST_F(Scenario, PressRightOfTheLastTitleOpensNothing) {
     moveTo(emptyBar());
     check([&] { before = captureScreen(); });
     headless::press();
-    check([] { EXPECT_EQ(openMenu, -1); });
+    check([] { EXPECT_EQ(session().menus.openMenu, -1); });
     headless::release();
     headless::wait(1);
     check([&] {
@@ -78,11 +78,11 @@ TEST_F(Scenario, DimmedOpenProjectIsNeverHighlightedNorChosen) {
     check([&] { before = captureScreen(); });
     headless::press();
     moveTo(itemNamed("file.pageSetup"));
-    check([] { EXPECT_EQ(hilitedItem, positionOf("file.pageSetup")); });
+    check([] { EXPECT_EQ(session().menus.hilitedItem, positionOf("file.pageSetup")); });
     moveTo(itemNamed("file.openProject"));
     check([] {
-        EXPECT_EQ(openMenu, menuTitled("File"));
-        EXPECT_EQ(hilitedItem, -1) << "the highlight of Page Setup stays or moves to Open";
+        EXPECT_EQ(session().menus.openMenu, menuTitled("File"));
+        EXPECT_EQ(session().menus.hilitedItem, -1) << "the highlight of Page Setup stays or moves to Open";
         EXPECT_FALSE(raisedAt(slotNamed("file.openProject")));
         EXPECT_FALSE(raisedAt(slotNamed("file.pageSetup")));
     });
@@ -90,7 +90,7 @@ TEST_F(Scenario, DimmedOpenProjectIsNeverHighlightedNorChosen) {
     headless::wait(1);
     moveTo(title(menuTitled("File")));
     check([&] {
-        EXPECT_EQ(openMenu, -1);
+        EXPECT_EQ(session().menus.openMenu, -1);
         EXPECT_TRUE(screenMatches("dimmed-item-released", before));
     });
     headless::key(27);
@@ -106,8 +106,8 @@ TEST_F(Scenario, ReleaseOverExitChoosesFileItemSix) {
         EXPECT_EQ(inHand().commandClass, classMenu);
         EXPECT_EQ(inHand().menu, menuOf("file.exit"));
         EXPECT_EQ(inHand().item, positionOf("file.exit"));
-        EXPECT_EQ(openMenu, -1);
-        EXPECT_EQ(hilitedItem, -1);
+        EXPECT_EQ(session().menus.openMenu, -1);
+        EXPECT_EQ(session().menus.hilitedItem, -1);
     });
     confirmExit();
     EXPECT_EQ(runProgram(), 0);
@@ -122,8 +122,8 @@ TEST_F(Scenario, DraggingAcrossTitlesRestoresTheScreenUnderTheFirstPullDown) {
     moveTo(itemNamed("file.makePrg"));
     moveTo(title(menuTitled("Edit")));
     check([&] {
-        EXPECT_EQ(openMenu, menuTitled("Edit"));
-        EXPECT_EQ(hilitedItem, -1);
+        EXPECT_EQ(session().menus.openMenu, menuTitled("Edit"));
+        EXPECT_EQ(session().menus.hilitedItem, -1);
         savePng("dragged-to-edit");
         // File's pull-down is gone, and with it its highlight; Edit's title and
         // pull-down now cover part of that place.
@@ -170,7 +170,7 @@ TEST_F(Scenario, CtrlCWithNothingHighlightedChoosesNothingAndDoesNotQuit) {
     headless::key(ctrlC);
     headless::release();
     check([&] {
-        EXPECT_EQ(openMenu, -1);
+        EXPECT_EQ(session().menus.openMenu, -1);
         EXPECT_TRUE(screenMatches("ctrl-c-closed", before));
         bellsBefore = bellsRung();
     });
@@ -192,14 +192,14 @@ TEST_F(Scenario, EscapeDoesNothingWhileAPullDownIsOpen) {
     moveTo(itemNamed("file.exit"));
     headless::key(27);
     check([] {
-        EXPECT_EQ(openMenu, menuTitled("File"));
-        EXPECT_EQ(hilitedItem, positionOf("file.exit"));
+        EXPECT_EQ(session().menus.openMenu, menuTitled("File"));
+        EXPECT_EQ(session().menus.hilitedItem, positionOf("file.exit"));
     });
     moveTo(offEverything);
     headless::release();
     headless::wait(1);
     check([&] {
-        EXPECT_EQ(openMenu, -1);
+        EXPECT_EQ(session().menus.openMenu, -1);
         EXPECT_TRUE(screenMatches("escape-in-menu", before));
         bellsBefore = bellsRung();
     });
@@ -220,13 +220,13 @@ TEST_F(Scenario, BelowTheLastItemByLessThanASlotKeepsThePullDownOpen) {
     moveTo(itemNamed("file.exit"));
     headless::move(strip.left + 10, static_cast<int16>(strip.bottom - 1));
     check([] {
-        EXPECT_EQ(openMenu, menuTitled("File"));
-        EXPECT_EQ(hilitedItem, -1) << "the strip belongs to no item";
+        EXPECT_EQ(session().menus.openMenu, menuTitled("File"));
+        EXPECT_EQ(session().menus.hilitedItem, -1) << "the strip belongs to no item";
     });
     headless::move(strip.left + 10, static_cast<int16>(strip.bottom + 2));
     headless::wait(1);
     check([&] {
-        EXPECT_EQ(openMenu, -1);
+        EXPECT_EQ(session().menus.openMenu, -1);
         EXPECT_TRUE(screenMatches("below-the-strip", before));
     });
     headless::release();
@@ -240,17 +240,17 @@ TEST_F(Scenario, ReleaseOverTheOpenTitleKeepsThePullDownOpenWithTheButtonUp) {
     moveTo(title(menuTitled("File")));
     headless::press();
     headless::release();
-    check([] { EXPECT_EQ(openMenu, menuTitled("File")); });
+    check([] { EXPECT_EQ(session().menus.openMenu, menuTitled("File")); });
     // With the button up the highlight does not follow the pointer...
     moveTo(itemNamed("file.pageSetup"));
     check([] {
-        EXPECT_EQ(openMenu, menuTitled("File"));
-        EXPECT_EQ(hilitedItem, -1);
+        EXPECT_EQ(session().menus.openMenu, menuTitled("File"));
+        EXPECT_EQ(session().menus.hilitedItem, -1);
     });
     // ...a press over an item highlights it and its release chooses it.
     moveTo(itemNamed("file.exit"));
     headless::press();
-    check([] { EXPECT_EQ(hilitedItem, positionOf("file.exit")); });
+    check([] { EXPECT_EQ(session().menus.hilitedItem, positionOf("file.exit")); });
     headless::release();
     headless::wait(1);
     check([] {
@@ -286,7 +286,7 @@ TEST_F(Scenario, WithTheButtonUpLeavingThePullDownOrTheTitleClosesWithoutAComman
         headless::wait(1);
         moveTo(offEverything);
         check([&] {
-            EXPECT_EQ(openMenu, -1);
+            EXPECT_EQ(session().menus.openMenu, -1);
             EXPECT_TRUE(screenMatches("closed-with-button-up", before));
             bellsBefore = bellsRung();
         });

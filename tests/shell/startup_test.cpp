@@ -169,13 +169,13 @@ TEST_F(StartUp, WithoutAPointerOnlyTheKeyboardWorks) {
     headless::key('r');
     headless::key(27);
     EXPECT_EQ(runProgram(), 0);
-    EXPECT_EQ(shellState.inputDevice, 0);
+    EXPECT_EQ(session().shell.inputDevice, 0);
     EXPECT_EQ(bellsRung(), 1);
 }
 
 TEST_F(StartUp, MouseDriverChosenFirst) {
     runToFirstPass();
-    EXPECT_EQ(shellState.inputDevice, 0x01);
+    EXPECT_EQ(session().shell.inputDevice, 0x01);
 }
 
 } // namespace

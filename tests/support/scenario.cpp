@@ -74,9 +74,10 @@ int runProgram() {
 
 void bootProgram() {
     resetProgramState();
-    startUp(startSession().editor);
-    completeStartUp();
-    shellState.eventMask = 0x83; // as the entry sets it before its loop
+    Session& booted = startSession();
+    startUp(booted);
+    completeStartUp(booted);
+    booted.shell.eventMask = 0x83; // as the entry sets it before its loop
 }
 
 uint8 pixelAt(int x, int y) {
