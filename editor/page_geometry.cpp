@@ -38,6 +38,21 @@ int16 windowHeight(const View& view) {
     return static_cast<int16>(view.window.bottom - view.window.top);
 }
 
+namespace {
+
+// Round to the nearest whole pixel, halves up, as roundPixel, within limits
+// that no move can push out of 64 bits.
+std::int64_t roundWide(float v) {
+    constexpr float limit = 4.0e18f;
+    if (std::isnan(v)) return 0;
+    if (v > limit) return static_cast<std::int64_t>(limit);
+    if (v < -limit) return -static_cast<std::int64_t>(limit);
+    const auto t = static_cast<std::int64_t>(v);
+    return v >= static_cast<double>(t) + 0.5 ? t + 1 : t;
+}
+
+} // namespace
+
 int16 roundPixel(float v) {
     // Far outside the screen any value behaves alike; clamping keeps the
     // truncation below defined for views zoomed far in.
@@ -64,12 +79,32 @@ Rect inchesToPixels(const View& view, const InchRect& r) {
             roundPixel((r.right - v.left) * fx), roundPixel((r.bottom - v.top) * fy)};
 }
 
+WideRect inchesToWidePixels(const View& view, const InchRect& r) {
+    const InchRect& v = view.inches;
+    const float fx = windowWidth(view) / (v.right - v.left);
+    const float fy = windowHeight(view) / (v.bottom - v.top);
+    return {roundWide((r.left - v.left) * fx), roundWide((r.top - v.top) * fy),
+            roundWide((r.right - v.left) * fx), roundWide((r.bottom - v.top) * fy)};
+}
+
+int16 narrowed(std::int64_t v) {
+    if (v > 32767) return 32767;
+    if (v < -32768) return -32768;
+    return static_cast<int16>(v);
+}
+
+Rect narrowed(const WideRect& r) {
+    return {narrowed(r.left), narrowed(r.top), narrowed(r.right), narrowed(r.bottom)};
+}
+
 InchRect inchesOf(const FormObject& o) {
     return {o.left, o.top, o.right, o.bottom};
 }
 
-void placeAtPixels(const View& view, FormObject& object, const Rect& pixels) {
-    const InchRect r = pixelsToInches(view, pixels.left, pixels.top, pixels.right, pixels.bottom);
+void placeAtPixels(const View& view, FormObject& object, const WideRect& pixels) {
+    const InchRect r =
+        pixelsToInches(view, static_cast<float>(pixels.left), static_cast<float>(pixels.top),
+                       static_cast<float>(pixels.right), static_cast<float>(pixels.bottom));
     object.left = r.left, object.top = r.top, object.right = r.right, object.bottom = r.bottom;
 }
 
@@ -88,18 +123,22 @@ int16 hitBand(LineStyle style) {
     return s < 4 ? int16{3} : static_cast<int16>(s - 1);
 }
 
-Rect pixelRect(const View& view, const FormObject& o) {
-    Rect r = inchesToPixels(view, inchesOf(o));
+WideRect widePixelRect(const View& view, const FormObject& o) {
+    WideRect r = inchesToWidePixels(view, inchesOf(o));
     if (o.kind != ObjectKind::line) return r;
     const int16 band = hitBand(o.lineStyle);
     if (o.right == o.left) {
-        r.left = static_cast<int16>(r.left - band);
-        r.right = static_cast<int16>(r.right + band);
+        r.left -= band;
+        r.right += band;
     } else {
-        r.top = static_cast<int16>(r.top - band);
-        r.bottom = static_cast<int16>(r.bottom + band);
+        r.top -= band;
+        r.bottom += band;
     }
     return r;
+}
+
+Rect pixelRect(const View& view, const FormObject& o) {
+    return narrowed(widePixelRect(view, o));
 }
 
 bool snapPoint(const Grid& grid, const View& view, int16* x, int16* y) {
