@@ -1,12 +1,12 @@
 # Fails when a source file includes a header of a folder above its own. The
 # folders stand in layers, each using only those before it:
-#   kit -> services -> dialogs -> editor -> codegen -> menus -> shell
+#   kit -> services -> dialogs -> editor -> codegen -> print -> menus -> shell
 # Run as: cmake -DROOT=<source tree> -P tools/check_layers.cmake
 if(NOT DEFINED ROOT)
   message(FATAL_ERROR "check_layers: pass -DROOT=<source tree>")
 endif()
 
-set(layers kit services dialogs editor codegen menus shell)
+set(layers kit services dialogs editor codegen print menus shell)
 set(problems "")
 foreach(folder IN LISTS layers)
   list(FIND layers ${folder} own)
