@@ -195,9 +195,9 @@ bool Lexer::next(Token& t, ReadFailure& failure) {
 std::string describe(const Token& t) {
     switch (t.kind) {
     case Tok::end:
-        return "the end of the program";
+        return "end of program";
     case Tok::newline:
-        return "the end of the line";
+        return "end of line";
     case Tok::name:
     case Tok::number:
         return t.text;
