@@ -5,7 +5,6 @@
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
 
-#include <cstring>
 #include <strings.h>
 
 namespace {
