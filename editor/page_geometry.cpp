@@ -54,14 +54,8 @@ std::int64_t roundWide(float v) {
 } // namespace
 
 int16 roundPixel(float v) {
-    // Far outside the screen any value behaves alike; clamping keeps the
-    // truncation below defined for views zoomed far in.
-    if (std::isnan(v)) return 0;
-    if (v > 32767.0f) return 32767;
-    if (v < -32768.0f) return -32768;
-    const int32 t = static_cast<int32>(v);
-    if (v >= t + 0.5) return static_cast<int16>(t < 32767 ? t + 1 : t);
-    return static_cast<int16>(t);
+    // Far outside the screen any value behaves alike: held at the 16-bit limits.
+    return narrowed(roundWide(v));
 }
 
 InchRect pixelsToInches(const View& view, float x1, float y1, float x2, float y2) {
@@ -69,14 +63,6 @@ InchRect pixelsToInches(const View& view, float x1, float y1, float x2, float y2
     const float fx = (v.right - v.left) / windowWidth(view);
     const float fy = (v.bottom - v.top) / windowHeight(view);
     return {x1 * fx + v.left, y1 * fy + v.top, x2 * fx + v.left, y2 * fy + v.top};
-}
-
-Rect inchesToPixels(const View& view, const InchRect& r) {
-    const InchRect& v = view.inches;
-    const float fx = windowWidth(view) / (v.right - v.left);
-    const float fy = windowHeight(view) / (v.bottom - v.top);
-    return {roundPixel((r.left - v.left) * fx), roundPixel((r.top - v.top) * fy),
-            roundPixel((r.right - v.left) * fx), roundPixel((r.bottom - v.top) * fy)};
 }
 
 WideRect inchesToWidePixels(const View& view, const InchRect& r) {
@@ -95,6 +81,10 @@ int16 narrowed(std::int64_t v) {
 
 Rect narrowed(const WideRect& r) {
     return {narrowed(r.left), narrowed(r.top), narrowed(r.right), narrowed(r.bottom)};
+}
+
+Rect inchesToPixels(const View& view, const InchRect& r) {
+    return narrowed(inchesToWidePixels(view, r));
 }
 
 InchRect inchesOf(const FormObject& o) {
