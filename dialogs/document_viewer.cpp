@@ -152,7 +152,7 @@ void drawDocLines(int32 first, int32 n) {
         const Rect right{after.x, narrow(y - lh + 1), port.right, narrow(y + 1)};
         kitEraseRect(&left);
         kitEraseRect(&right);
-        at = end + 2;
+        at = docNextLine(docText, viewer.docSize, end);
         y = narrow(y + lh);
     }
 }
