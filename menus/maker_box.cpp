@@ -10,10 +10,8 @@
 #include "services/colour_scheme.h"
 #include "services/screen_helpers.h"
 
-namespace {
-
 // The address is made up; the telephone number is one of those kept for fiction.
-constexpr const char* makerLines[] = {
+const char* const makerLines[7] = {
     "TASSENBY - MERROW",
     "1200 Example Avenue",
     "Springfield, ST 00000",
@@ -22,8 +20,6 @@ constexpr const char* makerLines[] = {
     "*M*",
     "ROVAVORORO 3.0a/Clipper 5.0",
 };
-
-} // namespace
 
 void drawMakerBox() {
     Rect& box = messageLayout.boxRect;
