@@ -3,6 +3,7 @@
 #include "kit/file_replace.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,10 +14,18 @@
 
 namespace {
 
+// A reader that keeps a pipe full this long has stopped reading.
+constexpr int stalledWriteMillis = 5000;
+
 bool writeAll(int fd, const char* bytes, size_t size) {
     while (size > 0) {
         const ssize_t n = write(fd, bytes, size);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EAGAIN) { // a non-blocking pipe or device that is full
+            pollfd p = {fd, POLLOUT, 0};
+            if (poll(&p, 1, stalledWriteMillis) <= 0 || !(p.revents & POLLOUT)) return false;
+            continue;
+        }
         if (n <= 0) return false;
         bytes += n;
         size -= static_cast<size_t>(n);
@@ -24,13 +33,14 @@ bool writeAll(int fd, const char* bytes, size_t size) {
     return true;
 }
 
-// Nothing to keep: a device or a pipe takes the bytes as they come.
+// Nothing to keep: a device or a pipe takes the bytes as they come. The open
+// never waits: a FIFO that nobody reads cannot be created.
 FileReplace writeInPlace(const char* path, const char* bytes, size_t size) {
-    std::FILE* out = std::fopen(path, "wb");
-    if (out == nullptr) return FileReplace::cannotCreate;
-    bool ok = std::fwrite(bytes, 1, size, out) == size;
-    ok = std::fflush(out) == 0 && ok;
-    ok = std::fclose(out) == 0 && ok;
+    const int fd =
+        open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) return FileReplace::cannotCreate;
+    bool ok = writeAll(fd, bytes, size);
+    ok = close(fd) == 0 && ok;
     return ok ? FileReplace::replaced : FileReplace::cannotWrite;
 }
 

@@ -14,6 +14,7 @@ enum class FileReplace : int16 {
 };
 
 // A path that is not a plain file (a device, a pipe) is written in place, as
-// there is nothing to keep; a link is followed to the file it names. A failure
+// there is nothing to keep, and opened without waiting: a FIFO that nobody
+// reads gives cannotCreate. A link is followed to the file it names. A failure
 // leaves the old file untouched and no temporary file behind.
 FileReplace replaceFile(const char* path, const char* bytes, size_t size);

@@ -1,10 +1,11 @@
 // Writing the program file: the bytes of test3.prg for a form, a second run
 // replacing the whole file, the result when the file cannot be created or
-// written (the old file then stays byte for byte), and forms that cannot be
-// written. The writer only reports; the box the user sees is the File
-// command's (tests/menus/file_commands_test.cpp).
+// written (the old file then stays byte for byte), FIFOs, and forms that
+// cannot be written. The writer only reports; the box the user sees is the
+// File command's (tests/menus/file_commands_test.cpp).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -226,6 +227,37 @@ TEST_F(ClipperProgram, AFullDiskLeavesTheOldProgramByteForByte) {
     std::vector<std::string> expected = {"test3.prg"};
     if (disk.mounted()) expected.insert(expected.begin(), "filler");
     EXPECT_EQ(namesIn(disk.path()), expected) << "no temporary file left behind";
+}
+
+// Opening a FIFO for writing waits for a reader; a write that waited would
+// freeze the program for good, so each try runs in a child with an alarm.
+TEST_F(ClipperProgram, AFifoIsWrittenOnlyWhileSomeoneReadsIt) {
+    TestForm form;
+    ASSERT_EQ(::mkfifo(programFileName, 0644), 0);
+    const ChildResult unread = runInChild([&] {
+        ::alarm(5);
+        const ProgramWrite got = writeClipperProgram(form.head(), 2, programFileName);
+        std::_Exit(got == ProgramWrite::cannotCreate ? 0 : 1);
+    });
+    EXPECT_EQ(unread.status, 0) << "-1: the write waited for a reader until the alarm";
+    EXPECT_TRUE(fs::is_fifo(programFileName));
+    EXPECT_EQ(namesIn(dir_), std::vector<std::string>{"test3.prg"});
+
+    // With a reader the program goes through the pipe as it is.
+    const int reader = ::open(programFileName, O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const ChildResult read = runInChild([&] {
+        ::alarm(5);
+        const ProgramWrite got = writeClipperProgram(form.head(), 2, programFileName);
+        std::_Exit(got == ProgramWrite::written ? 0 : 1);
+    });
+    EXPECT_EQ(read.status, 0);
+    std::string got(8192, '\0');
+    const ssize_t n = ::read(reader, got.data(), got.size());
+    ::close(reader);
+    got.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    EXPECT_EQ(got, committed("form_portrait.prg"));
+    EXPECT_TRUE(fs::is_fifo(programFileName));
 }
 
 TEST_F(ClipperProgram, AWriteProtectedDiskLeavesTheOldProgram) {
