@@ -1,6 +1,8 @@
 // Replacing a whole file so that a failure never leaves it half-written: the
 // bytes go to a temporary file beside it, which is renamed over it only when
-// every byte, the flush to the disk and the close succeeded.
+// every byte and the flush to the disk succeeded. The temporary has no name
+// until then where the file system allows it, so a killed write leaves
+// nothing; named ones that a killed write left are removed by the next write.
 #pragma once
 
 #include <cstddef>
