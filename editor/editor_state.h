@@ -8,6 +8,7 @@
 
 #include "editor/form_objects.h"
 #include "editor/page_geometry.h"
+#include "editor/page_picture.h"
 #include "kit/kit_types.h"
 
 enum class Tool : int16 { box = 1, circle = 2, line = 3, text = 4 };
@@ -24,8 +25,8 @@ struct NewObjectStyle {
 
 // The status line's and the cross-hair's memory (editor/status_line.cpp).
 struct StatusLineState {
-    Point crosshair;     // screen pixels; (0, 0) lies outside the page window: hidden
-    Point shownPointer;  // screen pixels whose inches the coordinate field shows
+    Point crosshair;    // screen pixels; (0, 0) lies outside the page window: hidden
+    Point shownPointer; // screen pixels whose inches the coordinate field shows
     char coordinates[40] = "";
     char status[128] = "";
 };
@@ -41,6 +42,7 @@ struct Editor {
     Grid grid;
     bool crossTicks = true; // short ticks at the window's edges; else lines across
     StatusLineState statusLine;
+    PagePicture picture; // what the page window shows, for redrawing only what changed
     // the menu commands' answers
     char gridAnswer[80] = "10";
     char fontSearchPattern[256] = "";
