@@ -103,8 +103,13 @@ PixelBox unite(const PixelBox& a, const PixelBox& b) {
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
+bool touching(const PixelBox& a, const PixelBox& b) {
+    return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+
 // Boxes that overlap become one, until none does: each pixel is then drawn
-// once, which the selection marks' exclusive-or needs.
+// once, which the selection marks' exclusive-or needs. Boxes that only touch
+// become one as well, so that an object across both is drawn once.
 void mergeOverlapping(std::vector<PixelBox>& areas) {
     constexpr size_t most = 48; // past this many, one box round them all
     if (areas.size() > most) {
@@ -118,7 +123,7 @@ void mergeOverlapping(std::vector<PixelBox>& areas) {
         merged = false;
         for (size_t i = 0; i < areas.size() && !merged; ++i)
             for (size_t j = i + 1; j < areas.size() && !merged; ++j)
-                if (boxesMeet(areas[i], areas[j])) {
+                if (touching(areas[i], areas[j])) {
                     areas[i] = unite(areas[i], areas[j]);
                     areas.erase(areas.begin() + long(j));
                     merged = true;
