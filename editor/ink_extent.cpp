@@ -1,7 +1,8 @@
-// Bounds of what an object draws. The margins cover the pens the line styles
-// use (up to 8 pixels, a double line's second stroke beside the first) with
-// room to spare; a text's bound comes from its measured width and cell
-// height, since its glyphs reach beyond its box.
+// Bounds of what an object draws. Boxes keep their pens inside their corners
+// and circles their ovals within a pixel of them; a line's pen and a double
+// line's second stroke stand out beside it; a text's bound comes from its
+// measured width and cell height, since its glyphs reach beyond its box. Each
+// margin has a pixel or two to spare.
 #include "editor/ink_extent.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ PixelBox unite(const PixelBox& a, const PixelBox& b) {
 
 // The text's characters as drawTextObject lays them out: measured with the
 // same face, font and cell. The kit inks a run only within half a cell's
-// height around its cells; a whole cell height of margin keeps clear of that.
+// height and two pixels around its cells.
 PixelBox textExtent(const std::string& text, const Rect& c, bool emphasis) {
     const PixelBox frame = around(c, 1);
     const size_t n = std::strlen(text.c_str());
@@ -60,7 +61,7 @@ PixelBox textExtent(const std::string& text, const Rect& c, bool emphasis) {
     kitRestorePort(&saved);
     if (width >= 32767) return everywhere;     // the measure saturates there
     const int32 top = c.bottom - (height - 1); // standing on the box's bottom edge
-    const int32 margin = height + 4;
+    const int32 margin = height / 2 + 3;
     return unite(frame,
                  {c.left - margin, top - margin, c.left + width + margin, top + height + margin});
 }
@@ -76,11 +77,14 @@ PixelBox inkExtent(const View& view, const FormObject& o) {
     if (tooFar(c)) return everywhere;
     switch (o.kind) {
     case ObjectKind::box:
-        return around(c, 12);
+        return around(c, 2);
     case ObjectKind::circle:
-        return around(c, 4);
-    case ObjectKind::line:
-        return around(c, 16);
+        return around(c, 2);
+    case ObjectKind::line: {
+        const int16 s = static_cast<int16>(o.lineStyle);
+        const int32 pen = s >= 5 && s <= 11 ? s - 3 : 1;
+        return around(c, pen / 2 + 1 + pen + 1); // the second stroke and its pen
+    }
     case ObjectKind::text:
         return textExtent(o.text, c, o.emphasis);
     }
@@ -90,7 +94,8 @@ PixelBox inkExtent(const View& view, const FormObject& o) {
 PixelBox marksExtent(const View& view, const FormObject& o) {
     const Rect p = pixelRect(view, o);
     if (tooFar(p)) return everywhere;
-    // The marks are at most 10 pixels on a side, inside the rectangle when it
-    // is ordered; around its corners whatever the order.
-    return around(p, 11);
+    // The marks lie inside the rectangle, or within a mark's size of its
+    // corners when it is not ordered.
+    const bool ordered = p.left <= p.right && p.top <= p.bottom;
+    return around(p, ordered ? 1 : 11);
 }
