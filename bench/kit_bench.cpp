@@ -368,7 +368,7 @@ void redraw_kit(benchmark::State& st) {
     kitRasterReset();
     Editor editor = buildForm(int(st.range(0)));
     for (auto _ : st)
-        redrawPage(editor);
+        redrawWholePage(editor); // redrawPage would find the picture on screen
     st.counters["per_object_us"] =
         benchmark::Counter(double(st.range(0)), benchmark::Counter::kIsIterationInvariantRate |
                                                     benchmark::Counter::kInvert);

@@ -8,6 +8,7 @@
 
 #include "editor/form_objects.h"
 #include "editor/page_geometry.h"
+#include "editor/page_picture.h"
 #include "kit/kit_types.h"
 
 enum class Tool : int16 { box = 1, circle = 2, line = 3, text = 4 };
@@ -41,6 +42,7 @@ struct Editor {
     Grid grid;
     bool crossTicks = true; // short ticks at the window's edges; else lines across
     StatusLineState statusLine;
+    PagePicture picture; // what the page window shows, for redrawing only what changed
     // the menu commands' answers
     char gridAnswer[80] = "10";
     char fontSearchPattern[256] = "";

@@ -4,9 +4,13 @@
 #include "editor/rendering.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "editor/page_geometry.h"
+#include "editor/page_picture.h"
 #include "editor/status_line.h"
 #include "kit/kit.h"
 #include "services/port_cover.h"
@@ -172,6 +176,13 @@ void drawLineObject(const Rect& port, const Rect& corners, LineStyle style) {
     kitRestorePort(&saved);
 }
 
+Point textCell(size_t characters, const Rect& corners) {
+    const int32 span = corners.right - corners.left;
+    const uint32 cell = span > 0 ? static_cast<uint32>(span) / static_cast<uint32>(characters) : 0;
+    return {static_cast<int16>(cell > 32767 ? 32767 : cell),
+            static_cast<int16>(corners.bottom - corners.top)};
+}
+
 void drawTextObject(const Rect& port, const std::string& text, const Rect& corners, bool emphasis) {
     KitPort saved;
     kitSavePort(&saved);
@@ -187,10 +198,8 @@ void drawTextObject(const Rect& port, const std::string& text, const Rect& corne
     kitPenColour(8);
     // A text with no characters has no character size: its frame alone shows it.
     if (n > 0) {
-        const int32 span = c.x2 - c.x1;
-        const uint32 cell = span > 0 ? static_cast<uint32>(span) / static_cast<uint32>(n) : 0;
-        kitTextSize(static_cast<int16>(cell > 32767 ? 32767 : cell),
-                    static_cast<int16>(c.y2 - c.y1));
+        const Point cell = textCell(n, corners);
+        kitTextSize(cell.x, cell.y);
         kitTextAlign(0, 1);
         kitMoveTo(c.x1, c.y2);
         // The kit draws at most 127 characters a call and leaves the pen at the
@@ -209,7 +218,10 @@ void drawTextObject(const Rect& port, const std::string& text, const Rect& corne
     kitRestorePort(&saved);
 }
 
-void drawGrid(Editor& editor) {
+namespace {
+
+// The grid's rows from..to-1 (window pixels); the whole grid from 0 to past its end.
+void drawGridRows(Editor& editor, int32 from, int32 to) {
     const int16 spacing = editor.grid.spacing;
     if (editor.grid.hidden || spacing < 3) return;
     moveCrosshair(editor, {0, 0});
@@ -223,10 +235,17 @@ void drawGrid(Editor& editor) {
     const int16 w = static_cast<int16>(window.right - window.left);
     const int16 h = static_cast<int16>(window.bottom - window.top);
     const int16 across = static_cast<int16>(w >= 0 ? w / spacing + 1 : 0);
-    for (int32 y = 0; y <= h; y += spacing)
+    const int32 first = from <= 0 ? 0 : (from + spacing - 1) / spacing * spacing;
+    for (int32 y = first; y <= h && y < to; y += spacing)
         kitDrawPointRow(0, static_cast<int16>(y), spacing, across);
     kitShowCursor();
     kitRestorePort(&saved);
+}
+
+} // namespace
+
+void drawGrid(Editor& editor) {
+    drawGridRows(editor, 0, INT32_MAX);
 }
 
 void drawSelectionMarks(const View& view, const FormObject& object, int16 colour) {
@@ -270,13 +289,11 @@ void drawFormObject(const View& view, const FormObject& o) {
     }
 }
 
-void redrawPage(Editor& editor, int from) {
-    kitHideCursor();
-    moveCrosshair(editor, {0, 0});
-    KitPort saved;
-    kitSavePort(&saved);
-    kitRasterOp(kitOpReplaceTransparent);
-    coverRect(editor.view.window);
+namespace {
+
+// The redraw in the page window's port: from the first object, the window
+// cleared and the grid first; the selection's marks last.
+void drawFrom(Editor& editor, int from) {
     if (from <= 0) {
         clearPort();
         drawGrid(editor);
@@ -287,6 +304,109 @@ void redrawPage(Editor& editor, int from) {
     if (const FormObject* selected = form.selection()) {
         kitRasterOp(kitOpXorTransparent);
         drawSelectionMarks(editor.view, *selected, 11);
+    }
+}
+
+// The same inside one area of the window, with only the objects that reach
+// into it: what the whole redraw leaves there.
+void drawArea(Editor& editor, const PixelBox& a, const std::vector<PixelBox>& extents) {
+    const Rect clip = {static_cast<int16>(a.x0), static_cast<int16>(a.y0), static_cast<int16>(a.x1),
+                       static_cast<int16>(a.y1)};
+    kitClipRect(&clip);
+    kitRasterOp(kitOpReplaceTransparent);
+    clearPort();
+    drawGridRows(editor, a.y0, a.y1);
+    const Form& form = editor.form;
+    for (size_t i = 0; i < form.objects.size(); ++i)
+        if (boxesMeet(extents[i], a)) drawFormObject(editor.view, form.objects[i]);
+    if (const FormObject* selected = form.selection()) {
+        kitRasterOp(kitOpXorTransparent);
+        drawSelectionMarks(editor.view, *selected, 11);
+    }
+    kitClipRect(nullptr);
+}
+
+bool drawsOnScreen(const KitPort& port) {
+    return (port.bitmap == nullptr || port.bitmap == kitScreenBitmap()) && !port.clipOn;
+}
+
+// Whether the window shows the objects before `from`, as kept, without the
+// selection's marks: then drawing the rest over them gives the whole picture.
+bool showsObjectsBelow(Editor& editor, int from) {
+    PagePicture& picture = editor.picture;
+    const std::vector<FormObject>& was = picture.form.objects;
+    const std::vector<FormObject>& now = editor.form.objects;
+    if (from > static_cast<int>(now.size()) || was.size() != static_cast<size_t>(from))
+        return false;
+    for (size_t i = 0; i < was.size(); ++i)
+        if (!sameObject(was[i], now[i])) return false;
+    if (const FormObject* marked = picture.form.selection()) {
+        // Taken off the copy as the deselection took them off the screen.
+        KitBitmap copy = *kitScreenBitmap();
+        copy.pixels = picture.pixels.data();
+        KitPort saved;
+        kitSavePort(&saved);
+        kitPortBitmap(&copy);
+        kitClipRect(nullptr);
+        kitRasterOp(kitOpXorTransparent);
+        drawSelectionMarks(picture.view, *marked, 11);
+        kitRestorePort(&saved);
+    }
+    return windowMatches(picture);
+}
+
+} // namespace
+
+void redrawWholePage(Editor& editor, int from) {
+    kitHideCursor();
+    moveCrosshair(editor, {0, 0});
+    KitPort saved;
+    kitSavePort(&saved);
+    kitRasterOp(kitOpReplaceTransparent);
+    coverRect(editor.view.window);
+    drawFrom(editor, from);
+    if (from <= 0 && drawsOnScreen(saved))
+        keepWhole(editor.picture, editor.form, editor.view, editor.grid, saved.dashStyle);
+    else
+        editor.picture.kept = false;
+    kitRestorePort(&saved);
+    kitShowCursor();
+}
+
+void redrawPage(Editor& editor, int from) {
+    PagePicture& picture = editor.picture;
+    kitHideCursor();
+    moveCrosshair(editor, {0, 0});
+    KitPort saved;
+    kitSavePort(&saved);
+    kitRasterOp(kitOpReplaceTransparent);
+    coverRect(editor.view.window);
+    const bool applies =
+        drawsOnScreen(saved) && pictureApplies(picture, editor.view, editor.grid, saved.dashStyle);
+    if (from > 0) {
+        // Over what the window shows, whatever that is; the picture stays
+        // known when that was the objects below.
+        const bool known = applies && showsObjectsBelow(editor, from);
+        drawFrom(editor, from);
+        if (known)
+            keepDrawnOver(picture, editor.form, static_cast<size_t>(from));
+        else
+            picture.kept = false;
+    } else if (!applies) {
+        drawFrom(editor, 0);
+        if (drawsOnScreen(saved))
+            keepWhole(picture, editor.form, editor.view, editor.grid, saved.dashStyle);
+        else
+            picture.kept = false;
+    } else {
+        RedrawPlan plan = planRedraw(picture, editor.form);
+        if (plan.whole) {
+            drawFrom(editor, 0);
+        } else {
+            for (const PixelBox& a : plan.areas)
+                drawArea(editor, a, plan.extents);
+        }
+        keepPlanned(picture, editor.form, std::move(plan));
     }
     kitRestorePort(&saved);
     kitShowCursor();
