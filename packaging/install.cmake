@@ -49,12 +49,11 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME rovavororo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "designer for one printed letter-size page")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "designer for one printed letter-size page
- RovavoRoro lays out one printed letter-size page, portrait or landscape, on a
- 640 x 480, 16-colour screen with pull-down menus, dialog boxes and a tool box:
- boxes, circles, lines and one-line texts, snapped to a grid. It writes the
- layout as a Clipper program that prints the same page, and draws the page
- such a program prints as a PDF or PNG file.")
+# The synopsis comes from the summary; cpack indents the lines below it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "RovavoRoro lays out one printed letter-size page, portrait or landscape, on a
+640 x 480, 16-colour screen with pull-down menus, dialog boxes and a tool box:
+boxes, circles, lines and one-line texts, snapped to a grid. It writes the
+layout as a Clipper program that prints the same page.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -65,3 +64,19 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "RovavoRoro maintainers <maintainers@users.n
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
   GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 include(CPack)
+
+# The options without a display, and the package's contents (cpack takes a
+# few seconds; not for the sanitizer or fuzz builds, whose binary no package ships).
+enable_testing()
+add_test(NAME install_options COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/options.sh
+  $<TARGET_FILE:rovavororo> ${PROJECT_VERSION})
+if(NOT ROVAVO_SANITIZE AND NOT ROVAVO_FUZZ)
+  add_test(NAME install_package COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/package.sh
+    ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
+  set_tests_properties(install_package PROPERTIES TIMEOUT 300)
+endif()
+
+# The README's picture of the editing screen (tools/readme_pictures.sh).
+add_executable(readme_screen EXCLUDE_FROM_ALL tools/readme_screen.cpp)
+target_include_directories(readme_screen PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(readme_screen PRIVATE app kit_core kit_headless input_script)
