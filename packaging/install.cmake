@@ -21,6 +21,7 @@ target_link_libraries(make_icon PRIVATE app kit_core kit_headless)
 set(ROVAVO_ICON ${CMAKE_BINARY_DIR}/packaging/rovavororo.png)
 # The manual page and the changelog gzipped without a time stamp, as Debian wants.
 set(ROVAVO_MAN ${CMAKE_BINARY_DIR}/packaging/rovavororo.1.gz)
+configure_file(packaging/rovavororo.1.in ${CMAKE_BINARY_DIR}/packaging/rovavororo.1 @ONLY)
 configure_file(packaging/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
 set(ROVAVO_CHANGELOG ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
 add_custom_command(OUTPUT ${ROVAVO_ICON}
@@ -29,8 +30,8 @@ add_custom_command(OUTPUT ${ROVAVO_ICON}
   DEPENDS make_icon data/VRNPCX.PCX
   COMMENT "Drawing the icon from the tool box" VERBATIM)
 add_custom_command(OUTPUT ${ROVAVO_MAN}
-  COMMAND sh -c "gzip -9nc '${CMAKE_SOURCE_DIR}/packaging/rovavororo.1' > '${ROVAVO_MAN}'"
-  DEPENDS packaging/rovavororo.1 VERBATIM)
+  COMMAND sh -c "gzip -9nc '${CMAKE_BINARY_DIR}/packaging/rovavororo.1' > '${ROVAVO_MAN}'"
+  DEPENDS ${CMAKE_BINARY_DIR}/packaging/rovavororo.1 VERBATIM)
 add_custom_command(OUTPUT ${ROVAVO_CHANGELOG}
   COMMAND sh -c "gzip -9nc '${CMAKE_BINARY_DIR}/packaging/changelog' > '${ROVAVO_CHANGELOG}'"
   DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog VERBATIM)
