@@ -54,11 +54,14 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "designer for one printed letter-size page
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "RovavoRoro lays out one printed letter-size page, portrait or landscape, on a
 640 x 480, 16-colour screen with pull-down menus, dialog boxes and a tool box:
 boxes, circles, lines and one-line texts, snapped to a grid. It writes the
-layout as a Clipper program that prints the same page.")
+layout as a Clipper program that prints the same page, and draws the page
+such a program prints as a PDF or PNG file.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Besides the libraries: the font the print command sets texts in.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-urw-base35)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "RovavoRoro maintainers <maintainers@users.noreply.c-seed-3713a61f.example>")

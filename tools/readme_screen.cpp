@@ -1,9 +1,11 @@
 // The README's picture of the editing screen: the program on the headless
 // backend, driven as a person would draw a small invoice (boxes, lines and
-// texts), written as a PNG through the screen's colour registers.
-//   usage: readme_screen DATA-DIR OUT.png   (tools/readme_pictures.sh runs it)
+// texts), written as a PNG through the screen's colour registers, and the
+// form written as File > Make PRG File writes it, for the printed page.
+//   usage: readme_screen DATA-DIR OUT.png OUT.prg   (tools/readme_pictures.sh runs it)
 #include <cstdio>
 
+#include "codegen/clipper_writer.h"
 #include "kit/data_files.h"
 #include "kit/kit.h"
 #include "shell/main_loop.h"
@@ -33,8 +35,8 @@ void text(int16 x, int16 y, const char* typed) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: readme_screen DATA-DIR OUT.png\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: readme_screen DATA-DIR OUT.png OUT.prg\n");
         return 2;
     }
     headless::reset();
@@ -60,10 +62,15 @@ int main(int argc, char** argv) {
     text(470, 400, "43.50");
     headless::move(620, 470);
     int16 written = -1;
-    headless::call([&] { written = kitSaveScreenPng(argv[2]); });
+    headless::call([&] {
+        written = kitSaveScreenPng(argv[2]);
+        if (writeClipperProgram(session.editor.form, argv[3]) != ProgramWrite::written)
+            written = -1;
+    });
     headless::key(27);
     resetProgramState();
     programMain(session);
-    if (written != 0) std::fprintf(stderr, "readme_screen: %s not written\n", argv[2]);
+    if (written != 0)
+        std::fprintf(stderr, "readme_screen: %s or %s not written\n", argv[2], argv[3]);
     return written == 0 ? 0 : 1;
 }

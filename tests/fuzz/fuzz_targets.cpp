@@ -7,7 +7,7 @@ const FuzzTarget fuzzTargets[] = {
     {"pcx_picture", fuzzPcxPicture},       {"dos_paths", fuzzDosPaths},
     {"input_field", fuzzInputField},       {"clipper_writer", fuzzClipperWriter},
     {"program_script", fuzzProgramScript}, {"document_lines", fuzzDocumentLines},
-    {"file_paths", fuzzFilePaths},
+    {"file_paths", fuzzFilePaths},         {"print_program", fuzzPrintProgram},
 };
 const size_t fuzzTargetCount = sizeof fuzzTargets / sizeof fuzzTargets[0];
 

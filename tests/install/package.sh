@@ -3,7 +3,8 @@
 # makes rovavororo_VERSION_ARCH.deb holding exactly the program, its data, the
 # desktop entry, the icon (192 x 192), the manual page and the package's
 # documents under /usr; its dependencies are computed from the binary (SDL2
-# among them); lintian finds no error.
+# and cairo among them) and name the print command's font; lintian finds no
+# error.
 #
 # usage: package.sh <build-dir> <version>
 set -uo pipefail
@@ -41,7 +42,9 @@ files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./|/|' | s
 $(diff <(echo "$expected") <(echo "$files"))"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-grep -q 'libsdl2-2\.0-0' <<<"$depends" || fail "Depends lacks SDL2: $depends"
+for dep in 'libsdl2-2\.0-0' 'libcairo2' 'fonts-urw-base35'; do
+    grep -q "$dep" <<<"$depends" || fail "Depends lacks $dep: $depends"
+done
 dpkg-deb -x "$deb" "$tmp/root"
 [ "$(identify -format '%wx%h' "$tmp/root/usr/share/icons/hicolor/192x192/apps/rovavororo.png")" = 192x192 ] ||
     fail "the icon is not 192 x 192"
