@@ -2,7 +2,7 @@
 # The options of the shipped binary, without a display: --help and --version
 # answer on standard output with status 0 and start nothing (no loading line,
 # which start-up prints first); anything else is refused with the usage on
-# standard error and status 2.
+# standard error and status 2, but for the print command, which answers itself.
 #
 # usage: options.sh <path-to-rovavororo> <version>
 set -uo pipefail
@@ -24,6 +24,7 @@ cases=(
     "--help --version|2||unknown argument '--version'"
     "--version now|2||unknown argument 'now'"
     "form.prg|2||unknown argument 'form.prg'"
+    "print|2||PROGRAM OUT\.pdf.OUT\.png" # the print command's own usage
 )
 for row in "${cases[@]}"; do
     IFS='|' read -r args want_status want_out want_err <<<"$row"
