@@ -16,9 +16,10 @@ packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev
   hershey-fonts-data console-setup-linux xfonts-base libcairo2-dev libfontconfig-dev
   libfreetype-dev fonts-urw-base35)
 # The tests: GoogleTest, the real-window tests' X server, tools and window
-# manager (full screen), the printed page's PDF reader and the package check.
-test_packages=(libgtest-dev xvfb xdotool x11-apps x11-utils imagemagick python3 openbox
-  poppler-utils lintian)
+# manager (full screen), the keyboard map tools, the printed page's PDF reader
+# and the package check.
+test_packages=(libgtest-dev xvfb xdotool x11-apps x11-xkb-utils x11-utils imagemagick python3
+  openbox poppler-utils lintian)
 # The benchmarks, run beside SDL2_gfx under a private X server.
 bench_packages=(libbenchmark-dev libsdl2-gfx-dev xvfb xdotool)
 # Only the fuzz command needs these (libFuzzer comes with clang's runtime);
