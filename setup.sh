@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing on a Debian 12 machine, builds, and then either starts
-# the designer (run) or runs every test (test; test-sanitize builds with
+# the designer (run: only what building and running need) or runs every test
+# (test, with the test packages; test-sanitize builds with
 # AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/; bench
 # builds with optimisation in build-bench/ and runs the benchmarks under a
 # private X server; fuzz [SECONDS] builds the libFuzzer targets with clang in
@@ -9,10 +10,18 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev
-  hershey-fonts-data console-setup-linux xfonts-base xvfb xdotool x11-apps x11-xkb-utils imagemagick
-  python3 libbenchmark-dev libsdl2-gfx-dev libcairo2-dev libfontconfig-dev libfreetype-dev
-  fonts-urw-base35 poppler-utils)
+# Building and running (the fonts are compiled into the program; cairo and
+# the URW fonts draw the printed page).
+packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev
+  hershey-fonts-data console-setup-linux xfonts-base libcairo2-dev libfontconfig-dev
+  libfreetype-dev fonts-urw-base35)
+# The tests: GoogleTest, the real-window tests' X server, tools and window
+# manager (full screen), the keyboard map tools, the printed page's PDF reader
+# and the package check.
+test_packages=(libgtest-dev xvfb xdotool x11-apps x11-xkb-utils x11-utils imagemagick python3
+  openbox poppler-utils lintian)
+# The benchmarks, run beside SDL2_gfx under a private X server.
+bench_packages=(libbenchmark-dev libsdl2-gfx-dev xvfb xdotool)
 # Only the fuzz command needs these (libFuzzer comes with clang's runtime);
 # clang 16, as clang 14 lacks what the C++ library's <source_location> needs.
 fuzz_packages=(clang-16 libclang-rt-16-dev llvm)
@@ -39,21 +48,25 @@ case "${1:-run}" in
   run)
     install_missing
     build build
-    mkdir -p build/work && cp -n data/VRNPCX.PCX data/*.doc build/work/ 2>/dev/null || true
+    # The build finds its data in data/; test3.prg is written here.
+    mkdir -p build/work
     cd build/work && exec ../rovavororo
     ;;
   test)
+    packages+=("${test_packages[@]}")
     install_missing
-    build build
+    build build -DROVAVO_TESTS=ON
     ctest --test-dir build --output-on-failure -j"$(nproc)"
     ;;
   test-sanitize)
+    packages+=("${test_packages[@]}")
     install_missing
-    build build-sanitize -DROVAVO_SANITIZE=ON
+    build build-sanitize -DROVAVO_SANITIZE=ON -DROVAVO_TESTS=ON
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" -E '^xvfb_'
     ;;
   bench)
+    packages+=("${bench_packages[@]}")
     install_missing
     # -O2 as the shipped program has (GCC 12 warns falsely at -O3).
     build build-bench -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"

@@ -1,6 +1,6 @@
 // The SDL2 backend's input: window events, mouse positions scaled back to
 // screen pixels, host keys through the kit's key translation, and the pointer
-// warped and confined to what the kit allows.
+// warped and confined to what the kit allows; Alt+Enter switches full screen.
 //
 // Sections: pointer, keyboard, events, backend interface.
 #include <algorithm>
@@ -82,7 +82,20 @@ uint16 shiftFlags(SDL_Keymod m) {
     return f;
 }
 
+// Alt+Enter belongs to the window, as on other desktop programs with an old
+// screen: full screen and back. The program never sees the key.
+bool fullScreenKey(const SDL_KeyboardEvent& k) {
+    const SDL_Keycode sym = k.keysym.sym;
+    return (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT) != 0 &&
+           (k.keysym.mod & KMOD_CTRL) == 0;
+}
+
 void keyDown(const SDL_KeyboardEvent& k) {
+    if (fullScreenKey(k)) {
+        if (k.repeat == 0) sdlToggleFullScreen();
+        keyboard.textExpected = false;
+        return;
+    }
     const SDL_Keymod mod = static_cast<SDL_Keymod>(k.keysym.mod);
     kitFeedShiftFlags(shiftFlags(mod));
     HostKey host;

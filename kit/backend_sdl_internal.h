@@ -22,8 +22,9 @@ struct SdlPlacement {
 
 // Presenting and scaling (kit/backend_sdl_present.cpp).
 const SdlPlacement& sdlPlacement();
-void sdlLayOut();       // fits the screen to the window's size again
-void sdlShowAllAgain(); // the window lost its picture: send all of it once more
+void sdlLayOut();           // fits the screen to the window's size again
+void sdlShowAllAgain();     // the window lost its picture: send all of it once more
+void sdlToggleFullScreen(); // desktop full screen and back (Alt+Enter)
 // How long a pump may wait for input without holding back a frame past its due time.
 int sdlPumpTimeout(int waitMs);
 void sdlPresentIfDue(); // a frame held back for the display's pace, once it is due

@@ -197,6 +197,20 @@ void sdlLayOut() {
               screenH * p.scale};
 }
 
+void sdlToggleFullScreen() {
+    SdlPlacement& p = screen.place;
+    if (p.window == nullptr) return;
+    const Uint32 desktop = SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const bool full = (SDL_GetWindowFlags(p.window) & desktop) == desktop;
+    // The desktop's own mode, never a mode change: the screen takes the
+    // largest whole scale that fits, letterboxed, as in a window. Back in a
+    // window, SDL gives it its old size again.
+    if (SDL_SetWindowFullscreen(p.window, full ? 0 : desktop) != 0) return;
+    sdlLayOut();
+    sdlApplyConfinement();
+    sdlShowAllAgain();
+}
+
 void sdlShowAllAgain() {
     if (screen.frame != nullptr) screen.everShown = false, screen.pending = true;
 }

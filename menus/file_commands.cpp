@@ -3,12 +3,14 @@
 // orderly way.
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "codegen/clipper_writer.h"
 #include "dialogs/dialog_box.h"
 #include "dialogs/document_viewer.h"
 #include "editor/page_frame.h"
 #include "editor/rendering.h"
+#include "kit/data_files.h"
 #include "menus/command_table.h"
 #include "menus/maker_box.h"
 
@@ -34,8 +36,9 @@ Orientation answeredOrientation(const char* text) {
 
 // The document viewer over the editing screen; it covers part of the page
 // window, so the form is drawn again when it closes.
-void showDocument(Editor& editor, const char* path) {
-    std::optional<DocumentViewer> viewer = loadDocument(path, viewerTitle);
+void showDocument(Editor& editor, const char* name) {
+    const std::string path = kitDataPath(name);
+    std::optional<DocumentViewer> viewer = loadDocument(path.c_str(), viewerTitle);
     if (!viewer) return; // the viewer said why
     runViewer(*viewer);
     redrawPage(editor);
@@ -45,8 +48,8 @@ void showDocument(Editor& editor, const char* path) {
 
 CommandResult pageSetup(CommandContext& context) {
     // Cancel keeps the orientation; the typed text stays in the buffer.
-    if (!accepted(runDialog(DialogKind::kindDigits, "Page setup: Landscape=1, Portrait=2:",
-                            context.pageSetupAnswer)))
+    if (!accepted(runDialog(DialogKind::kindDigits,
+                            "Page setup: Landscape=1, Portrait=2:", context.pageSetupAnswer)))
         return CommandResult::carryOn;
     changeOrientation(context.editor, answeredOrientation(context.pageSetupAnswer));
     drawPageFrame(context.editor);

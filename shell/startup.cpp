@@ -4,9 +4,11 @@
 #include "shell/startup.h"
 
 #include <array>
+#include <string>
 
 #include "dialogs/dialog_layouts.h"
 #include "editor/editor_start.h"
+#include "kit/data_files.h"
 #include "kit/dos_services.h"
 #include "kit/kit.h"
 #include "menus/menu_bar.h"
@@ -123,7 +125,8 @@ void startUp(Session& session) {
 
     PcxPalette palette{};
     uint8 header[128];
-    const bool paletteRead = readPcxPalette(titlePicture, header, &palette) != 0;
+    const std::string picture = kitDataPath(titlePicture);
+    const bool paletteRead = readPcxPalette(picture.c_str(), header, &palette) != 0;
     if (!paletteRead) dosPrintOut("\n%s does not have a valid PCX header info", titlePicture);
 
     // A window that cannot open leaves nothing to see or type into: end as a
@@ -139,7 +142,7 @@ void startUp(Session& session) {
     // switch to graphics loaded, rather than whatever the buffer held.
     if (paletteRead) kitWritePalette(0, 0, kitMaxColour(), &palette.rgb[0][0]);
 
-    if (showPcxFile(titlePicture, nullptr) != 0) waitTicks(30);
+    if (showPcxFile(picture.c_str(), nullptr) != 0) waitTicks(30);
     kitScreenRect(&r);
     kitEraseRect(&r);
 

@@ -1,0 +1,58 @@
+// The usage text and the version, and which arguments the entry answers itself.
+#include "shell/command_line.h"
+
+#include <cstring>
+
+#ifndef ROVAVO_VERSION
+#define ROVAVO_VERSION "unknown"
+#endif
+
+namespace {
+
+constexpr const char* usage =
+    "Usage: rovavororo                   the designer, in a window\n"
+    "       rovavororo print PROGRAM OUT the page PROGRAM prints, without a window\n"
+    "       rovavororo --help | --version\n";
+
+constexpr const char* details =
+    "\n"
+    "RovavoRoro lays out one printed letter-size page on a 640 x 480, 16-colour\n"
+    "screen: boxes, circles, lines and one-line texts drawn with the tool box.\n"
+    "Click to start a shape and click again to end it; the right button selects.\n"
+    "Esc or Ctrl+C quits at once; Alt+Enter switches full screen on and off.\n"
+    "\n"
+    "print PROGRAM OUT  draws the page PROGRAM (a test3.prg written by File > Make\n"
+    "                   PRG File) prints: a one-page PDF for OUT.pdf, a 300 dpi\n"
+    "                   PNG for OUT.png\n"
+    "--help             shows this text\n"
+    "--version          shows the version\n"
+    "\n"
+    "Files: the title picture VRNPCX.PCX and the documents vrnhelp.doc and\n"
+    "vrndemo.doc are read from the current directory, else from the installed\n"
+    "share/rovavororo beside the program's bin directory; File > Make PRG File\n"
+    "writes test3.prg to the current directory.\n";
+
+} // namespace
+
+std::optional<int> answerCommandLine(int argc, const char* const* argv, std::FILE* out,
+                                     std::FILE* err) {
+    if (argc < 2) return std::nullopt;
+    const char* first = argv[1];
+    if (std::strcmp(first, "print") == 0) return std::nullopt; // the print command's own
+    const bool help = std::strcmp(first, "--help") == 0 || std::strcmp(first, "-h") == 0;
+    const bool version = std::strcmp(first, "--version") == 0;
+    // Each option stands alone: anything beside it is as unknown as a stray word.
+    const char* unknown = !help && !version ? first : argc > 2 ? argv[2] : nullptr;
+    if (unknown != nullptr) {
+        std::fprintf(err, "rovavororo: unknown argument '%s'\n", unknown);
+        std::fputs(usage, err);
+        return 2;
+    }
+    if (help) {
+        std::fputs(usage, out);
+        std::fputs(details, out);
+    } else {
+        std::fprintf(out, "rovavororo %s\n", ROVAVO_VERSION);
+    }
+    return 0;
+}

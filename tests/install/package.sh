@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The Debian package of this build: `cpack -G DEB` into a scratch directory
+# makes rovavororo_VERSION_ARCH.deb holding exactly the program, its data, the
+# desktop entry, the icon (192 x 192), the manual page and the package's
+# documents under /usr; its dependencies are computed from the binary (SDL2
+# and cairo among them) and name the print command's font; lintian finds no
+# error.
+#
+# usage: package.sh <build-dir> <version>
+set -uo pipefail
+build=$(realpath "$1")
+version=$2
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian identify; do
+    command -v "$tool" >/dev/null || {
+        echo "FAIL: $tool is not installed (./setup.sh test installs it)"
+        exit 1
+    }
+done
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+(cd "$build" && cpack -G DEB -B "$tmp") >"$tmp/cpack.log" 2>&1 ||
+    fail "cpack failed: $(tail -n5 "$tmp/cpack.log")"
+deb=$tmp/rovavororo_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "no $(basename "$deb"); made: $(ls "$tmp"/*.deb 2>/dev/null)"
+
+expected="/usr/bin/rovavororo
+/usr/share/applications/rovavororo.desktop
+/usr/share/doc/rovavororo/changelog.gz
+/usr/share/doc/rovavororo/copyright
+/usr/share/icons/hicolor/192x192/apps/rovavororo.png
+/usr/share/man/man1/rovavororo.1.gz
+/usr/share/rovavororo/VRNPCX.PCX
+/usr/share/rovavororo/vrndemo.doc
+/usr/share/rovavororo/vrnhelp.doc"
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./|/|' | sort)
+[ "$files" = "$expected" ] || fail "the package's files differ:
+$(diff <(echo "$expected") <(echo "$files"))"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for dep in 'libsdl2-2\.0-0' 'libcairo2' 'fonts-urw-base35'; do
+    grep -q "$dep" <<<"$depends" || fail "Depends lacks $dep: $depends"
+done
+dpkg-deb -x "$deb" "$tmp/root"
+[ "$(identify -format '%wx%h' "$tmp/root/usr/share/icons/hicolor/192x192/apps/rovavororo.png")" = 192x192 ] ||
+    fail "the icon is not 192 x 192"
+grep -qx 'Exec=rovavororo' "$tmp/root/usr/share/applications/rovavororo.desktop" &&
+    grep -qx 'Icon=rovavororo' "$tmp/root/usr/share/applications/rovavororo.desktop" ||
+    fail "the desktop entry does not start the program with its icon"
+
+lintian --fail-on error "$deb" >"$tmp/lintian.txt" 2>&1
+status=$?
+grep -v 'running with root privileges' "$tmp/lintian.txt"
+[ "$status" -eq 0 ] || fail "lintian found errors (status $status)"
+echo "PASS: $(basename "$deb"): ${version}, $(wc -l <<<"$files") files, depends on $depends; lintian without error"
