@@ -22,6 +22,8 @@ int fuzzClipperWriter(const uint8_t* data, size_t size);
 int fuzzProgramScript(const uint8_t* data, size_t size);
 int fuzzDocumentLines(const uint8_t* data, size_t size);
 int fuzzFilePaths(const uint8_t* data, size_t size);
+int fuzzHostText(const uint8_t* data, size_t size);
+int fuzzKeyTranslation(const uint8_t* data, size_t size);
 
 extern const FuzzTarget fuzzTargets[];
 extern const size_t fuzzTargetCount;
