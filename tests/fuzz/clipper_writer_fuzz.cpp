@@ -92,7 +92,7 @@ bool onlyThese(const fs::path& dir, std::initializer_list<const char*> names) {
 }
 
 // Writes the form's program into `place` and checks what came of it.
-void writeIntoPlace(const Form& form, Place place, const std::string& text) {
+void writeIntoPlace(const Form& form, Place place, const std::string& text, bool mayRefuse) {
     static const fs::path dir = fs::path(fuzzScratchDirectory()) / "writer";
     std::error_code ignored;
     fs::permissions(dir, fs::perms::owner_all, ignored);
@@ -149,7 +149,12 @@ void writeIntoPlace(const Form& form, Place place, const std::string& text) {
     const ProgramWrite result = writeClipperProgram(form, prg.c_str(), fixedClock);
     if (place == Place::pastSizeLimit) setrlimit(RLIMIT_FSIZE, &before);
     const bool written = result == ProgramWrite::written;
-    fuzzCheck(result != ProgramWrite::positionNotFinite, "a finite form is not refused");
+    if (result == ProgramWrite::positionNotFinite) {
+        fuzzCheck(mayRefuse, "only a form with a position that is not a number is refused");
+        fs::permissions(dir, fs::perms::owner_all, ignored);
+        if (reader >= 0) close(reader);
+        return;
+    }
 
     switch (place) {
     case Place::missing:
@@ -367,6 +372,13 @@ int fuzzClipperWriter(const uint8_t* data, size_t size) {
         ++o;
     }
     fuzzCheck(g == got.size(), "nothing after the last block");
-    writeIntoPlace(form, place, text);
+    // Objects of no known kind are written as nothing, but may still be
+    // refused for a position that is not a number.
+    bool mayRefuse = false;
+    for (const FormObject& o : form.objects)
+        mayRefuse |=
+            o.kind != ObjectKind::circle && !(std::isfinite(o.left) && std::isfinite(o.top) &&
+                                              std::isfinite(o.right) && std::isfinite(o.bottom));
+    writeIntoPlace(form, place, text, mayRefuse);
     return 0;
 }
