@@ -104,9 +104,10 @@ TEST_F(ClockAndConsole, PrintsReachTheStreamsAndTheCopies) {
 }
 
 // What was printed before the exit survives it, and the status reaches the
-// parent: the start-up failure's line with 1, the fatal exit's with 0 or 8.
+// parent: the fatal exit's lines with 8 or 0 (the start-up failure's with 1 is
+// StartUp.WithoutADisplayItSaysSoAndExitsWithOne).
 TEST_F(ClockAndConsole, ExitEndsTheProcessWithItsStatus) {
-    for (int code : {0, 1, 8}) {
+    for (int code : {8, 0}) {
         SCOPED_TRACE(code);
         int status = -1;
         const std::string log = sharedStreamsOfChild(
