@@ -95,6 +95,7 @@ int fuzzHostText(const uint8_t* data, size_t size) {
     while (!in.empty()) {
         // The host hands text over as zero-terminated pieces.
         std::string text = in.until(0, chunkLimit);
+        headless::reset(); // a script long used up presses Esc by itself
         const int bellsBefore = headless::bells();
         const Fed got = feed(text, scan, captured);
         fuzzCheck(got.keys.size() <= text.size(), "never more keys than bytes");

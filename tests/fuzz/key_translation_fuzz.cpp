@@ -46,8 +46,10 @@ void checkKey(const HostKey& k) {
         fuzzCheck(same(got, kitTranslateKey(bare)),
                   "the layout's character matters only with Ctrl");
     }
-    // What the backend then feeds lands in the queue as one key press.
+    // What the backend then feeds lands in the queue as one key press. (A
+    // fresh script first: a script long used up presses Esc by itself.)
     if (got.route == KeyRoute::Key) {
+        headless::reset();
         kitFeedKey(got.key, got.scan);
         Event e;
         fuzzCheck(kitGetEvent(0, &e) != 0 && (e.kind & evKeyPress) != 0 && e.key == got.key &&
