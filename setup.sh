@@ -10,8 +10,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev
-  hershey-fonts-data console-setup-linux xfonts-base xvfb xdotool x11-apps imagemagick python3
-  libbenchmark-dev libsdl2-gfx-dev)
+  hershey-fonts-data console-setup-linux xfonts-base xvfb xdotool x11-apps x11-xkb-utils imagemagick
+  python3 libbenchmark-dev libsdl2-gfx-dev libcairo2-dev libfontconfig-dev libfreetype-dev
+  fonts-urw-base35 poppler-utils)
 # Only the fuzz command needs these (libFuzzer comes with clang's runtime);
 # clang 16, as clang 14 lacks what the C++ library's <source_location> needs.
 fuzz_packages=(clang-16 libclang-rt-16-dev llvm)

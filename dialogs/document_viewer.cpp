@@ -154,7 +154,7 @@ void drawDocLines(const DocumentViewer& v, int32 first, int32 n) {
         const Rect right{after.x, narrow(y - lh + 1), port.right, narrow(y + 1)};
         kitEraseRect(&left);
         kitEraseRect(&right);
-        at = end + 2;
+        at = docNextLine(text, size, end);
         y = narrow(y + lh);
     }
 }

@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr uint8 glyphUp = 0x80, glyphDown = 0x81, glyphLeft = 0x82, glyphRight = 0x83;
+constexpr KitSymbol glyphUp = KitSymbol::arrowUp, glyphDown = KitSymbol::arrowDown,
+                    glyphLeft = KitSymbol::arrowLeft, glyphRight = KitSymbol::arrowRight;
 constexpr uint16 upRepeatTicks = 4; // the next step once more than this has passed
 constexpr uint16 downRepeatTicks = 5;
 
@@ -41,7 +42,7 @@ void notify(const ScrollBar* bar, int16 code) {
     if (bar->onScroll) bar->onScroll(code);
 }
 
-void drawArrowButton(const Rect& r, uint8 glyph) {
+void drawArrowButton(const Rect& r, KitSymbol glyph) {
     kitPenColour(0);
     kitBackColour(7);
     kitFillRect(&r, 0);
@@ -50,7 +51,7 @@ void drawArrowButton(const Rect& r, uint8 glyph) {
     kitTextStyle(kitFaceProportional);
     kitTextMode(kitTextTransparent);
     kitMoveTo(narrow((r.left + r.right + 1) / 2), narrow((r.top + r.bottom + 1) / 2));
-    kitDrawChar(glyph);
+    kitDrawSymbol(glyph);
     drawSmallBevel(&r);
 }
 

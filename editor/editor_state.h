@@ -24,8 +24,8 @@ struct NewObjectStyle {
 
 // The status line's and the cross-hair's memory (editor/status_line.cpp).
 struct StatusLineState {
-    Point crosshair;     // screen pixels; (0, 0) lies outside the page window: hidden
-    Point shownPointer;  // screen pixels whose inches the coordinate field shows
+    Point crosshair;    // screen pixels; (0, 0) lies outside the page window: hidden
+    Point shownPointer; // screen pixels whose inches the coordinate field shows
     char coordinates[40] = "";
     char status[128] = "";
 };

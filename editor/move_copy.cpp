@@ -22,8 +22,10 @@
 
 namespace {
 
-Rect orderedPixelRect(const View& view, const FormObject& o) {
-    const Rect p = pixelRect(view, o);
+// Zoomed far in, an object reaches beyond what 16 bits hold: the drag keeps
+// the whole of it, so that the drop gives its inches back with the width kept.
+WideRect orderedPixelRect(const View& view, const FormObject& o) {
+    const WideRect p = widePixelRect(view, o);
     return {std::min(p.left, p.right), std::min(p.top, p.bottom), std::max(p.left, p.right),
             std::max(p.top, p.bottom)};
 }
@@ -36,24 +38,26 @@ void showPlace(StatusLineState& statusLine, const char* label, const InchRect& r
     showStatus(statusLine, line);
 }
 
-// The outline by exclusive-or, so framing it again takes it away.
-void frameOutline(const Rect& r) {
+// The outline by exclusive-or, so framing it again takes it away; what the
+// screen cannot hold is drawn at its edge.
+void frameOutline(const WideRect& r) {
+    const Rect shown = narrowed(r);
     kitHideCursor();
-    kitFrameRect(&r);
+    kitFrameRect(&shown);
     kitShowCursor();
 }
 
 // A line keeps only its own extent: the hit band comes off the dragged
 // rectangle before the inches are taken, and goes back on after.
-void dropAt(const View& view, FormObject& o, Rect r) {
+void dropAt(const View& view, FormObject& o, WideRect r) {
     if (o.kind == ObjectKind::line) {
         const int16 band = hitBand(o.lineStyle);
         if (o.right == o.left) {
-            r.left = static_cast<int16>(r.left + band);
-            r.right = static_cast<int16>(r.right - band);
+            r.left += band;
+            r.right -= band;
         } else {
-            r.top = static_cast<int16>(r.top + band);
-            r.bottom = static_cast<int16>(r.bottom - band);
+            r.top += band;
+            r.bottom -= band;
         }
     }
     placeAtPixels(view, o, r);
@@ -72,7 +76,7 @@ bool dragObject(Editor& editor, int object, DragMode mode, Point screen) {
     showStatus(editor.statusLine, "");
     moveCrosshair(editor, {0, 0});
 
-    Rect r = orderedPixelRect(view, editor.form.objects[object]);
+    WideRect r = orderedPixelRect(view, editor.form.objects[object]);
     const char* label = mode == DragMode::move ? "Moving" : "Copying";
     showPlace(editor.statusLine, label, inchesOf(editor.form.objects[object]));
 
@@ -100,12 +104,12 @@ bool dragObject(Editor& editor, int object, DragMode mode, Point screen) {
         snapToGrid(editor, &q.x, &q.y);
         if (q.x == p.x && q.y == p.y) continue;
 
-        const Rect before = r;
-        const int16 dx = static_cast<int16>(q.x - p.x), dy = static_cast<int16>(q.y - p.y);
-        r = {static_cast<int16>(r.left + dx), static_cast<int16>(r.top + dy),
-             static_cast<int16>(r.right + dx), static_cast<int16>(r.bottom + dy)};
+        const WideRect before = r;
+        const int dx = q.x - p.x, dy = q.y - p.y;
+        r = {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
         showPlace(editor.statusLine, label,
-                  pixelsToInches(view, r.left, r.top, r.right, r.bottom));
+                  pixelsToInches(view, static_cast<float>(r.left), static_cast<float>(r.top),
+                                 static_cast<float>(r.right), static_cast<float>(r.bottom)));
         kitHideCursor();
         frameOutline(before);
         frameOutline(r);

@@ -38,15 +38,24 @@ int16 windowHeight(const View& view) {
     return static_cast<int16>(view.window.bottom - view.window.top);
 }
 
-int16 roundPixel(float v) {
-    // Far outside the screen any value behaves alike; clamping keeps the
-    // truncation below defined for views zoomed far in.
+namespace {
+
+// Round to the nearest whole pixel, halves up, as roundPixel, within limits
+// that no move can push out of 64 bits.
+std::int64_t roundWide(float v) {
+    constexpr float limit = 4.0e18f;
     if (std::isnan(v)) return 0;
-    if (v > 32767.0f) return 32767;
-    if (v < -32768.0f) return -32768;
-    const int32 t = static_cast<int32>(v);
-    if (v >= t + 0.5) return static_cast<int16>(t < 32767 ? t + 1 : t);
-    return static_cast<int16>(t);
+    if (v > limit) return static_cast<std::int64_t>(limit);
+    if (v < -limit) return -static_cast<std::int64_t>(limit);
+    const auto t = static_cast<std::int64_t>(v);
+    return v >= static_cast<double>(t) + 0.5 ? t + 1 : t;
+}
+
+} // namespace
+
+int16 roundPixel(float v) {
+    // Far outside the screen any value behaves alike: held at the 16-bit limits.
+    return narrowed(roundWide(v));
 }
 
 InchRect pixelsToInches(const View& view, float x1, float y1, float x2, float y2) {
@@ -56,20 +65,36 @@ InchRect pixelsToInches(const View& view, float x1, float y1, float x2, float y2
     return {x1 * fx + v.left, y1 * fy + v.top, x2 * fx + v.left, y2 * fy + v.top};
 }
 
-Rect inchesToPixels(const View& view, const InchRect& r) {
+WideRect inchesToWidePixels(const View& view, const InchRect& r) {
     const InchRect& v = view.inches;
     const float fx = windowWidth(view) / (v.right - v.left);
     const float fy = windowHeight(view) / (v.bottom - v.top);
-    return {roundPixel((r.left - v.left) * fx), roundPixel((r.top - v.top) * fy),
-            roundPixel((r.right - v.left) * fx), roundPixel((r.bottom - v.top) * fy)};
+    return {roundWide((r.left - v.left) * fx), roundWide((r.top - v.top) * fy),
+            roundWide((r.right - v.left) * fx), roundWide((r.bottom - v.top) * fy)};
+}
+
+int16 narrowed(std::int64_t v) {
+    if (v > 32767) return 32767;
+    if (v < -32768) return -32768;
+    return static_cast<int16>(v);
+}
+
+Rect narrowed(const WideRect& r) {
+    return {narrowed(r.left), narrowed(r.top), narrowed(r.right), narrowed(r.bottom)};
+}
+
+Rect inchesToPixels(const View& view, const InchRect& r) {
+    return narrowed(inchesToWidePixels(view, r));
 }
 
 InchRect inchesOf(const FormObject& o) {
     return {o.left, o.top, o.right, o.bottom};
 }
 
-void placeAtPixels(const View& view, FormObject& object, const Rect& pixels) {
-    const InchRect r = pixelsToInches(view, pixels.left, pixels.top, pixels.right, pixels.bottom);
+void placeAtPixels(const View& view, FormObject& object, const WideRect& pixels) {
+    const InchRect r =
+        pixelsToInches(view, static_cast<float>(pixels.left), static_cast<float>(pixels.top),
+                       static_cast<float>(pixels.right), static_cast<float>(pixels.bottom));
     object.left = r.left, object.top = r.top, object.right = r.right, object.bottom = r.bottom;
 }
 
@@ -88,18 +113,22 @@ int16 hitBand(LineStyle style) {
     return s < 4 ? int16{3} : static_cast<int16>(s - 1);
 }
 
-Rect pixelRect(const View& view, const FormObject& o) {
-    Rect r = inchesToPixels(view, inchesOf(o));
+WideRect widePixelRect(const View& view, const FormObject& o) {
+    WideRect r = inchesToWidePixels(view, inchesOf(o));
     if (o.kind != ObjectKind::line) return r;
     const int16 band = hitBand(o.lineStyle);
     if (o.right == o.left) {
-        r.left = static_cast<int16>(r.left - band);
-        r.right = static_cast<int16>(r.right + band);
+        r.left -= band;
+        r.right += band;
     } else {
-        r.top = static_cast<int16>(r.top - band);
-        r.bottom = static_cast<int16>(r.bottom + band);
+        r.top -= band;
+        r.bottom += band;
     }
     return r;
+}
+
+Rect pixelRect(const View& view, const FormObject& o) {
+    return narrowed(widePixelRect(view, o));
 }
 
 bool snapPoint(const Grid& grid, const View& view, int16* x, int16* y) {

@@ -172,8 +172,7 @@ void drawLineObject(const Rect& port, const Rect& corners, LineStyle style) {
     kitRestorePort(&saved);
 }
 
-void drawTextObject(const Rect& port, const std::string& text, const Rect& corners,
-                    bool emphasis) {
+void drawTextObject(const Rect& port, const std::string& text, const Rect& corners, bool emphasis) {
     KitPort saved;
     kitSavePort(&saved);
     // Emphasis is every face bit at once (135).

@@ -14,8 +14,7 @@ void clearAll(Editor& editor);
 void drawBoxObject(const Rect& port, const Rect& corners, LineStyle style, FillKind fill);
 void drawCircleObject(const Rect& port, const Rect& corners, LineStyle style, FillKind fill);
 void drawLineObject(const Rect& port, const Rect& corners, LineStyle style);
-void drawTextObject(const Rect& port, const std::string& text, const Rect& corners,
-                    bool emphasis);
+void drawTextObject(const Rect& port, const std::string& text, const Rect& corners, bool emphasis);
 // One object of the form at its inches in the view.
 void drawFormObject(const View& view, const FormObject& object);
 void drawGrid(Editor& editor);

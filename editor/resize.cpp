@@ -13,13 +13,14 @@ void resizeObject(Editor& editor, int index, int16 corner) {
     if (index == noSelection || corner < 1 || corner > 4) return;
     KeptPort kept;
     FormObject& o = editor.form.objects[index];
-    const Rect pixels = pixelRect(editor.view, o);
-    const int16 midX = static_cast<int16>(pixels.left + (pixels.right - pixels.left) / 2);
-    const int16 midY = static_cast<int16>(pixels.top + (pixels.bottom - pixels.top) / 2);
+    // Zoomed far in, the far corner lies beyond what the screen's 16 bits hold.
+    const WideRect pixels = widePixelRect(editor.view, o);
+    const std::int64_t midX = pixels.left + (pixels.right - pixels.left) / 2;
+    const std::int64_t midY = pixels.top + (pixels.bottom - pixels.top) / 2;
     // The corner opposite the grabbed one: 1 top left, 2 bottom left, 3 top
     // right, 4 bottom right.
-    Point anchor = {corner <= 2 ? pixels.right : pixels.left,
-                    corner == 1 || corner == 3 ? pixels.bottom : pixels.top};
+    WidePoint anchor = {corner <= 2 ? pixels.right : pixels.left,
+                        corner == 1 || corner == 3 ? pixels.bottom : pixels.top};
     const bool isText = o.kind == ObjectKind::text;
     switch (o.kind) {
     case ObjectKind::circle:
@@ -44,7 +45,7 @@ void resizeObject(Editor& editor, int index, int16 corner) {
     case ObjectKind::box:
         break;
     }
-    trackShape(editor, toScreen(editor.view, anchor), index);
+    trackResize(editor, index, anchor);
     if (!isText) return;
     FormObject& resized = editor.form.objects[index];
     resized.kind = ObjectKind::text;

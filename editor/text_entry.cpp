@@ -174,7 +174,8 @@ std::optional<std::string> enterText(Editor& editor, int16 x, int16 y) {
     kitHideCursor();
     kitReadImage(&saved, under, size);
 
-    drawBoxObject(screenLook.regions.screenRect, {x, y, static_cast<int16>(x + 300), static_cast<int16>(y + 80)},
+    drawBoxObject(screenLook.regions.screenRect,
+                  {x, y, static_cast<int16>(x + 300), static_cast<int16>(y + 80)},
                   LineStyle::doubleLine, FillKind{13});
     kitPenColour(8);
     kitFillPattern(1);

@@ -45,10 +45,10 @@ struct PaletteEntry {
 
 using enum LineStyle;
 constexpr PaletteEntry paletteEntries[11] = {
-    {{5, 6, 45, 16}, none},     {{5, 18, 45, 28}, doubleLine}, {{5, 30, 45, 40}, dashed},
-    {{5, 42, 45, 54}, thin},    {{5, 56, 45, 67}, pen2},       {{5, 69, 45, 81}, pen3},
-    {{5, 84, 45, 95}, pen4},    {{5, 97, 45, 109}, pen5},      {{5, 111, 45, 122}, pen6},
-    {{5, 124, 45, 136}, pen7},  {{5, 138, 45, 149}, pen8},
+    {{5, 6, 45, 16}, none},    {{5, 18, 45, 28}, doubleLine}, {{5, 30, 45, 40}, dashed},
+    {{5, 42, 45, 54}, thin},   {{5, 56, 45, 67}, pen2},       {{5, 69, 45, 81}, pen3},
+    {{5, 84, 45, 95}, pen4},   {{5, 97, 45, 109}, pen5},      {{5, 111, 45, 122}, pen6},
+    {{5, 124, 45, 136}, pen7}, {{5, 138, 45, 149}, pen8},
 };
 
 constexpr Tool tools[4] = {Tool::box, Tool::circle, Tool::line, Tool::text};
@@ -114,22 +114,29 @@ void drawSample(const PaletteEntry& e) {
     }
 }
 
-Rect ordered(Point a, Point b) {
+WideRect ordered(WidePoint a, WidePoint b) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-Rect squareAround(Point c, int16 r) {
-    return {static_cast<int16>(c.x - r), static_cast<int16>(c.y - r), static_cast<int16>(c.x + r),
-            static_cast<int16>(c.y + r)};
+WideRect squareAround(WidePoint c, std::int64_t r) {
+    return {c.x - r, c.y - r, c.x + r, c.y + r};
+}
+
+WidePoint wide(Point p) {
+    return {p.x, p.y};
+}
+
+Point narrowed(WidePoint p) {
+    return {::narrowed(p.x), ::narrowed(p.y)};
 }
 
 // The figure a rubber band shows: a box or line from a to q, or the circle
-// of radius r around a.
+// of radius r around a. A resize's anchor may lie far off the screen.
 struct Band {
     ObjectKind shape;
-    Point a;
-    Point q;
-    int16 r = 0;
+    WidePoint a;
+    WidePoint q;
+    std::int64_t r = 0;
     bool shown = false;
 
     bool operator==(const Band& o) const {
@@ -138,13 +145,14 @@ struct Band {
     void draw() const {
         kitHideCursor();
         if (shape == ObjectKind::box) {
-            const Rect box = ordered(a, q);
+            const Rect box = narrowed(ordered(a, q));
             kitFrameRect(&box);
         } else if (shape == ObjectKind::circle) {
-            const Rect box = squareAround(a, r);
+            const Rect box = narrowed(squareAround(a, r));
             kitFrameOval(&box);
         } else {
-            drawLine(a.x, a.y, q.x, q.y);
+            const Point from = narrowed(a), to = narrowed(q);
+            drawLine(from.x, from.y, to.x, to.y);
         }
         kitShowCursor();
     }
@@ -181,10 +189,9 @@ void finishShape(Editor& editor, Band& band, int resized) {
     moveCrosshair(editor, {0, 0});
     band.erase();
     kitRasterOp(kitOpReplaceTransparent);
-    const Rect box =
+    const WideRect box =
         band.shape == ObjectKind::circle ? squareAround(band.a, band.r) : ordered(band.a, band.q);
-    placeObject(editor, resized, band.shape, {box.left, box.top}, {box.right, box.bottom},
-                nullptr);
+    placeObject(editor, resized, band.shape, {box.left, box.top}, {box.right, box.bottom}, nullptr);
     if (resized != noSelection) return;
     const Rect corners = inchesToPixels(editor.view, inchesOf(editor.form.objects.back()));
     const NewObjectStyle& style = editor.style;
@@ -200,7 +207,7 @@ void finishShape(Editor& editor, Band& band, int resized) {
 
 // Follows the pointer until a left press fixes the figure or a right press
 // or Esc cancels it. The port is the page window, exclusive-or in colour 14.
-void trackRubberBand(Editor& editor, ObjectKind shape, Point p, int resized) {
+void trackRubberBand(Editor& editor, ObjectKind shape, WidePoint p, int resized) {
     const bool line = shape == ObjectKind::line;
     kitPenSize(line ? 1 : 0, line ? 1 : 0);
     Band band{shape, p, p};
@@ -209,10 +216,11 @@ void trackRubberBand(Editor& editor, ObjectKind shape, Point p, int resized) {
         Event e;
         const int16 got = kitGetEvent(0, &e);
         Band next = band;
-        next.q = pointerOf(editor, e);
+        next.q = wide(pointerOf(editor, e));
         if (shape == ObjectKind::circle) {
-            const double dx = next.q.x - p.x, dy = next.q.y - p.y;
-            next.r = static_cast<int16>(std::sqrt(dx * dx + dy * dy));
+            const double dx = static_cast<double>(next.q.x - p.x);
+            const double dy = static_cast<double>(next.q.y - p.y);
+            next.r = static_cast<std::int64_t>(std::sqrt(dx * dx + dy * dy));
         } else if (line) {
             if (std::abs(next.q.y - p.y) >= std::abs(next.q.x - p.x))
                 next.q.x = p.x;
@@ -228,7 +236,7 @@ void trackRubberBand(Editor& editor, ObjectKind shape, Point p, int resized) {
         } else {
             band.q = next.q;
         }
-        showCoordinates(editor, toScreen(editor.view, band.q));
+        showCoordinates(editor, toScreen(editor.view, narrowed(band.q)));
 
         const bool press = got && (e.kind & evMousePress);
         if ((press && e.buttons == 2) || (got && (e.kind & evKeyPress) && e.key == 27)) {
@@ -252,7 +260,7 @@ void enterNewText(Editor& editor, Point p) {
     kitStartEvents(0); // the text box reads the keyboard itself
     const std::optional<std::string> text = enterText(editor, 200, 300);
     kitStartEvents(1);
-    if (text && placeObject(editor, noSelection, ObjectKind::text, p, {0, 0}, &*text))
+    if (text && placeObject(editor, noSelection, ObjectKind::text, wide(p), {0, 0}, &*text))
         drawFormObject(editor.view, editor.form.objects.back());
     kitShowCursor();
 }
@@ -309,16 +317,16 @@ void pickLineStyle(Editor& editor, Point screen) {
     }
 }
 
-void trackShape(Editor& editor, Point screen, int resized) {
-    // Resizing starts from the anchor as it is, off the grid if need be, and
-    // follows the object's kind.
+namespace {
+
+// Draws a new object from the window point p, or resizes the object `resized`
+// from its anchor p.
+void track(Editor& editor, WidePoint p, int resized) {
     const bool resizing = resized != noSelection;
     KitPort saved;
     kitSavePort(&saved);
     kitCursorShape(kitCursorCross);
-    Point p = toWindow(editor.view, screen);
-    if (!resizing) snapToGrid(editor, &p.x, &p.y);
-    moveCrosshair(editor, toScreen(editor.view, p));
+    moveCrosshair(editor, toScreen(editor.view, narrowed(p)));
     kitCursorLimits(&editor.view.window);
     showStatus(editor.statusLine, resizing ? "Resizing..." : "Drawing...");
 
@@ -334,7 +342,7 @@ void trackShape(Editor& editor, Point screen, int resized) {
     const ObjectKind shape =
         resizing ? editor.form.objects[resized].kind : objectKindOfTool(editor.tool);
     if (shape == ObjectKind::text && !resizing)
-        enterNewText(editor, p);
+        enterNewText(editor, narrowed(p));
     else if (shape != ObjectKind::text)
         trackRubberBand(editor, shape, p, resized);
 
@@ -346,7 +354,21 @@ void trackShape(Editor& editor, Point screen, int resized) {
     kitCursorShape(kitCursorArrow);
 }
 
-bool placeObject(Editor& editor, int resized, ObjectKind kind, Point c1, Point c2,
+} // namespace
+
+void trackShape(Editor& editor, Point screen) {
+    Point p = toWindow(editor.view, screen);
+    snapToGrid(editor, &p.x, &p.y);
+    track(editor, wide(p), noSelection);
+}
+
+void trackResize(Editor& editor, int index, WidePoint anchor) {
+    // Resizing starts from the anchor as it is, off the grid if need be, and
+    // follows the object's kind.
+    track(editor, anchor, index);
+}
+
+bool placeObject(Editor& editor, int resized, ObjectKind kind, WidePoint c1, WidePoint c2,
                  const std::string* text) {
     const bool fresh = resized == noSelection;
     const NewObjectStyle& style = editor.style;
@@ -368,11 +390,11 @@ bool placeObject(Editor& editor, int resized, ObjectKind kind, Point c1, Point c
             // A thick pen is centred on the line; shift it so it starts where drawn.
             const int16 shift = static_cast<int16>((lineStyle - 3) / 2);
             if (c1.x == c2.x) {
-                c1.x = static_cast<int16>(c1.x + shift);
-                c2.x = static_cast<int16>(c2.x + shift);
+                c1.x += shift;
+                c2.x += shift;
             } else {
-                c1.y = static_cast<int16>(c1.y + shift);
-                c2.y = static_cast<int16>(c2.y + shift);
+                c1.y += shift;
+                c2.y += shift;
             }
         }
         placeAtPixels(editor.view, object, {c1.x, c1.y, c2.x, c2.y});
@@ -382,7 +404,8 @@ bool placeObject(Editor& editor, int resized, ObjectKind kind, Point c1, Point c
         const size_t n = object.text.size();
         const float width = static_cast<float>(n) / object.charsPerInch;
         const float height = static_cast<float>(object.pointSize * inchesPerPoint);
-        InchRect r = pixelsToInches(editor.view, c1.x, c1.y, c1.x, c1.y);
+        const float x = static_cast<float>(c1.x), y = static_cast<float>(c1.y);
+        InchRect r = pixelsToInches(editor.view, x, y, x, y);
         r.right += width;
         r.bottom += height;
         object.left = r.left, object.top = r.top, object.right = r.right, object.bottom = r.bottom;

@@ -7,11 +7,13 @@ void selectTool(Editor& editor, Tool tool);
 void drawStylePalette(Editor& editor, LineStyle style);
 // A press at a screen point in the palette picks the style under it.
 void pickLineStyle(Editor& editor, Point screen);
-// Draws a new object with the current tool from a screen point, or, given an
-// object of the form (its index), resizes it from that anchor with the
-// rubber band of its kind.
-void trackShape(Editor& editor, Point screen, int resized = noSelection);
+// Draws a new object with the current tool from a screen point (snapped to
+// the grid).
+void trackShape(Editor& editor, Point screen);
+// Resizes the object (its index) with the rubber band of its kind from an
+// anchor in window pixels, which may lie far off the screen.
+void trackResize(Editor& editor, int index, WidePoint anchor);
 // Corners in window pixels: a new object of that kind appended to the form,
 // or the object `resized` updated. False when a text object got no text.
-bool placeObject(Editor& editor, int resized, ObjectKind kind, Point c1, Point c2,
+bool placeObject(Editor& editor, int resized, ObjectKind kind, WidePoint c1, WidePoint c2,
                  const std::string* text);

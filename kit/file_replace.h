@@ -1,6 +1,8 @@
 // Replacing a whole file so that a failure never leaves it half-written: the
 // bytes go to a temporary file beside it, which is renamed over it only when
-// every byte, the flush to the disk and the close succeeded.
+// every byte and the flush to the disk succeeded. The temporary has no name
+// until then where the file system allows it, so a killed write leaves
+// nothing; named ones that a killed write left are removed by the next write.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +16,7 @@ enum class FileReplace : int16 {
 };
 
 // A path that is not a plain file (a device, a pipe) is written in place, as
-// there is nothing to keep; a link is followed to the file it names. A failure
+// there is nothing to keep, and opened without waiting: a FIFO that nobody
+// reads gives cannotCreate. A link is followed to the file it names. A failure
 // leaves the old file untouched and no temporary file behind.
 FileReplace replaceFile(const char* path, const char* bytes, size_t size);

@@ -10,6 +10,7 @@ foreach(font ${KIT_FONT_VGA8} ${KIT_FONT_5X8} ${KIT_FONT_ROMAN})
 endforeach()
 
 add_executable(font_convert tools/font_convert.cpp)
+target_include_directories(font_convert PRIVATE ${CMAKE_SOURCE_DIR})
 set(KIT_FONT_DIR ${CMAKE_BINARY_DIR}/generated/fonts)
 add_custom_command(
   OUTPUT ${KIT_FONT_DIR}/kit_fonts.cpp

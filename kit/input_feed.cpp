@@ -97,11 +97,7 @@ void kitFeedText(const char* utf8, uint16 scan) {
         ++p;
         for (; more > 0 && (*p & 0xC0) == 0x80; --more, ++p)
             cp = (cp << 6) | (*p & 0x3F);
-        // The built-in font shows the kit's own symbols at 0x80..0x84 in
-        // place of the code page's first accented letters: those are not
-        // characters of the screen either.
-        int16 c = kitCp437FromUnicode(cp);
-        if (c >= 0x80 && c <= 0x84) c = -1;
+        const int16 c = kitCp437FromUnicode(cp);
         if (c < 0) {
             if (!kitKeysCaptured()) dosBell();
         } else if (!kitKeysCaptured()) {

@@ -151,6 +151,11 @@ void kitTextSize(int16 w, int16 h); // stroke font cell; sizes below 1 become 1
 // (for alignment 0 that is the pen moved by kitTextWidth).
 void kitDrawText(const char* text);
 void kitDrawChar(uint8 c);
+// The kit's own symbols, kept apart from the characters so that every code
+// page character has its own glyph. Drawn like a character of the built-in
+// font (its cell, spacing and base line) with the current text settings.
+enum class KitSymbol : uint8 { arrowUp, arrowDown, arrowLeft, arrowRight, about };
+void kitDrawSymbol(KitSymbol s);
 int16 kitTextWidth(const char* text);
 int16 kitCharWidth(uint8 c);
 void kitGetPen(Point* p);

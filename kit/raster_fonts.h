@@ -43,5 +43,6 @@ struct KitFont {
 constexpr int8 penUp = -128;
 
 extern const KitFont kitBuiltinFont;
+extern const KitFont kitBuiltinSymbols; // the kit's own symbols, in KitSymbol order
 extern const KitFont kitSys5x8Font;
 extern const KitFont kitRomanTriplexFont;

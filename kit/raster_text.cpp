@@ -308,6 +308,17 @@ void kitDrawChar(uint8 c) {
     drawRun(&c, 1);
 }
 
+// The symbols are a font of their own with the built-in font's metrics, so a
+// symbol is that font's glyph drawn as one character.
+void kitDrawSymbol(KitSymbol s) {
+    KitPort* p = kitGetPort();
+    const KitFont* font = p->font;
+    p->font = &kitBuiltinSymbols;
+    const uint8 c = static_cast<uint8>(s);
+    drawRun(&c, 1);
+    p->font = font;
+}
+
 int16 kitTextWidth(const char* text) {
     const Metrics m = metrics();
     const int n = clampLength(text);

@@ -11,10 +11,8 @@
 #include "services/tick_delay.h"
 #include "services/input_flush.h"
 
-namespace {
-
 // The address is made up; the telephone number is one of those kept for fiction.
-constexpr const char* makerLines[] = {
+const char* const makerLines[7] = {
     "TASSENBY - MERROW",
     "1200 Example Avenue",
     "Springfield, ST 00000",
@@ -23,8 +21,6 @@ constexpr const char* makerLines[] = {
     "*M*",
     "ROVAVORORO 3.0a/Clipper 5.0",
 };
-
-} // namespace
 
 void drawMakerBox() {
     Rect& box = dialogLayouts.messageLayout.boxRect;

@@ -9,3 +9,6 @@ void showMakerBox();
 // maker's lines over the saved screen, and the fade into the fill colour.
 void drawMakerBox();
 void dissolveMakerBox();
+// The box's lines, top to bottom: name, street, city, telephone, and the
+// closing lines. The About document gives the same address.
+extern const char* const makerLines[7];

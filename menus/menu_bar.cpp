@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr uint8 aboutSymbol = 0x84;
+constexpr KitSymbol aboutSymbol = KitSymbol::about;
 
 // The pull-down plus the column and row that its frame paints on its right and
 // bottom edges: the image routines stop one short of right and bottom.
@@ -76,7 +76,7 @@ void drawMenuBar(MenusState& menus) {
               static_cast<int16>(menus.menuBarRect.bottom / 2));
     kitTextAlign(1, 2);
     kitTextStyle(kitFaceProportional);
-    kitDrawChar(aboutSymbol);
+    kitDrawSymbol(aboutSymbol);
     kitProtectRect(nullptr);
     kitRestorePort(&saved);
 }

@@ -2,6 +2,10 @@
 // decoding the run-length scan lines onto the screen one line at a time.
 #include "shell/pcx_picture.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -18,10 +22,21 @@ struct FileCloser {
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // Only read, so a picture on a read-only medium or without write permission
-// is shown like any other.
+// is shown like any other. Only a plain file is a picture: opening a FIFO or a
+// device would wait for a writer before any window is up, so the open never
+// waits and anything else counts as a picture that cannot be read.
 File openPcx(const char* fileName) {
     if (fileName == nullptr) return File{};
-    return File{std::fopen(fileName, "rb")};
+    const int fd = open(fileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return File{};
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return File{};
+    }
+    File f{fdopen(fd, "rb")};
+    if (!f) close(fd);
+    return f;
 }
 
 uint16 word(const uint8* bytes) {

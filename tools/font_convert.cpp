@@ -2,8 +2,11 @@
 // tables (kit/raster_fonts.h) so the program needs no font file at run time.
 //   font_convert OUT.cpp VGA8.psf 5x8.pcf ROWMANT.jhf
 // The .psf and .pcf arrive already decompressed. The 8 x 8 font is indexed by
-// code page 437 through the PSF Unicode table; the kit's arrows (0x80..0x83)
-// are the font's own arrow glyphs and 0x84 is the program's About symbol.
+// code page 437 through the PSF Unicode table. The kit's own symbols (the
+// arrows, which are the font's own arrow glyphs, and the program's About
+// symbol) form a small font of their own, so that every code page letter
+// keeps its place. The stroke font has ASCII only; the code page letters the
+// program lets the user type are composed from a base letter and an accent.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -15,6 +18,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "kit/code_page_437.h"
 
 namespace {
 using Bytes = std::vector<uint8_t>;
@@ -36,31 +41,6 @@ struct CellFont {
     std::vector<std::vector<uint8_t>> cells; // 256 x (width * height)
 };
 
-// Code page 437 to Unicode (0x00 blank; the rest as the PC shows them).
-constexpr std::array<uint16_t, 256> cp437 = {
-    0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9, 0x2642,
-    0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
-    0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC, 0x0020, 0x0021, 0x0022, 0x0023,
-    0x0024, 0x0025, 0x0026, 0x0027, 0x0028, 0x0029, 0x002A, 0x002B, 0x002C, 0x002D, 0x002E, 0x002F,
-    0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037, 0x0038, 0x0039, 0x003A, 0x003B,
-    0x003C, 0x003D, 0x003E, 0x003F, 0x0040, 0x0041, 0x0042, 0x0043, 0x0044, 0x0045, 0x0046, 0x0047,
-    0x0048, 0x0049, 0x004A, 0x004B, 0x004C, 0x004D, 0x004E, 0x004F, 0x0050, 0x0051, 0x0052, 0x0053,
-    0x0054, 0x0055, 0x0056, 0x0057, 0x0058, 0x0059, 0x005A, 0x005B, 0x005C, 0x005D, 0x005E, 0x005F,
-    0x0060, 0x0061, 0x0062, 0x0063, 0x0064, 0x0065, 0x0066, 0x0067, 0x0068, 0x0069, 0x006A, 0x006B,
-    0x006C, 0x006D, 0x006E, 0x006F, 0x0070, 0x0071, 0x0072, 0x0073, 0x0074, 0x0075, 0x0076, 0x0077,
-    0x0078, 0x0079, 0x007A, 0x007B, 0x007C, 0x007D, 0x007E, 0x2302, 0x00C7, 0x00FC, 0x00E9, 0x00E2,
-    0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
-    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, 0x00FF, 0x00D6, 0x00DC, 0x00A2,
-    0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,
-    0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502,
-    0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,
-    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F, 0x255A, 0x2554, 0x2569, 0x2566,
-    0x2560, 0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,
-    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580, 0x03B1, 0x00DF, 0x0393, 0x03C0,
-    0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,
-    0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248, 0x00B0, 0x2219, 0x00B7, 0x221A,
-    0x207F, 0x00B2, 0x25A0, 0x00A0,
-};
 // Look-alikes for code points a console font may lack.
 const std::map<uint16_t, std::vector<uint16_t>> lookAlikes = {
     {0x25BA, {0x25B6, 0x25B8}}, {0x25C4, {0x25C0, 0x25C2}}, {0x2302, {0x25B3}},
@@ -101,20 +81,32 @@ CellFont readPsf(const Bytes& d) {
                 f.cells[code][y * 8 + x] = (rows[y] >> (7 - x)) & 1;
     };
     for (int code = 1; code < 256; ++code) {
-        auto it = byUnicode.find(cp437[code]);
+        auto it = byUnicode.find(codePage437[code]);
         if (it == byUnicode.end()) {
-            auto alt = lookAlikes.find(cp437[code]);
+            auto alt = lookAlikes.find(codePage437[code]);
             if (alt != lookAlikes.end())
                 for (uint16_t u : alt->second)
                     if ((it = byUnicode.find(u)) != byUnicode.end()) break;
         }
         if (it != byUnicode.end()) copyGlyph(code, &d[4 + size_t(it->second) * height]);
     }
-    // The kit's own symbols take the place of CP437's accented letters 0x80..0x84.
-    const int arrows[4] = {0x18, 0x19, 0x1B, 0x1A}; // up, down, left, right
-    for (int i = 0; i < 4; ++i)
-        f.cells[0x80 + i] = f.cells[arrows[i]];
-    copyGlyph(0x84, aboutSymbol.data());
+    return f;
+}
+
+// The kit's symbols in the order of KitSymbol: the up, down, left and right
+// arrows of the 8 x 8 font, then the About symbol.
+CellFont symbolsOf(const CellFont& font) {
+    CellFont f;
+    f.width = font.width;
+    f.height = font.height;
+    f.baseline = font.baseline;
+    for (int code : {0x18, 0x19, 0x1B, 0x1A})
+        f.cells.push_back(font.cells[code]);
+    std::vector<uint8_t> about(64, 0);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            about[y * 8 + x] = (aboutSymbol[y] >> (7 - x)) & 1;
+    f.cells.push_back(about);
     return f;
 }
 
@@ -294,6 +286,37 @@ std::vector<StrokeGlyph> readJhf(const Bytes& d) {
     return glyphs;
 }
 
+// Accents in font units (y grows downward; the x-height is at -5, the base
+// line at 9), around x 0; a pen lift between strokes.
+using Strokes = std::vector<std::pair<int, int>>;
+constexpr std::pair<int, int> lift = {-128, -128};
+const Strokes acute = {{3, -12}, {-1, -7}, lift, {3, -11}, {0, -7}, lift, {4, -12}, {0, -8}};
+const Strokes circumflex = {{-4, -7}, {0, -11}, {4, -7}, lift, {-3, -7}, {0, -10}, {3, -7}};
+const Strokes diaeresis = {{-5, -11}, {-3, -11}, {-3, -9}, {-5, -9}, {-5, -11}, lift,
+                           {-4, -11}, {-4, -9},  lift,     {3, -11}, {5, -11},  {5, -9},
+                           {3, -9},   {3, -11},  lift,     {4, -11}, {4, -9}};
+const Strokes cedilla = {{0, 9},  {0, 11},  {2, 11}, {3, 12}, {3, 13},
+                         {2, 14}, {-2, 14}, lift,    {1, 9},  {1, 11}};
+
+// Code page 437's 0x80 to 0x84 (C cedilla, u diaeresis, e acute, a circumflex,
+// a diaeresis) after the ASCII glyphs: the base letter with the accent centred
+// over its ink, the base letter's width kept.
+void addAccentedLetters(std::vector<StrokeGlyph>& glyphs) {
+    const std::pair<char, const Strokes*> letters[] = {
+        {'C', &cedilla}, {'u', &diaeresis}, {'e', &acute}, {'a', &circumflex}, {'a', &diaeresis}};
+    for (const auto& [base, accent] : letters) {
+        StrokeGlyph g = glyphs[size_t(base - 32)];
+        int lo = 127, hi = -128;
+        for (auto [x, y] : g.points)
+            if (x != -128) lo = std::min(lo, x), hi = std::max(hi, x);
+        const int centre = (lo + hi) / 2;
+        g.points.push_back(lift);
+        for (auto [x, y] : *accent)
+            g.points.push_back(x == -128 ? lift : std::make_pair(x + centre, y));
+        glyphs.push_back(g);
+    }
+}
+
 // ---- output
 template <typename T>
 void writeArray(std::ostream& out, const char* type, const std::string& name,
@@ -306,7 +329,8 @@ void writeArray(std::ostream& out, const char* type, const std::string& name,
 
 void writeBitmap(std::ostream& out, const std::string& id, const char* name, const CellFont& f,
                  int spaceWidth, int lineSpacing) {
-    const int count = 256, stripWidth = count * f.width, rowBytes = (stripWidth + 7) / 8;
+    const int count = int(f.cells.size()), stripWidth = count * f.width,
+              rowBytes = (stripWidth + 7) / 8;
     std::vector<uint8_t> strip(size_t(rowBytes) * f.height, 0);
     std::vector<uint16_t> offsets;
     std::vector<uint8_t> inkLeft, inkWidth;
@@ -374,11 +398,13 @@ int main(int argc, char** argv) {
     if (argc != 5) fail("usage: font_convert OUT.cpp VGA8.psf 5x8.pcf FONT.jhf");
     const CellFont vga = readPsf(readFile(argv[2]));
     const CellFont small = readPcf(readFile(argv[3]));
-    const auto roman = readJhf(readFile(argv[4]));
+    auto roman = readJhf(readFile(argv[4]));
+    addAccentedLetters(roman);
     std::ostringstream out;
     out << "// Generated by tools/font_convert from " << argv[2] << ", " << argv[3] << " and "
         << argv[4] << ". Do not edit.\n#include \"kit/raster_fonts.h\"\n\n";
     writeBitmap(out, "builtin8x8", "kitBuiltinFont", vga, 4, 9);
+    writeBitmap(out, "builtinSymbols", "kitBuiltinSymbols", symbolsOf(vga), 4, 9);
     writeBitmap(out, "sys00", "kitSys5x8Font", small, 3, small.height + 1);
     writeStroke(out, roman);
     std::ofstream file(argv[1], std::ios::binary);

@@ -1,12 +1,14 @@
 // Writing the program file: the bytes of test3.prg for a form, a second run
 // replacing the whole file, the result when the file cannot be created or
-// written (the old file then stays byte for byte), and forms that cannot be
-// written. The writer only reports; the box the user sees is the File
-// command's (tests/menus/file_commands_test.cpp).
+// written (the old file then stays byte for byte), FIFOs, temporaries left by
+// killed writes, and forms that cannot be written. The writer only reports;
+// the box the user sees is the File command's (tests/menus/file_commands_test.cpp).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -244,6 +246,100 @@ TEST_F(ClipperProgram, AFullDiskLeavesTheOldProgramByteForByte) {
     std::vector<std::string> expected = {"test3.prg"};
     if (disk.mounted()) expected.insert(expected.begin(), "filler");
     EXPECT_EQ(namesIn(disk.path()), expected) << "no temporary file left behind";
+}
+
+// Opening a FIFO for writing waits for a reader; a write that waited would
+// freeze the program for good, so each try runs in a child with an alarm.
+TEST_F(ClipperProgram, AFifoIsWrittenOnlyWhileSomeoneReadsIt) {
+    const Form form = testForm();
+    ASSERT_EQ(::mkfifo(programFileName, 0644), 0);
+    const ChildResult unread = runInChild([&] {
+        ::alarm(5);
+        const ProgramWrite got = writeClipperProgram(form, programFileName, testClock);
+        std::_Exit(got == ProgramWrite::cannotCreate ? 0 : 1);
+    });
+    EXPECT_EQ(unread.status, 0) << "-1: the write waited for a reader until the alarm";
+    EXPECT_TRUE(fs::is_fifo(programFileName));
+    EXPECT_EQ(namesIn(dir_), std::vector<std::string>{"test3.prg"});
+
+    // With a reader the program goes through the pipe as it is.
+    const int reader = ::open(programFileName, O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const ChildResult read = runInChild([&] {
+        ::alarm(5);
+        const ProgramWrite got = writeClipperProgram(form, programFileName, testClock);
+        std::_Exit(got == ProgramWrite::written ? 0 : 1);
+    });
+    EXPECT_EQ(read.status, 0);
+    std::string got(8192, '\0');
+    const ssize_t n = ::read(reader, got.data(), got.size());
+    ::close(reader);
+    got.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    EXPECT_EQ(got, committed("form_portrait.prg"));
+    EXPECT_TRUE(fs::is_fifo(programFileName));
+}
+
+// A write killed part-way (here by the file size limit's signal) leaves the
+// old program and, where the file system has unnamed files, nothing else;
+// whatever a killed write left, the next write removes.
+TEST_F(ClipperProgram, AKilledWriteLeavesNoTemporaryBehind) {
+    const Form form = largeForm();
+    std::ofstream(programFileName, std::ios::binary) << oldProgram;
+    const ChildResult r = runInChild([&] {
+        const rlimit noCore = {0, 0}, limit = {4096, 4096};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(100);
+        std::signal(SIGXFSZ, SIG_DFL);
+        writeClipperProgram(form, programFileName, testClock);
+        std::_Exit(101);
+    });
+    ASSERT_EQ(r.status, -1) << "the write was killed";
+    EXPECT_EQ(fileBytes(programFileName), oldProgram);
+    const int unnamed = ::open(".", O_TMPFILE | O_WRONLY, 0600);
+    if (unnamed >= 0) {
+        ::close(unnamed);
+        EXPECT_EQ(namesIn(dir_), std::vector<std::string>{"test3.prg"}) << "a temporary is left";
+    }
+    ASSERT_EQ(writeClipperProgram(form, programFileName, testClock), ProgramWrite::written);
+    EXPECT_EQ(namesIn(dir_), std::vector<std::string>{"test3.prg"});
+}
+
+// Only this program's own temporaries of the file being written, only the
+// current user's and only in its directory, and none a running write holds.
+TEST_F(ClipperProgram, TheNextWriteRemovesOnlyLeftTemporaries) {
+    auto make = [](const fs::path& p) { std::ofstream(p, std::ios::binary) << "left"; };
+    const char* const removed[] = {".test3.prg.Ab12Cd", ".test3.prg.zzzzzz"};
+    const char* const otherFiles[] = {".test3.prg.Ab12C",  ".test3.prg.Ab12Cde",
+                                      ".test3.prg.Ab-2Cd", ".other.prg.Ab12Cd",
+                                      "test3.prg.Ab12Cd",  ".test3.prg.InUse1"};
+    for (const char* n : removed)
+        make(n);
+    std::vector<std::string> kept = {".test3.prg.Dir123", ".test3.prg.Lnk123", "sub"};
+    for (const char* n : otherFiles) {
+        make(n);
+        kept.push_back(n);
+    }
+    fs::create_directory(".test3.prg.Dir123");
+    fs::create_symlink("test3.prg.Ab12Cd", ".test3.prg.Lnk123");
+    fs::create_directory("sub");
+    make("sub/.test3.prg.Ab12Cd");
+    if (::geteuid() == 0) {
+        make(".test3.prg.Nobody");
+        ASSERT_EQ(::chown(".test3.prg.Nobody", 65534, 65534), 0);
+        kept.push_back(".test3.prg.Nobody");
+    }
+    // Held as a running write holds its temporary.
+    const int inUse = ::open(".test3.prg.InUse1", O_RDONLY);
+    ASSERT_GE(inUse, 0);
+    ASSERT_EQ(::flock(inUse, LOCK_EX), 0);
+
+    const Form form = testForm();
+    ASSERT_EQ(writeClipperProgram(form, programFileName, testClock), ProgramWrite::written);
+    ::close(inUse);
+    kept.push_back("test3.prg");
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(namesIn(dir_), kept);
+    EXPECT_TRUE(fs::exists("sub/.test3.prg.Ab12Cd"));
 }
 
 TEST_F(ClipperProgram, AWriteProtectedDiskLeavesTheOldProgram) {

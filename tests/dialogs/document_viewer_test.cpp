@@ -169,13 +169,13 @@ TEST_F(ViewerScenario, HelpAndAboutShowTheirDocumentsAndTheEditingScreenComesBac
 TEST_F(ViewerScenario, LinesEndAtCarriageReturnsAndAnEmptyFileShowsNothing) {
     scratch.write("THREE.DOC", "one\r\ntwo\r\nthree\r\nfour without an end");
     scratch.write("EMPTY.DOC", "");
-    // A carriage return and whatever byte follows it end a line: "a", "", "".
+    // Lone carriage returns end lines too: "a", "b", "", "".
     scratch.write("LONE.DOC", "a\rb\r\r\rno end");
     struct Case {
         const char* file;
         int16 maxValue;
         int inkedLines;
-    } cases[] = {{"THREE.DOC", 2, 3}, {"EMPTY.DOC", -1, 0}, {"LONE.DOC", 2, 1}};
+    } cases[] = {{"THREE.DOC", 2, 3}, {"EMPTY.DOC", -1, 0}, {"LONE.DOC", 3, 2}};
     bootProgram();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -202,6 +202,57 @@ TEST_F(ViewerScenario, LinesEndAtCarriageReturnsAndAnEmptyFileShowsNothing) {
         headless::key(ctrlC);
         play();
         EXPECT_TRUE(closed) << "Ctrl+C closes";
+    }
+}
+
+// A document saved with LF, lone CR or mixed line ends shows the lines the
+// CR LF one shows, opened and after a line step and a page step.
+TEST_F(ViewerScenario, LfCrAndMixedLineEndsShowTheSameLinesAsCrLf) {
+    const std::string crLf = numberedLines(0, 49);
+    auto endedBy = [&crLf](const std::string& end) {
+        std::string text;
+        for (size_t at = 0, next; (next = crLf.find("\r\n", at)) != std::string::npos;
+             at = next + 2)
+            text += crLf.substr(at, next - at) + end;
+        return text;
+    };
+    std::string mixed = endedBy("\n");
+    mixed.replace(mixed.find("line 01\n"), 8, "line 01\r");   // a lone CR
+    mixed.replace(mixed.find("line 40\n"), 8, "line 40\r\n"); // a CR LF pair
+    scratch.write("CRLF.DOC", crLf);
+    scratch.write("LF.DOC", endedBy("\n"));
+    scratch.write("CR.DOC", endedBy("\r"));
+    scratch.write("MIXED.DOC", mixed);
+    bootProgram();
+
+    ScreenShot opened, stepped, paged; // of the CR LF document
+    view("CRLF.DOC");
+    check([&] {
+        EXPECT_EQ(viewer().viewerBar.maxValue, 49);
+        EXPECT_GT(count(Rect{104, 102, 520, 110}, 8), 20) << "the first line in black";
+        opened = captureScreen();
+    });
+    clickIn(downArrow);
+    check([&] { stepped = captureScreen(); });
+    pageDown();
+    check([&] { paged = captureScreen(); });
+    headless::key(ctrlC);
+    play();
+
+    for (const std::string file : {"LF.DOC", "CR.DOC", "MIXED.DOC"}) {
+        SCOPED_TRACE(file);
+        const std::string name = "viewer-ends-" + file;
+        view(file);
+        check([&] {
+            EXPECT_EQ(viewer().viewerBar.maxValue, 49);
+            EXPECT_TRUE(textAreaMatches(name + "-opened", opened));
+        });
+        clickIn(downArrow);
+        check([&] { EXPECT_TRUE(textAreaMatches(name + "-stepped", stepped)); });
+        pageDown();
+        check([&] { EXPECT_TRUE(textAreaMatches(name + "-paged", paged)); });
+        headless::key(ctrlC);
+        play();
     }
 }
 

@@ -126,8 +126,8 @@ TEST_F(Geometry, LinesGetTheirHitBandAndThickPensAreShifted) {
     for (const auto& c : cases) {
         const int style = static_cast<int>(c.style);
         editor.style.lineStyle = c.style;
-        const Point a = c.vertical ? Point{100, 50} : Point{50, 100};
-        const Point b = c.vertical ? Point{100, 200} : Point{200, 100};
+        const WidePoint a = c.vertical ? WidePoint{100, 50} : WidePoint{50, 100};
+        const WidePoint b = c.vertical ? WidePoint{100, 200} : WidePoint{200, 100};
         ASSERT_TRUE(placeObject(editor, noSelection, ObjectKind::line, a, b, nullptr));
         const FormObject& o = last();
         const Rect p = pixelRect(view, o);

@@ -159,7 +159,7 @@ TEST_F(Selecting, ClearAllEmptiesTheFormAndThePage) {
 // A box whose place in the view's window is `pixels`.
 FormObject boxAtPixels(const View& view, Rect pixels) {
     FormObject o;
-    placeAtPixels(view, o, pixels);
+    placeAtPixels(view, o, WideRect{pixels.left, pixels.top, pixels.right, pixels.bottom});
     const Rect back = pixelRect(view, o);
     EXPECT_TRUE(back.left == pixels.left && back.top == pixels.top && back.right == pixels.right &&
                 back.bottom == pixels.bottom)

@@ -198,19 +198,19 @@ TEST_F(TextEntry, OnlyCharactersOfTheFontAreStored) {
     headless::key(9);        // Tab
     headless::hostText("ñ"); // code page byte 0xA4
     headless::hostText("α"); // 0xE0, a character here and not a key prefix
-    headless::hostText("é"); // its place in the font holds an arrow: refused with the bell
+    headless::hostText("é"); // 0x82
     headless::hostText("€"); // not in the font at all: refused with the bell
     headless::text("c");
     headless::call([&] {
-        EXPECT_EQ(fieldText(), cells("ab\xA4\xE0"
+        EXPECT_EQ(fieldText(), cells("ab\xA4\xE0\x82"
                                      "c_"));
     });
     headless::key(13);
     headless::call([&] {
         ASSERT_FALSE(form().empty());
-        EXPECT_EQ(form().objects.back().text, "ab\xA4\xE0"
+        EXPECT_EQ(form().objects.back().text, "ab\xA4\xE0\x82"
                                               "c");
-        EXPECT_EQ(bellsRung(), bells + 2);
+        EXPECT_EQ(bellsRung(), bells + 1);
     });
     EXPECT_EQ(runProgram(), 0);
 }
@@ -271,6 +271,61 @@ TEST_F(TextEntry, MakePrgWritesTheTextsAsTyped) {
     const std::string program = fileBytes(scratch.path() / "test3.prg");
     const std::string both = std::string("\r\n") + texts[0].block + "\r\n" + texts[1].block;
     EXPECT_NE(program.find(both), std::string::npos) << program;
+}
+
+// The everyday letters at code page 0x80 to 0x84, typed through the host's
+// text input: shown in the field as themselves, drawn on the page as more
+// than their base letters, and written to test3.prg as their bytes.
+TEST_F(TextEntry, CedillaDiaeresisAcuteAndCircumflexLettersAreTyped) {
+    ScratchDirectory scratch;
+    menuscript::layout(); // learnt before the script starts: it boots once
+    const std::string typed = "\x80\x81\x82\x83\x84";
+    int bells = 0;
+    clickTool(Tool::text);
+    pressAt(50, 50);
+    headless::call([&] { bells = bellsRung(); });
+    headless::hostText("Ç");
+    headless::hostText("ü");
+    headless::hostText("é");
+    headless::hostText("â");
+    headless::hostText("ä");
+    headless::call([&] {
+        EXPECT_EQ(fieldText(), cells(typed + "_"));
+        EXPECT_EQ(bellsRung(), bells) << "none refused";
+    });
+    headless::key(13);
+    ScreenShot accented;
+    headless::call([&] {
+        ASSERT_FALSE(form().empty());
+        EXPECT_EQ(form().objects.back().text, typed);
+        accented = captureScreen();
+    });
+    menuscript::choose("file.makePrg");
+    headless::key(13); // the message box
+    EXPECT_EQ(runProgram(), 0);
+    const std::string program = fileBytes(scratch.path() / "test3.prg");
+    EXPECT_NE(program.find("hpIAtSay(1.34, 0.75, \"" + typed + "\")\r\n"), std::string::npos)
+        << program;
+
+    // Drawn on the page: every pixel of "Cueaa" and more.
+    headless::reset();
+    clickTool(Tool::text);
+    pressAt(50, 50);
+    headless::text("Cueaa");
+    headless::key(13);
+    ScreenShot plain;
+    headless::call([&] { plain = captureScreen(); });
+    headless::key(27);
+    EXPECT_EQ(runProgram(), 0);
+    int extra = 0, missing = 0;
+    for (int y = 40; y < 450; ++y) // the page window
+        for (int x = 70; x < 634; ++x) {
+            const bool a = accented.at(x, y) == 8, p = plain.at(x, y) == 8;
+            missing += p && !a;
+            extra += a && !p;
+        }
+    EXPECT_EQ(missing, 0);
+    EXPECT_GT(extra, 5) << "accents and cedilla";
 }
 
 } // namespace

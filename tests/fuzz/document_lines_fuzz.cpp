@@ -1,5 +1,5 @@
 // The viewer's documents of any bytes: the line splitting on its own (every
-// line inside the text, ended by its carriage return, lines back to back),
+// line inside the text, ended by its CR, LF or CR LF, lines back to back),
 // then the file loaded and paged through in the viewer with presses on its
 // scroll bar, until Ctrl+C closes it.
 #include <cstdio>
@@ -27,10 +27,14 @@ void checkLines(const char* text, int32 size) {
         fuzzCheck(start == expected, "each line starts after the one before and its line end");
         const int32 end = docLineEnd(text, size, start);
         fuzzCheck(start <= end && end < size, "a line lies inside the text");
-        fuzzCheck(text[end] == 13, "a line ends at its carriage return");
-        fuzzCheck(std::memchr(text + start, 13, static_cast<size_t>(end - start)) == nullptr,
-                  "a line holds no carriage return");
-        expected = end + 2 < size ? end + 2 : size;
+        fuzzCheck(text[end] == 13 || text[end] == 10, "a line ends at a CR or an LF");
+        fuzzCheck(std::memchr(text + start, 13, static_cast<size_t>(end - start)) == nullptr &&
+                      std::memchr(text + start, 10, static_cast<size_t>(end - start)) == nullptr,
+                  "a line holds no line end");
+        // CR LF is one line end; any other CR or LF is one on its own.
+        const bool pair = text[end] == 13 && end + 1 < size && text[end + 1] == 10;
+        expected = end + (pair ? 2 : 1);
+        fuzzCheck(docNextLine(text, size, end) == expected, "the next line starts past the end");
     }
     fuzzCheck(docLineStart(text, size, lines + 1) == size, "past the last line: the end");
     fuzzCheck(docLineEnd(text, size, size + 5) == size, "a start past the end: the end");

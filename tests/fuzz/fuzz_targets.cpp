@@ -4,11 +4,11 @@
 #include <cstring>
 
 const FuzzTarget fuzzTargets[] = {
-    {"pcx_picture", fuzzPcxPicture},         {"dos_paths", fuzzDosPaths},
-    {"input_field", fuzzInputField},         {"clipper_writer", fuzzClipperWriter},
-    {"program_script", fuzzProgramScript},   {"document_lines", fuzzDocumentLines},
-    {"file_paths", fuzzFilePaths},           {"host_text", fuzzHostText},
-    {"key_translation", fuzzKeyTranslation},
+    {"pcx_picture", fuzzPcxPicture},       {"dos_paths", fuzzDosPaths},
+    {"input_field", fuzzInputField},       {"clipper_writer", fuzzClipperWriter},
+    {"program_script", fuzzProgramScript}, {"document_lines", fuzzDocumentLines},
+    {"file_paths", fuzzFilePaths},         {"print_program", fuzzPrintProgram},
+    {"host_text", fuzzHostText},           {"key_translation", fuzzKeyTranslation},
 };
 const size_t fuzzTargetCount = sizeof fuzzTargets / sizeof fuzzTargets[0];
 

@@ -22,6 +22,7 @@ int fuzzClipperWriter(const uint8_t* data, size_t size);
 int fuzzProgramScript(const uint8_t* data, size_t size);
 int fuzzDocumentLines(const uint8_t* data, size_t size);
 int fuzzFilePaths(const uint8_t* data, size_t size);
+int fuzzPrintProgram(const uint8_t* data, size_t size);
 int fuzzHostText(const uint8_t* data, size_t size);
 int fuzzKeyTranslation(const uint8_t* data, size_t size);
 

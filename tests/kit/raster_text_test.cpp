@@ -1,6 +1,7 @@
 // Text: the built-in font's glyphs and metrics, alignment, modes, widths, pen advance.
 #include "tests/kit/raster_fixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -112,32 +113,110 @@ TEST_F(Raster, LongTextStopsAt127Characters) {
     EXPECT_EQ(kitTextWidth(nullptr), 0);
 }
 
+namespace {
+
+// The 8 x 8 cell drawn at the top left by `draw`, one entry per pixel.
+template <typename Draw> std::vector<int> cellOf(Draw draw) {
+    kitRasterReset();
+    kitPenColour(1);
+    kitTextAlign(0, 3);
+    kitMoveTo(0, 0);
+    draw();
+    std::vector<int> cell;
+    for (int i = 0; i < 64; ++i)
+        cell.push_back(kitScreenBitmap()->pixels[(i / 8) * kitScreenWidth + i % 8] == 1);
+    return cell;
+}
+
+int inkOf(const std::vector<int>& cell, int fromRow, int toRow) {
+    int n = 0;
+    for (int i = fromRow * 8; i < toRow * 8; ++i)
+        n += cell[i];
+    return n;
+}
+
+} // namespace
+
 TEST_F(Raster, KitSymbolsAreDistinctGlyphs) {
-    // Up, down, left and right arrows and the About symbol are inked and differ.
+    // Up, down, left and right arrows and the About symbol are inked and differ,
+    // and none of them is a character of the font.
+    const KitSymbol symbols[] = {KitSymbol::arrowUp, KitSymbol::arrowDown, KitSymbol::arrowLeft,
+                                 KitSymbol::arrowRight, KitSymbol::about};
     std::vector<std::vector<int>> seen;
-    for (int c = 0x80; c <= 0x84; ++c) {
-        kitRasterReset();
-        kitPenColour(1);
-        kitTextAlign(0, 3);
-        kitMoveTo(0, 0);
-        kitDrawChar(static_cast<uint8>(c));
-        std::vector<int> cell;
-        for (int i = 0; i < 64; ++i)
-            cell.push_back(px(i % 8, i / 8));
-        EXPECT_GT(count(1, 0, 0, 8, 8), 4) << c;
+    for (KitSymbol s : symbols) {
+        const std::vector<int> cell = cellOf([s] { kitDrawSymbol(s); });
+        const int c = static_cast<int>(s);
+        EXPECT_GT(inkOf(cell, 0, 8), 4) << c;
         for (const auto& other : seen)
             EXPECT_NE(cell, other) << c;
+        for (int ch = 0x80; ch <= 0x84; ++ch)
+            EXPECT_NE(cell, cellOf([ch] { kitDrawChar(static_cast<uint8>(ch)); }))
+                << c << " is drawn as character " << ch;
         seen.push_back(cell);
     }
+    // The arrows are the font's own arrow characters.
+    const uint8 arrows[] = {0x18, 0x19, 0x1B, 0x1A};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(seen[i], cellOf([&] { kitDrawChar(arrows[i]); })) << i;
     // The up arrow is wide near its top, the down arrow near its bottom.
-    auto rowInk = [&](int glyph, int row) {
-        int n = 0;
-        for (int x = 0; x < 8; ++x)
-            n += seen[glyph][row * 8 + x];
-        return n;
-    };
-    EXPECT_GT(rowInk(0, 2), rowInk(0, 5));
-    EXPECT_LT(rowInk(1, 2), rowInk(1, 5));
+    EXPECT_GT(inkOf(seen[0], 2, 3), inkOf(seen[0], 5, 6));
+    EXPECT_LT(inkOf(seen[1], 2, 3), inkOf(seen[1], 5, 6));
+}
+
+// Code page 437's C cedilla, u diaeresis, e acute, a circumflex and a
+// diaeresis in both fonts that show typed text: the base letter with more
+// ink, an accent above it or a cedilla below, in the Enter Text field's font
+// and in the stroke font of the page.
+TEST_F(Raster, TheFirstAccentedLettersAreLettersInBothFonts) {
+    const struct {
+        uint8 letter;
+        char base;
+        bool below; // the mark is below the base line
+    } letters[] = {{0x80, 'C', true},
+                   {0x81, 'u', false},
+                   {0x82, 'e', false},
+                   {0x83, 'a', false},
+                   {0x84, 'a', false}};
+    for (const auto& l : letters) {
+        SCOPED_TRACE(int{l.letter});
+        const std::vector<int> accented = cellOf([&] { kitDrawChar(l.letter); });
+        const std::vector<int> base = cellOf([&] { kitDrawChar(static_cast<uint8>(l.base)); });
+        EXPECT_NE(accented, base);
+        if (l.below) {
+            EXPECT_GT(inkOf(accented, 7, 8), inkOf(base, 7, 8)) << "a cedilla";
+        } else {
+            EXPECT_GT(inkOf(accented, 0, 2), inkOf(base, 0, 2)) << "an accent on top";
+        }
+
+        // The stroke letter: every pixel of the base letter and the mark.
+        auto stroke = [](uint8 c) {
+            kitRasterReset();
+            kitSetFont(kitFontRomanTriplex());
+            kitTextSize(40, 40);
+            kitTextAlign(0, 3);
+            kitPenColour(1);
+            kitMoveTo(10, 10);
+            kitDrawChar(c);
+            std::vector<int> pixels;
+            for (int y = 0; y < 60; ++y)
+                for (int x = 0; x < 60; ++x)
+                    pixels.push_back(px(x, y) == 1);
+            Point pen;
+            kitGetPen(&pen);
+            return std::make_pair(pixels, pen.x);
+        };
+        const auto [strokeAccented, accentedPen] = stroke(l.letter);
+        const auto [strokeBase, basePen] = stroke(static_cast<uint8>(l.base));
+        int extra = 0, missing = 0;
+        for (size_t i = 0; i < strokeBase.size(); ++i) {
+            missing += strokeBase[i] && !strokeAccented[i];
+            extra += strokeAccented[i] && !strokeBase[i];
+        }
+        EXPECT_GT(std::count(strokeBase.begin(), strokeBase.end(), 1), 40);
+        EXPECT_EQ(missing, 0);
+        EXPECT_GT(extra, 5) << "the mark";
+        EXPECT_EQ(accentedPen, basePen) << "the base letter's advance";
+    }
 }
 
 TEST_F(Raster, FaceBitsBoldItalicUnderline) {

@@ -150,25 +150,26 @@ TEST_F(EventQueue, ConsoleTakesKeysWhileTheQueueDoesNotCapture) {
 }
 
 // Typed text reaches the program as code page bytes in either mode. The byte
-// 0xE0 is a character there, not the cursor keys' prefix; characters the
-// built-in font lacks (the euro sign, and the accented letters whose places
-// hold the kit's own symbols) are dropped, with the bell only at the console.
+// 0xE0 is a character there, not the cursor keys' prefix; e-acute is 0x82
+// like any other letter of the code page; a character the code page lacks
+// (the euro sign) is dropped, with the bell only at the console.
 TEST_F(EventQueue, TypedTextBecomesCodePageBytes) {
     kitFeedText("a\xC3\xB1\xCE\xB1\xE2\x82\xAC\xC3\xA9", 30); // a, n-tilde, alpha, euro, e-acute
     std::vector<Event> got = drain();
-    ASSERT_EQ(got.size(), 3u);
+    ASSERT_EQ(got.size(), 4u);
     EXPECT_EQ(got[0].key, 'a');
     EXPECT_EQ(got[0].scan, 30); // the key that typed the text
     EXPECT_EQ(got[1].key, 0xA4);
     EXPECT_EQ(got[2].key, 0xE0);
     EXPECT_EQ(got[2].scan, 0);
+    EXPECT_EQ(got[3].key, 0x82);
     EXPECT_EQ(headless::bells(), 0);
 
     kitStartEvents(0);
     kitFeedText("a\xC3\xB1\xCE\xB1\xE2\x82\xAC\xC3\xA9", 30);
-    for (int16 byte : {int16{'a'}, int16{0xA4}, int16{0xE0}})
+    for (int16 byte : {int16{'a'}, int16{0xA4}, int16{0xE0}, int16{0x82}})
         EXPECT_EQ(dosReadKey(), byte);
-    EXPECT_EQ(headless::bells(), 2);
+    EXPECT_EQ(headless::bells(), 1);
     headless::key(13);
     EXPECT_EQ(dosReadKey(), 13) << "nothing else reached the console";
 }

@@ -2,6 +2,7 @@
 // with objects on the form and with Cancel after editing; Make PRG File and
 // the box that says how it went; Exit with Ok and with Cancel. The real
 // program on the headless backend throughout.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -194,9 +195,13 @@ TEST_F(Scenario, MakePrgFileShowsWhatTheWriterReported) {
          "Can't create file:", "test3.prg"},
         {"a full device", [] { fs::create_symlink("/dev/full", "test3.prg"); },
          "Can't write file:", "test3.prg"},
+        {"a FIFO that nobody reads", [] { ::mkfifo("test3.prg", 0644); },
+         "Can't create file:", "test3.prg"},
         {"a position that is not a number", [] {}, "An object's position is invalid.",
          "test3.prg not written", true},
     };
+    // A write that waits for a FIFO's reader would hang here for good.
+    ::alarm(60);
     const Rect box = layout().message.boxRect;
     const fs::path home = fs::current_path();
     const fs::path dir = fs::temp_directory_path() / ("rovaprg" + std::to_string(::getpid() % 10));
@@ -224,4 +229,5 @@ TEST_F(Scenario, MakePrgFileShowsWhatTheWriterReported) {
         fs::current_path(home);
         fs::remove_all(dir);
     }
+    ::alarm(0);
 }

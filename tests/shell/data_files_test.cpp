@@ -1,8 +1,10 @@
 // The documents shipped in data/: plain text the viewer can show as it is,
-// every line ended by CR LF and narrow enough for its text area.
+// every line ended by CR LF and narrow enough for its text area; the About
+// document gives the address the maker's box shows.
 #include <fstream>
 #include <iterator>
 
+#include "menus/maker_box.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -15,7 +17,7 @@ TEST(DataFiles, DocumentsArePlainCrLfTextThatFitsTheViewer) {
         const std::string text((std::istreambuf_iterator<char>(in)), {});
         ASSERT_GE(text.size(), 2u);
         EXPECT_EQ(text.substr(text.size() - 2), "\r\n"); // the last line is shown too
-        EXPECT_LT(text.size() + 100, 65536u);           // one viewer buffer
+        EXPECT_LT(text.size() + 100, 65536u);            // one viewer buffer
         size_t lineStart = 0;
         for (size_t i = 0; i < text.size(); ++i) {
             const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -31,6 +33,16 @@ TEST(DataFiles, DocumentsArePlainCrLfTextThatFitsTheViewer) {
             EXPECT_TRUE(c >= 0x20 && c < 0x7F) << "byte " << int{c} << " at " << i;
         }
     }
+}
+
+TEST(DataFiles, TheAboutDocumentGivesTheMakersBoxAddress) {
+    std::ifstream in(dataDirectory() / "vrndemo.doc", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    // Street, city and telephone, each a whole line of the document.
+    for (int line = 1; line <= 3; ++line)
+        EXPECT_NE(text.find(std::string("\r\n") + makerLines[line] + "\r\n"), std::string::npos)
+            << makerLines[line];
 }
 
 } // namespace

@@ -1,8 +1,13 @@
 // Start-up as a person meets it: the text-mode messages and exit codes when
 // the device cannot be set up, the title picture or its absence, the colour
 // registers, the border and the fixed lines of the editing screen.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "kit/kit.h"
 #include "kit/platform_internal.h"
@@ -111,6 +116,32 @@ TEST_F(StartUp, NotAPcxFileIsTreatedAsMissing) {
     EXPECT_NE(printedOut().find("\nVRNPCX.PCX does not have a valid PCX header info"),
               std::string::npos);
     EXPECT_LT(seen.millis, 30u * 10000 / 182);
+}
+
+// Opening a FIFO without a writer would wait for good before any window is
+// up; the child's alarm turns such a wait into a failure.
+TEST_F(StartUp, ATitlePictureThatIsNoPlainFileIsTreatedAsMissing) {
+    struct Case {
+        const char* what;
+        bool (*make)();
+    } cases[] = {
+        {"a FIFO without a writer", [] { return ::mkfifo("VRNPCX.PCX", 0644) == 0; }},
+        {"a directory", [] { return ::mkdir("VRNPCX.PCX", 0755) == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.make());
+        const ChildResult r = runInChild([] {
+            ::alarm(10);
+            const FirstPass seen = runToFirstPass();
+            const bool named =
+                printedOut().find("\nVRNPCX.PCX does not have a valid PCX header info") !=
+                std::string::npos;
+            std::_Exit(named && seen.millis < 30u * 10000 / 182 ? 0 : 1);
+        });
+        EXPECT_EQ(r.status, 0) << "-1: killed by the alarm, start-up waited on the file";
+        std::filesystem::remove("VRNPCX.PCX");
+    }
 }
 
 TEST_F(StartUp, FixedLinesAndEmptyStripsOfTheEditingScreen) {

@@ -1,0 +1,4 @@
+hpReset()
+
+/* never
+closed

@@ -1,0 +1,2 @@
+hpConfig('LETTER', 'P', 1, 'II')
+hpConfig('LETTER', 'L', 1, 'II')

@@ -1,0 +1,2 @@
+hpPrintOn()
+hpCircle(1, 2, 3)

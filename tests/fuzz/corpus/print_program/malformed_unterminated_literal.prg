@@ -1,0 +1,2 @@
+hpPrintOn()
+hpIAtSay(1, 1, "abc)
