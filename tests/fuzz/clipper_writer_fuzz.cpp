@@ -6,7 +6,8 @@
 // Then the file is written into a private directory where test3.prg is
 // missing, a plain or read-only file, a link to a file, a dangling link, a
 // link to a full device, a FIFO with a reader, a directory, or lies in a
-// read-only directory or past the file size limit: what is written arrives
+// read-only directory or past the file size limit, or beside temporaries of
+// earlier killed writes: what is written arrives
 // whole where the name leads, a failure leaves the old file as it was, and no
 // temporary file is ever left behind.
 #include <fcntl.h>
@@ -54,6 +55,7 @@ enum class Place : uint8_t {
     directory,
     readOnlyDirectory,
     pastSizeLimit,
+    earlierTemporaries,
     count
 };
 
@@ -133,6 +135,15 @@ void writeIntoPlace(const Form& form, Place place, const std::string& text, bool
     case Place::pastSizeLimit:
         putFile(prg, oldBytes, fs::perms::owner_read | fs::perms::owner_write);
         break;
+    case Place::earlierTemporaries:
+        // What killed writes left (this program's pattern), and names that
+        // only look like it.
+        putFile(prg, oldBytes, fs::perms::owner_read | fs::perms::owner_write);
+        putFile(dir / ".test3.prg.Ab12Cd", "half", fs::perms::owner_read | fs::perms::owner_write);
+        putFile(dir / ".test3.prg.zz9", "short", fs::perms::owner_read | fs::perms::owner_write);
+        putFile(dir / ".test3.prg.ab_cd!", "odd", fs::perms::owner_read | fs::perms::owner_write);
+        fs::create_directory(dir / ".test3.prg.QWERTY");
+        break;
     default:
         break;
     }
@@ -203,6 +214,16 @@ void writeIntoPlace(const Form& form, Place place, const std::string& text, bool
     case Place::pastSizeLimit:
         fuzzCheck(result == ProgramWrite::cannotWrite, "a write past the limit fails");
         fuzzCheck(contents(prg) == oldBytes, "the old file stays byte for byte");
+        break;
+    case Place::earlierTemporaries:
+        fuzzCheck(written && contents(prg) == text, "the old file is replaced");
+        fuzzCheck(!fs::exists(dir / ".test3.prg.Ab12Cd"), "an earlier temporary is removed");
+        fuzzCheck(fs::exists(dir / ".test3.prg.zz9") && fs::exists(dir / ".test3.prg.ab_cd!") &&
+                      fs::is_directory(dir / ".test3.prg.QWERTY"),
+                  "names outside the pattern and directories stay");
+        fs::remove(dir / ".test3.prg.zz9");
+        fs::remove(dir / ".test3.prg.ab_cd!");
+        fs::remove(dir / ".test3.prg.QWERTY");
         break;
     default:
         break;
