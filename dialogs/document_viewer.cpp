@@ -256,6 +256,11 @@ void viewerScroll(DocumentViewer& v, int16 code) {
         kitMoveTo(x, y0);
         drawDocLines(v, value, rows);
     }
+    // No line's band reaches the rows above the first line's, but a line-down
+    // scroll carries the bottom of the old first line's cell (its descenders)
+    // there: they take colour 0 as when the window opened.
+    const Rect above{t.left, t.top, t.right, narrow(y0 - lh + 1)};
+    kitEraseRect(&above);
 
     // The end in view: below the last line's bottom row is plain colour 0.
     if (value + rows > bar.maxValue) {

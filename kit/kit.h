@@ -33,17 +33,17 @@ const KitFont* kitFontRomanTriplex(); // scalable stroke font
 
 // ---------------------------------------------------------------- ports
 struct KitDash {
-    int16 count = 0;              // number of segment lengths, alternating on/off
+    int16 count = 0; // number of segment lengths, alternating on/off
     const uint8* lengths = nullptr;
 };
 
 struct KitPort {
     KitBitmap* bitmap = nullptr;
-    Rect portRect;   // (0, 0, w, h) after kitPortSize(w, h); draws columns 0..w-1
-    Point origin;    // screen position of the local (0, 0)
-    Rect clipRect;   // local coordinates; drawing is clipped to it as well
+    Rect portRect; // (0, 0, w, h) after kitPortSize(w, h); draws columns 0..w-1
+    Point origin;  // screen position of the local (0, 0)
+    Rect clipRect; // local coordinates; drawing is clipped to it as well
     bool clipOn = false;
-    Point pen;       // local
+    Point pen; // local
     int16 penColour = 15;
     int16 backColour = 0;
     int16 rasterOp = 0;
@@ -62,7 +62,7 @@ struct KitPort {
 // rectangle at (0, 0), no clip, pen colour 15, back 0, replace, solid, 1 x 1,
 // built-in font) and makes it the current port.
 void kitInitPort(KitPort* port);
-KitPort* kitGetPort();            // the current port record (never null)
+KitPort* kitGetPort(); // the current port record (never null)
 // The current port's settings copied out and back in, so that a routine that
 // draws leaves its caller's port exactly as it found it:
 //     KitPort saved;
@@ -72,16 +72,16 @@ KitPort* kitGetPort();            // the current port record (never null)
 void kitSavePort(KitPort* saved);
 void kitRestorePort(const KitPort* saved);
 int16 kitSamePort(const KitPort* a, const KitPort* b); // every setting equal
-void kitSetPort(KitPort* port);   // make a record current; nullptr = the kit's own
+void kitSetPort(KitPort* port); // make a record current; nullptr = the kit's own
 KitBitmap* kitScreenBitmap();
 void kitPortBitmap(KitBitmap* bitmap); // nullptr = the screen bitmap
-void kitMovePort(int16 x, int16 y);   // local (0, 0) at screen (x, y)
-void kitPortSize(int16 w, int16 h);   // port rectangle (0, 0, w, h)
-void kitScreenRect(Rect* r);          // the current port's rectangle
+void kitMovePort(int16 x, int16 y);    // local (0, 0) at screen (x, y)
+void kitPortSize(int16 w, int16 h);    // port rectangle (0, 0, w, h)
+void kitScreenRect(Rect* r);           // the current port's rectangle
 // Local, covering columns left..right-1 and rows top..bottom-1 like the port
 // rectangle, so clipping to the port rectangle clips nothing more; nullptr = none.
 void kitClipRect(const Rect* r);
-void kitPointToGlobal(Point* p);      // port-local to screen
+void kitPointToGlobal(Point* p);                     // port-local to screen
 int16 kitPointInRect(const Point* p, const Rect* r); // all four edges inside
 int16 kitEqualRects(const Rect* a, const Rect* b);
 
@@ -105,17 +105,17 @@ void kitFillPattern(int16 p);
 // A w x h pen at (x, y) covers columns x - w/2 .. x - w/2 + w - 1 and rows
 // likewise (integer halves); sizes below 1 count as 1, so (0, 0) is the thin pen.
 void kitPenSize(int16 w, int16 h);
-void kitPenDash(int16 style);         // dash style 0 (solid) .. 7
+void kitPenDash(int16 style); // dash style 0 (solid) .. 7
 void kitDefineDash(int16 style, const KitDash* dash);
 
 // ---------------------------------------------------------------- drawing
 void kitMoveTo(int16 x, int16 y);
-void kitLineTo(int16 x, int16 y);     // both end points drawn
-void kitFrameRect(const Rect* r);     // outline through all four edges
-void kitPaintRect(const Rect* r);     // current pattern and raster operation
-void kitEraseRect(const Rect* r);     // back colour, replace mode
+void kitLineTo(int16 x, int16 y);               // both end points drawn
+void kitFrameRect(const Rect* r);               // outline through all four edges
+void kitPaintRect(const Rect* r);               // current pattern and raster operation
+void kitEraseRect(const Rect* r);               // back colour, replace mode
 void kitFillRect(const Rect* r, int16 pattern); // the pattern, replace mode
-void kitInvertRect(const Rect* r);    // every index i becomes 15 - i
+void kitInvertRect(const Rect* r);              // every index i becomes 15 - i
 // Ovals keep the rectangle conventions: the frame touches all four edges
 // (left..right, top..bottom) with the pen, the fill covers the ellipse inscribed
 // in columns left..right-1 and rows top..bottom-1 in replace mode. A pixel belongs
@@ -130,7 +130,7 @@ void kitDrawPointRow(int16 x, int16 y, int16 step, int16 count);
 void kitScrollRect(const Rect* r, int16 dx, int16 dy); // uncovered strip in back colour
 
 // ---------------------------------------------------------------- text
-void kitSetFont(const KitFont* font);  // nullptr = built-in 8 x 8
+void kitSetFont(const KitFont* font); // nullptr = built-in 8 x 8
 // Face bits: bold, italic, underline and proportional spacing (bitmap glyphs
 // advance by their inked width + 1, blank ones by the space width); 0 is plain
 // with fixed spacing.
@@ -146,7 +146,7 @@ void kitTextMode(int16 mode);
 // h 0 start, 1 centre, 2 end at the pen; v 0 base line, 1 bottom row, 2 middle
 // (the row halfway between the top row and the base line), 3 top row.
 void kitTextAlign(int16 h, int16 v);
-void kitTextSize(int16 w, int16 h);    // stroke font cell; sizes below 1 become 1
+void kitTextSize(int16 w, int16 h); // stroke font cell; sizes below 1 become 1
 // At most 127 characters; the pen ends at the right end of the drawn text
 // (for alignment 0 that is the pen moved by kitTextWidth).
 void kitDrawText(const char* text);
@@ -159,10 +159,10 @@ void kitDrawSymbol(KitSymbol s);
 int16 kitTextWidth(const char* text);
 int16 kitCharWidth(uint8 c);
 void kitGetPen(Point* p);
-int16 kitFontCellHeight();   // character cell height of the current font
-int16 kitFontCellWidth();    // fixed character cell width of the current font
-int16 kitFontLineSpacing();  // 9 for the built-in font
-int16 kitFontDescent();      // rows of the cell below the base line
+int16 kitFontCellHeight();  // character cell height of the current font
+int16 kitFontCellWidth();   // fixed character cell width of the current font
+int16 kitFontLineSpacing(); // 9 for the built-in font
+int16 kitFontDescent();     // rows of the cell below the base line
 
 // ---------------------------------------------------------------- images
 // Exchange format: a 12-byte header (width, height, 0, bytes per plane row,
@@ -178,8 +178,8 @@ int16 kitMaxColour();
 // plane 0; registers first..last from (red, green, blue) 16-bit triples
 void kitWritePalette(int16 plane, int16 first, int16 last, const uint16* rgb);
 void kitReadPalette(uint16 rgb[16][3]);
-int16 kitTakeError();               // pending error code, cleared by the call
-void kitRecordError(int16 code);    // keeps only the first since the last take
+int16 kitTakeError();                     // pending error code, cleared by the call
+void kitRecordError(int16 code);          // keeps only the first since the last take
 int16 kitSaveScreenPng(const char* path); // the screen through the palette; 0 = ok
 
 // ---------------------------------------------------------------- set-up
@@ -189,7 +189,7 @@ int16 kitSetDisplay(int16 mode);      // 256 graphics (window), 0 text
 int16 kitCloseGraphics();
 
 // ---------------------------------------------------------------- cursor
-int16 kitProbeInput(int16 device);    // 0 or less = present
+int16 kitProbeInput(int16 device); // 0 or less = present
 void kitSelectInput(int16 device);
 void kitStopInput();
 // Shapes 0 to 7; the program uses these four.
@@ -200,15 +200,17 @@ constexpr int16 kitCursorHourglass = 7;
 void kitCursorShape(int16 shape);
 void kitShowCursor();
 void kitHideCursor();
-int16 kitCursorLevel(); // 0 shown; each hide not yet shown again takes it one lower
-void kitProtectRect(const Rect* r);   // local; hides the cursor while over it; nullptr ends
+int16 kitCursorLevel();             // 0 shown; each hide not yet shown again takes it one lower
+void kitProtectRect(const Rect* r); // local; hides the cursor while over it; nullptr ends
+// 1 while a protection is in effect, its rectangle in screen pixels in *r.
+int16 kitProtectedRect(Rect* r);
 void kitTrackCursor(int16 on);
-void kitMoveCursor(int16 x, int16 y); // port-local
-void kitCursorLimits(const Rect* r);  // screen coordinates
+void kitMoveCursor(int16 x, int16 y);                   // port-local
+void kitCursorLimits(const Rect* r);                    // screen coordinates
 void kitReadCursor(int16* x, int16* y, int16* buttons); // screen coordinates
 
 // ---------------------------------------------------------------- event queue
-void kitStartEvents(int16 on);        // 1 capture keys and mouse, 0 keys to the console
+void kitStartEvents(int16 on); // 1 capture keys and mouse, 0 keys to the console
 void kitStopEvents();
 void kitEventMask(uint16 mask);
 uint16 kitGetEventMask();

@@ -152,6 +152,11 @@ void kitProtectRect(const Rect* r) {
     cursor.protecting = true;
 }
 
+int16 kitProtectedRect(Rect* r) {
+    if (r != nullptr) *r = cursor.protecting ? cursor.protect : Rect{};
+    return cursor.protecting ? 1 : 0;
+}
+
 void kitTrackCursor(int16 on) {
     if (on == 0 && cursor.tracking) cursor.frozen = {kitPointer().x, kitPointer().y};
     cursor.tracking = on != 0;

@@ -1,6 +1,7 @@
 // The main loop's check on its own discipline: every routine puts back the port
-// settings it changed and shows the cursor as often as it hid it, so after each
-// pass the port and the cursor's hide level must be as the pass found them.
+// settings it changed, shows the cursor as often as it hid it and ends the
+// cursor protection it began, so after each pass the port, the cursor's hide
+// level and the protected rectangle must be as the pass found them.
 // A pass that leaves them changed is reported and the state is put back, so a
 // slip costs one message, never a wrong drawing later on.
 #pragma once
@@ -11,6 +12,8 @@ struct PassStart {
     KitPort* current = nullptr; // the port record that was current
     KitPort port;               // and its settings
     int16 cursorLevel = 0;
+    int16 protecting = 0; // a cursor protection in effect, over `protect` (screen pixels)
+    Rect protect{};
 };
 
 void passBegin(PassStart* start);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -157,12 +159,37 @@ TEST_F(ClipperProgram, SaysWhyTheFileCouldNotBeWritten) {
     }
 }
 
+namespace {
+
+constexpr int couldNotDropRoot = 101;
+
+// As root, the rest of this process runs as the unprivileged user "nobody",
+// owning the current directory and `file` as a user owns their own: root
+// writes read-only files all the same.
+void becomeAUser(const char* file) {
+    if (::geteuid() != 0) return;
+    const passwd* pw = ::getpwnam("nobody");
+    const uid_t uid = pw != nullptr ? pw->pw_uid : 65534;
+    const gid_t gid = pw != nullptr ? pw->pw_gid : 65534;
+    if (::chown(".", uid, gid) != 0 || ::chown(file, uid, gid) != 0 ||
+        ::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 ||
+        ::geteuid() == 0)
+        _exit(couldNotDropRoot);
+}
+
+} // namespace
+
+// Runs in a child, which as root first becomes an unprivileged user.
 TEST_F(ClipperProgram, AReadOnlyFileCannotBeCreated) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes read-only files all the same";
     std::ofstream(programFileName) << "old";
     fs::permissions(programFileName, fs::perms::owner_read);
     const Form form = testForm();
-    EXPECT_EQ(writeClipperProgram(form, programFileName, testClock), ProgramWrite::cannotCreate);
+    const ChildResult r = runInChild([&form] {
+        becomeAUser(programFileName);
+        _exit(static_cast<int>(writeClipperProgram(form, programFileName, testClock)));
+    });
+    ASSERT_NE(r.status, couldNotDropRoot) << "root could not become an unprivileged user";
+    EXPECT_EQ(r.status, static_cast<int>(ProgramWrite::cannotCreate));
     EXPECT_EQ(fileBytes(programFileName), "old");
 }
 

@@ -78,11 +78,14 @@ bool same(const Rect& a, const Rect& b) {
 
 // Opens the viewer on `file` at the next poll; the steps after it go to the
 // viewer until it closes. The text goes with the viewer, as in the menu commands.
-void view(std::string file, bool* closed = nullptr) {
-    check([file, closed] {
+// `running` points at the viewer while its loop runs.
+void view(std::string file, bool* closed = nullptr, DocumentViewer** running = nullptr) {
+    check([file, closed, running] {
         std::optional<DocumentViewer> opened = loadDocument(file.c_str(), title);
         ASSERT_TRUE(opened.has_value());
+        if (running) *running = &*opened;
         runViewer(*opened);
+        if (running) *running = nullptr;
         if (closed) *closed = true;
     });
 }
@@ -307,6 +310,61 @@ TEST_F(ViewerScenario, PagingAndLineStepsShowTheRightLines) {
     clickIn(closeBox);
     play();
     EXPECT_TRUE(closed);
+}
+
+// Whatever the steps, the text area holds only what painting it afresh at the
+// same line draws: the text area wiped to colour 0 as the window opens it and
+// every row painted. The lines here and in the help text have descenders at
+// the bottom row of their cells, which a scroll must not carry into the rows
+// no line's band covers.
+TEST_F(ViewerScenario, ScrollingLeavesOnlyWhatAFullRepaintDraws) {
+    fs::copy(dataDirectory() / "vrnhelp.doc", scratch.path());
+    std::string tails;
+    for (int i = 0; i < 60; ++i)
+        tails += "gjpqy, " + std::to_string(i) + " typing by quip\r\n";
+    scratch.write("TAILS.DOC", tails);
+    bootProgram();
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+    } steps[] = {
+        {"line down", [] { clickIn(downArrow); }},
+        {"line down again", [] { clickIn(downArrow); }},
+        {"line up", [] { clickIn(upArrow); }},
+        {"page down", pageDown},
+        {"line down after a page", [] { clickIn(downArrow); }},
+        {"page down to the end", pageDown},
+        {"line up from the end", [] { clickIn(upArrow); }},
+        {"line down to the end", [] { clickIn(downArrow); }},
+        {"page up", pageUp},
+    };
+    for (const char* file : {"vrnhelp.doc", "TAILS.DOC"}) {
+        SCOPED_TRACE(file);
+        DocumentViewer* running = nullptr;
+        bool closed = false;
+        view(file, &closed, &running);
+        for (const Step& s : steps) {
+            s.act();
+            check([&s, &running, file] {
+                SCOPED_TRACE(s.what);
+                ASSERT_NE(running, nullptr);
+                const ScreenShot scrolled = captureScreen();
+                KitPort saved;
+                kitSavePort(&saved);
+                kitBackColour(0);
+                kitEraseRect(&running->textRect);
+                kitRestorePort(&saved);
+                viewerScroll(*running, scrollToValue);
+                // The repaint is on the screen now; `scrolled` is what the step left.
+                EXPECT_TRUE(textAreaMatches(std::string("viewer-repaint-") + file + "-at-" +
+                                                std::to_string(running->viewerBar.value),
+                                            scrolled));
+            });
+        }
+        headless::key(ctrlC);
+        play();
+        EXPECT_TRUE(closed);
+    }
 }
 
 // Each failure shows the very box runDialog shows for its message, and leaves

@@ -3,11 +3,13 @@
 // and the arrows' repeat timing on the virtual clock. The owner's callback
 // records what the bar reports and steps the value as an owner would.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "dialogs/scroll_bar.h"
 #include "kit/kit.h"
 #include "services/event_source.h"
+#include "shell/pass_check.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -204,6 +206,49 @@ TEST_F(ScrollBarScenario, MovingOffAnArrowStopsItsRepeats) {
     headless::release();
     track();
     EXPECT_EQ(codes.size(), 1u);
+}
+
+std::string unbalanced;
+void noteUnbalanced(const char* message) {
+    unbalanced = message;
+}
+
+// Drawing and every kind of press put the port, the cursor's hide level and
+// its protection back: a protection left on would hide the cursor over the
+// bar for as long as the owner's box stays open.
+TEST_F(ScrollBarScenario, DrawingAndEveryPressLeaveTheDrawingStateAsTheyFoundIt) {
+    struct Case {
+        const char* what;
+        std::function<void()> gesture; // none: only drawn
+    } cases[] = {
+        {"drawn", nullptr},
+        {"the top arrow", [] { headless::click(607, 110); }},
+        {"the bottom arrow", [] { headless::click(607, 390); }},
+        {"above the thumb", [] { headless::click(607, 130); }},
+        {"below the thumb", [] { headless::click(607, 370); }},
+        {"the thumb dragged",
+         [] {
+             headless::move(607, 249);
+             headless::press();
+             headless::move(607, 300);
+             headless::release();
+         }},
+    };
+    setPassReporter(noteUnbalanced);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        headless::reset();
+        unbalanced.clear();
+        PassStart start;
+        passBegin(&start);
+        setRange(0, 100, 50);
+        if (c.gesture) {
+            c.gesture();
+            track();
+        }
+        EXPECT_EQ(passEnd(&start, c.what), 1) << unbalanced;
+    }
+    setPassReporter(nullptr);
 }
 
 // A bar wider than tall is horizontal: the same bar with x for y.

@@ -82,7 +82,7 @@ TEST_F(Drawing, BoxCornersAreOrderedWhicheverWayItIsDragged) {
         EXPECT_EQ(pixelsOf(o).bottom, 150);
         EXPECT_LT(o.left, o.right);
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(Drawing, ThickVerticalLinesAreShiftedRight) {
@@ -113,7 +113,7 @@ TEST_F(Drawing, ThickVerticalLinesAreShiftedRight) {
             EXPECT_EQ(p.right, c.stored + band);
             EXPECT_EQ(pixelAt(sx(c.stored), sy(125)), 8);
         });
-        runProgram();
+        EXPECT_EQ(runProgram(), 0);
     }
 }
 
@@ -143,7 +143,7 @@ TEST_F(Drawing, LinesAreHorizontalOrVertical) {
                 EXPECT_EQ(p.right, std::max(200, 200 + c.dx));
             }
         });
-        runProgram();
+        EXPECT_EQ(runProgram(), 0);
     }
 }
 
@@ -170,7 +170,7 @@ TEST_F(Drawing, CircleRadiusIsTheTruncatedDistance) {
         const Rect p = pixelsOf(form().objects.back());
         EXPECT_EQ(p.right - p.left, 10);
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 // The page window below the cross-hair's ticks on the top and left edges.
@@ -212,7 +212,7 @@ TEST_F(Drawing, CancellingLeavesThePageAsItWas) {
             EXPECT_EQ(headless::cursorLimits().right, 639);
             EXPECT_TRUE(screenMatches(c.name, before, paperBelowTicks));
         });
-        runProgram();
+        EXPECT_EQ(runProgram(), 0);
     }
 }
 
@@ -227,7 +227,7 @@ TEST_F(Drawing, CancellingSelectsTheLastObjectAgain) {
         EXPECT_NE(form().selected, noSelection);
         EXPECT_EQ(pixelAt(sx(10), sy(10)), 8 ^ 11);
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(Drawing, ASecondPressOnTheStartCreatesNothing) {
@@ -245,7 +245,7 @@ TEST_F(Drawing, ASecondPressOnTheStartCreatesNothing) {
             EXPECT_TRUE(screenMatches("no-extent", before, paperBelowTicks))
                 << static_cast<int>(tool);
         });
-        runProgram();
+        EXPECT_EQ(runProgram(), 0);
     }
 }
 
@@ -258,7 +258,7 @@ TEST_F(Drawing, ZeroWidthBoxIsCreated) {
         EXPECT_EQ(o.left, o.right);
         EXPECT_EQ(pixelsOf(o).bottom, 160);
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(Drawing, TheTextToolWithoutATextCreatesNothing) {
@@ -270,7 +270,7 @@ TEST_F(Drawing, TheTextToolWithoutATextCreatesNothing) {
         EXPECT_TRUE(form().empty());
         EXPECT_EQ(statusText(), std::string("Ready..."));
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 // Whether the tool button's background shows it chosen.
@@ -319,7 +319,7 @@ TEST_F(Drawing, ToolBoxAndPaletteShowTheirChoice) {
     // Between the entries nothing changes.
     headless::click(25, 304 + 17);
     headless::call([&] { EXPECT_EQ(editor().style.lineStyle, LineStyle::pen8); });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 } // namespace

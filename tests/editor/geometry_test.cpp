@@ -46,11 +46,25 @@ TEST_F(Geometry, WholePortraitPageMapsBothWays) {
 }
 
 TEST_F(Geometry, ConversionsUseSingleFloatFactors) {
-    // The factor is rounded to a float before it multiplies: the exact
-    // product of the float factor, not of the exact ratio.
-    const float factor = 8.5f / 564;
-    const InchRect r = pixelsToInches(view, 13, 0, 0, 0);
-    EXPECT_EQ(r.left, 13 * factor);
+    // Whole portrait page, 564 x 410 pixels for 8.5 x 11 inches. The factor
+    // 8.5 / 564 = 0.01507092... is held as the float 0x1.edd80ep-7, a little
+    // below the exact ratio, so 10 pixels give 0x1.34a708p-3 inches where the
+    // exact 0.1507092198 would round to the float 0x1.34a70ap-3; the printed
+    // page takes these values.
+    const struct {
+        float x, y;     // window pixels
+        float xIn, yIn; // inches, worked out by hand
+    } cases[] = {
+        {10, 41, 0x1.34a708p-3f, 0x1.19999ap+0f}, // 0.150709212, 1.1
+        {20, 10, 0x1.34a708p-2f, 0x1.12bb52p-2f}, // 0.301418424, 0.268292695
+        {282, 205, 4.25f, 5.5f},                  // the page's centre
+        {0, 300, 0.0f, 0x1.018f9cp+3f},           // 0, 8.04878044
+    };
+    for (const auto& c : cases) {
+        const InchRect r = pixelsToInches(view, c.x, c.y, 0, 0);
+        EXPECT_EQ(r.left, c.xIn) << c.x;
+        EXPECT_EQ(r.top, c.yIn) << c.y;
+    }
 }
 
 TEST_F(Geometry, ZoomedViewOffsetsAndScales) {

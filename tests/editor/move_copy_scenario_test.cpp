@@ -134,7 +134,7 @@ TEST_F(Moving, ARightPressPutsItBack) {
         EXPECT_EQ(headless::cursorShape(), kitCursorArrow);
         EXPECT_TRUE(screenMatches("move-cancelled", before, {78, 48, 634, 450}));
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(Moving, ADropWhereItWasTakesTheInchesFromItsPixels) {
@@ -150,7 +150,7 @@ TEST_F(Moving, ADropWhereItWasTakesTheInchesFromItsPixels) {
         EXPECT_FLOAT_EQ(objectAt(box).top, 37 * inchY);
         EXPECT_NE(objectAt(box).left, 1.0f);
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(Moving, LinesKeepTheirDirectionAndBand) {
@@ -207,7 +207,7 @@ TEST_F(Moving, LinesKeepTheirDirectionAndBand) {
             EXPECT_EQ(p.right, c.moved.right);
             EXPECT_EQ(p.bottom, c.moved.bottom);
         });
-        runProgram();
+        EXPECT_EQ(runProgram(), 0);
     }
 }
 
@@ -246,7 +246,7 @@ TEST_F(Moving, CopyDragsAFreshDuplicate) {
         EXPECT_EQ(pixelAt(sx(166), sy(197)), 8 ^ 11);
         EXPECT_EQ(pixelAt(sx(66), sy(37)), 8);
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(Moving, WithTheGridHiddenACopyStartsOneSpacingAway) {
@@ -268,7 +268,7 @@ TEST_F(Moving, WithTheGridHiddenACopyStartsOneSpacingAway) {
         EXPECT_EQ(pixelsOf(form().objects.back()).top, 47);
         EXPECT_EQ(pixelsOf(form().objects.front()).left, 66);
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(Moving, ACancelledCopyLeavesTheFormWithTheLastObjectSelected) {
@@ -300,7 +300,7 @@ TEST_F(Moving, ACancelledCopyLeavesTheFormWithTheLastObjectSelected) {
                   11);
         EXPECT_EQ(pixelAt(sx(75), sy(56)), 1); // no copy drawn over the box's inside
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(Moving, CopyWithNothingSelectedOnlyRings) {
@@ -316,7 +316,7 @@ TEST_F(Moving, CopyWithNothingSelectedOnlyRings) {
         EXPECT_EQ(objectCount(), 1);
         EXPECT_EQ(form().selected, noSelection);
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 } // namespace

@@ -78,7 +78,7 @@ TEST_F(PageFrame, WholePortraitPage) {
             showsText("left 10", {51, 404, 62, 416}, kitFontSys5x8(), 54, 414, "10", 11, 0));
         EXPECT_TRUE(showsText("mode", {0, 460, 49, 479}, nullptr, 1, 466, "MODE:P", 15, 0, 3));
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(PageFrame, RulersAfterOneZoomStepStopAtThePageEdges) {
@@ -104,7 +104,7 @@ TEST_F(PageFrame, RulersAfterOneZoomStepStopAtThePageEdges) {
         EXPECT_EQ(pixelAt(69, 39), 11);
         EXPECT_EQ(pixelAt(635, 451), 11);
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 // Page Setup draws the frame after a dialog and its pull-down, which leave
@@ -160,7 +160,7 @@ TEST_F(PageFrame, Landscape) {
         EXPECT_EQ(pixelAt(67, 450), 11); // 8.5 inches, on the bottom edge
         EXPECT_EQ(pixelAt(66, 450), 0);
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(PageFrame, OrientationIsRefusedWithObjects) {
@@ -173,7 +173,7 @@ TEST_F(PageFrame, OrientationIsRefusedWithObjects) {
         EXPECT_EQ(form().orientation, Orientation::portrait);
         EXPECT_EQ(pageInches(form().orientation).right, 8.5f);
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 // The form's model changes only the model: deleting the selection and
@@ -196,7 +196,7 @@ TEST_F(PageFrame, TheModelDrawsNothing) {
         EXPECT_EQ(bellsRung(), bells);
         EXPECT_TRUE(screenMatches("model-draws-nothing", before));
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(PageFrame, GridKeyHidesAndShowsTheDots) {
@@ -218,7 +218,7 @@ TEST_F(PageFrame, GridKeyHidesAndShowsTheDots) {
         redrawPage(editor());
         EXPECT_EQ(pixelAt(73, 43), 8);
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(PageFrame, CoordinateFieldFollowsThePointer) {
@@ -237,7 +237,7 @@ TEST_F(PageFrame, CoordinateFieldFollowsThePointer) {
             for (int16 x = 500; x < 640; ++x)
                 ASSERT_EQ(pixelAt(x, y), 0) << x << "," << y;
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 // The cross-hair's two marks for a pointer at (x, y), by exclusive-or over paper.
@@ -271,7 +271,7 @@ TEST_F(PageFrame, CrosshairFollowsAndLeavesWithThePointer) {
         moveCrosshair(editor(), {20, 20}); // the same point again draws nothing
         EXPECT_EQ(pixelAt(600, 225), 0);
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(PageFrame, StatusLineIsCutAtItsEdge) {
@@ -282,7 +282,7 @@ TEST_F(PageFrame, StatusLineIsCutAtItsEdge) {
         for (int16 y = 460; y < 480; ++y)
             EXPECT_EQ(pixelAt(502, y), 0) << y;
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(PageFrame, WarningTunePlaysThreeTones) {
@@ -295,7 +295,7 @@ TEST_F(PageFrame, WarningTunePlaysThreeTones) {
         // Three waits of 100 ticks at 18.2 a second.
         EXPECT_GE(headless::millis() - start, 3u * 100 * 10000 / 182 - 60);
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 } // namespace

@@ -56,7 +56,7 @@ TEST_F(Rendering, ThickBoxOutlinesStayInsideTheBox) {
             redrawPage(editor());
         }
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(Rendering, FillsAndOutlinesByStyleAndFillKind) {
@@ -73,7 +73,7 @@ TEST_F(Rendering, FillsAndOutlinesByStyleAndFillKind) {
         EXPECT_EQ(row(120, 98, 122, 5), "...###################...");
         EXPECT_EQ(row(120, 98, 122, 8), "..#...................#..");
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(Rendering, DoubleLinesLieOnePixelEitherSide) {
@@ -84,7 +84,7 @@ TEST_F(Rendering, DoubleLinesLieOnePixelEitherSide) {
         drawLineObject(pageWindow(), {300, 100, 300, 140}, LineStyle::doubleLine);
         EXPECT_EQ(row(120, 296, 304, 8), "...#.#...");
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 // The text as drawn by hand with a given cell, standing on the bottom edge of
@@ -123,7 +123,7 @@ TEST_F(Rendering, TextCellsDivideTheBox) {
             EXPECT_TRUE(screenMatches("text-cells-" + std::to_string(c.first), expected));
         }
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(Rendering, ALongTextIsDrawnToItsEnd) {
@@ -138,7 +138,7 @@ TEST_F(Rendering, ALongTextIsDrawnToItsEnd) {
                 inked += pixelAt(sx(x), sy(y)) == 8;
         EXPECT_GT(inked, 100);
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(Rendering, AnEmptyTextShowsItsFrameOnly) {
@@ -156,7 +156,7 @@ TEST_F(Rendering, AnEmptyTextShowsItsFrameOnly) {
         EXPECT_EQ(pixelAt(sx(100), sy(static_cast<int16>(o.bottom + 1))), 0);
         EXPECT_EQ(pixelAt(sx(101), sy(105)), 0);
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(Rendering, ObjectsAreClippedAtTheWindowEdge) {
@@ -177,7 +177,7 @@ TEST_F(Rendering, ObjectsAreClippedAtTheWindowEdge) {
         EXPECT_EQ(pixelAt(60, 60), 0);
         EXPECT_EQ(pixelAt(80, 39), 11);
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 } // namespace

@@ -69,7 +69,7 @@ TEST_F(Resizing, BoxCornersFollowThePointer) {
                 EXPECT_EQ(pixelAt(sx(c.result.right), sy(c.result.bottom)), 8 ^ 11);
             }
         });
-        runProgram();
+        EXPECT_EQ(runProgram(), 0);
     }
 }
 
@@ -85,7 +85,7 @@ TEST_F(Resizing, ACircleKeepsItsCentre) {
         EXPECT_EQ(form().objects.back().kind, ObjectKind::circle);
         expectPixels({140, 140, 260, 260});
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(Resizing, ALineStaysOnItsAxisAndMayTurn) {
@@ -106,7 +106,7 @@ TEST_F(Resizing, ALineStaysOnItsAxisAndMayTurn) {
     moveTo(100, 350);
     pressAt(100, 350);
     headless::call([&] { expectPixels({97, 350, 103, 380}); });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(Resizing, CancellingLeavesTheObjectAsItWas) {

@@ -69,7 +69,7 @@ TEST_F(Selecting, RightPressesStepThroughStackedObjects) {
         EXPECT_FALSE(markedAt(50, 50));
         EXPECT_FALSE(markedAt(10, 10));
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(Selecting, ARightPressOutsideThePageDoesNothing) {
@@ -81,7 +81,7 @@ TEST_F(Selecting, ARightPressOutsideThePageDoesNothing) {
         EXPECT_EQ(form().selected, form().lastIndex());
         EXPECT_STREQ(editor().statusLine.status, "Ready...");
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(Selecting, LinesAreHitWithinTheirBand) {
@@ -94,7 +94,7 @@ TEST_F(Selecting, LinesAreHitWithinTheirBand) {
     headless::call([&] { EXPECT_EQ(form().selected, form().lastIndex()); });
     rightPressAt(204, 150);
     headless::call([&] { EXPECT_EQ(form().selected, noSelection); });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(Selecting, DeletingTheMiddleObjectSelectsTheLast) {
@@ -119,7 +119,7 @@ TEST_F(Selecting, DeletingTheMiddleObjectSelectsTheLast) {
         EXPECT_TRUE(form().empty());
         EXPECT_EQ(form().selected, noSelection);
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(Selecting, BringingToTheFrontRedrawsItOnTop) {
@@ -134,7 +134,7 @@ TEST_F(Selecting, BringingToTheFrontRedrawsItOnTop) {
         EXPECT_EQ(pixelAt(sx(100), sy(75)), 8); // A's right edge now over B
         EXPECT_TRUE(markedAt(10, 10));
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(Selecting, ClearAllEmptiesTheFormAndThePage) {
@@ -153,7 +153,7 @@ TEST_F(Selecting, ClearAllEmptiesTheFormAndThePage) {
         ASSERT_FALSE(form().empty());
         EXPECT_EQ(objectCount(), 1);
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 // A box whose place in the view's window is `pixels`.
@@ -214,7 +214,7 @@ TEST_F(Selecting, MarksCoverTheirCornersEdgesIncluded) {
             kitRestorePort(&saved);
         });
     }
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 } // namespace

@@ -159,7 +159,7 @@ TEST_F(TextEntry, ALongLineScrollsBehindTheMarkerAndBackspacesUnscroll) {
         ASSERT_FALSE(form().empty());
         EXPECT_EQ(form().objects.back().text, typed.substr(0, 32));
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(TextEntry, TheLineHoldsAtMost199Characters) {
@@ -183,7 +183,7 @@ TEST_F(TextEntry, TheLineHoldsAtMost199Characters) {
         ASSERT_FALSE(form().empty());
         EXPECT_EQ(form().objects.back().text, typed.substr(0, 198) + "!");
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(TextEntry, OnlyCharactersOfTheFontAreStored) {
@@ -212,7 +212,7 @@ TEST_F(TextEntry, OnlyCharactersOfTheFontAreStored) {
                                               "c");
         EXPECT_EQ(bellsRung(), bells + 1);
     });
-    runProgram();
+    EXPECT_EQ(runProgram(), 0);
 }
 
 TEST_F(TextEntry, WithoutMemoryForTheScreenUnderItTheBoxStaysShut) {

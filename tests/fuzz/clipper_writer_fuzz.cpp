@@ -3,11 +3,27 @@
 // file must be the fixed frame around one block per object, every text's
 // string expression must give back exactly its bytes, no line may break
 // inside a call, and a form with a coordinate that is not finite is refused.
+// Then the file is written into a private directory where test3.prg is
+// missing, a plain or read-only file, a link to a file, a dangling link, a
+// link to a full device, a FIFO with a reader, a directory, or lies in a
+// read-only directory or past the file size limit, or beside temporaries of
+// earlier killed writes: what is written arrives
+// whole where the name leads, a failure leaves the old file as it was, and no
+// temporary file is ever left behind.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,9 +32,205 @@
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/fuzz_targets.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
 constexpr size_t maxObjects = 64;
+
+void fixedClock(std::tm* t) {
+    *t = std::tm{};
+    t->tm_year = 91;
+    t->tm_mday = 21;
+}
+
+enum class Place : uint8_t {
+    missing,
+    plainFile,
+    readOnlyFile,
+    linkToFile,
+    danglingLink,
+    linkToFullDevice,
+    fifoWithReader,
+    directory,
+    readOnlyDirectory,
+    pastSizeLimit,
+    earlierTemporaries,
+    count
+};
+
+const std::string oldBytes = "* the old program\r\n";
+
+std::string contents(const fs::path& p) {
+    std::string s;
+    std::FILE* f = std::fopen(p.c_str(), "rb");
+    if (f == nullptr) return "<none>";
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+        s.append(buf, n);
+    std::fclose(f);
+    return s;
+}
+
+void putFile(const fs::path& p, const std::string& bytes, fs::perms perms) {
+    std::FILE* f = std::fopen(p.c_str(), "wb");
+    fuzzCheck(f != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() &&
+                  std::fclose(f) == 0,
+              "a file of the place is written");
+    fs::permissions(p, perms);
+}
+
+// Everything but what the place was made of: temporaries the writer left.
+bool onlyThese(const fs::path& dir, std::initializer_list<const char*> names) {
+    size_t n = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
+        bool known = false;
+        for (const char* name : names)
+            known |= e.path().filename() == name;
+        if (!known) return false;
+        ++n;
+    }
+    return n <= names.size();
+}
+
+// Writes the form's program into `place` and checks what came of it.
+void writeIntoPlace(const Form& form, Place place, const std::string& text, bool mayRefuse) {
+    static const fs::path dir = fs::path(fuzzScratchDirectory()) / "writer";
+    std::error_code ignored;
+    fs::permissions(dir, fs::perms::owner_all, ignored);
+    fs::remove_all(dir, ignored);
+    fuzzCheck(fs::create_directory(dir), "the writer's directory is made");
+    const fs::path prg = dir / "test3.prg";
+    const bool root = geteuid() == 0; // root writes whatever permissions say
+    int reader = -1;
+    switch (place) {
+    case Place::plainFile:
+        putFile(prg, oldBytes, fs::perms::owner_read | fs::perms::owner_write);
+        break;
+    case Place::readOnlyFile:
+        putFile(prg, oldBytes, fs::perms::owner_read);
+        break;
+    case Place::linkToFile:
+        putFile(dir / "real.prg", oldBytes, fs::perms::owner_read | fs::perms::owner_write);
+        fs::create_symlink("real.prg", prg);
+        break;
+    case Place::danglingLink:
+        fs::create_symlink("gone.prg", prg);
+        break;
+    case Place::linkToFullDevice:
+        fs::create_symlink("/dev/full", prg);
+        break;
+    case Place::fifoWithReader:
+        // The reader is there before the writer opens it, so no open blocks.
+        fuzzCheck(mkfifo(prg.c_str(), 0600) == 0, "a FIFO is made");
+        reader = open(prg.c_str(), O_RDONLY | O_NONBLOCK);
+        fuzzCheck(reader >= 0, "the FIFO's reader opens");
+        break;
+    case Place::directory:
+        fs::create_directory(prg);
+        break;
+    case Place::readOnlyDirectory:
+        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+        break;
+    case Place::pastSizeLimit:
+        putFile(prg, oldBytes, fs::perms::owner_read | fs::perms::owner_write);
+        break;
+    case Place::earlierTemporaries:
+        // What killed writes left (this program's pattern), and names that
+        // only look like it.
+        putFile(prg, oldBytes, fs::perms::owner_read | fs::perms::owner_write);
+        putFile(dir / ".test3.prg.Ab12Cd", "half", fs::perms::owner_read | fs::perms::owner_write);
+        putFile(dir / ".test3.prg.zz9", "short", fs::perms::owner_read | fs::perms::owner_write);
+        putFile(dir / ".test3.prg.ab_cd!", "odd", fs::perms::owner_read | fs::perms::owner_write);
+        fs::create_directory(dir / ".test3.prg.QWERTY");
+        break;
+    default:
+        break;
+    }
+
+    rlimit before{};
+    if (place == Place::pastSizeLimit) {
+        // A write past the limit fails with EFBIG instead of stopping the process.
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit small = before;
+        small.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    const ProgramWrite result = writeClipperProgram(form, prg.c_str(), fixedClock);
+    if (place == Place::pastSizeLimit) setrlimit(RLIMIT_FSIZE, &before);
+    const bool written = result == ProgramWrite::written;
+    if (result == ProgramWrite::positionNotFinite) {
+        fuzzCheck(mayRefuse, "only a form with a position that is not a number is refused");
+        fs::permissions(dir, fs::perms::owner_all, ignored);
+        if (reader >= 0) close(reader);
+        return;
+    }
+
+    switch (place) {
+    case Place::missing:
+        fuzzCheck(written && contents(prg) == text, "a new file holds the program");
+        break;
+    case Place::plainFile:
+        fuzzCheck(written && contents(prg) == text, "an old file is replaced by the program");
+        fuzzCheck((fs::status(prg).permissions() & fs::perms::all) ==
+                      (fs::perms::owner_read | fs::perms::owner_write),
+                  "the old file's permissions are kept");
+        break;
+    case Place::readOnlyFile:
+        fuzzCheck(written == root, "a read-only file is refused, but not to root");
+        fuzzCheck(contents(prg) == (written ? text : oldBytes), "all or nothing");
+        break;
+    case Place::linkToFile:
+        fuzzCheck(written && contents(dir / "real.prg") == text, "the linked file is replaced");
+        fuzzCheck(fs::is_symlink(prg), "the link stays a link");
+        break;
+    case Place::danglingLink:
+        fuzzCheck(!written || contents(dir / "gone.prg") == text,
+                  "what is written arrives where the link points");
+        fuzzCheck(fs::is_symlink(prg), "the link stays a link");
+        break;
+    case Place::linkToFullDevice:
+        fuzzCheck(!written, "a full device takes no program");
+        fuzzCheck(fs::is_symlink(prg), "the link stays a link");
+        break;
+    case Place::fifoWithReader: {
+        std::string got;
+        char buf[4096];
+        for (ssize_t n; (n = read(reader, buf, sizeof buf)) > 0;)
+            got.append(buf, static_cast<size_t>(n));
+        close(reader);
+        fuzzCheck(!written || got == text, "what is written reaches the reader whole");
+        fuzzCheck(fs::is_fifo(prg), "the FIFO stays");
+        break;
+    }
+    case Place::directory:
+        fuzzCheck(!written && fs::is_directory(prg), "a directory is no program");
+        break;
+    case Place::readOnlyDirectory:
+        fuzzCheck(written == root, "a read-only directory takes no file, but from root");
+        fuzzCheck(!written || contents(prg) == text, "written whole");
+        break;
+    case Place::pastSizeLimit:
+        fuzzCheck(result == ProgramWrite::cannotWrite, "a write past the limit fails");
+        fuzzCheck(contents(prg) == oldBytes, "the old file stays byte for byte");
+        break;
+    case Place::earlierTemporaries:
+        fuzzCheck(written && contents(prg) == text, "the old file is replaced");
+        fuzzCheck(!fs::exists(dir / ".test3.prg.Ab12Cd"), "an earlier temporary is removed");
+        fuzzCheck(fs::exists(dir / ".test3.prg.zz9") && fs::exists(dir / ".test3.prg.ab_cd!") &&
+                      fs::is_directory(dir / ".test3.prg.QWERTY"),
+                  "names outside the pattern and directories stay");
+        fs::remove(dir / ".test3.prg.zz9");
+        fs::remove(dir / ".test3.prg.ab_cd!");
+        fs::remove(dir / ".test3.prg.QWERTY");
+        break;
+    default:
+        break;
+    }
+    fs::permissions(dir, fs::perms::owner_all, ignored);
+    fuzzCheck(onlyThese(dir, {"test3.prg", "real.prg", "gone.prg"}), "no temporary is left behind");
+}
 
 float coordinate(FuzzBytes& in) {
     const uint8_t pick = in.byte();
@@ -86,10 +298,11 @@ std::string format(const char* f, double a, double b, double c, double d, int st
 int fuzzClipperWriter(const uint8_t* data, size_t size) {
     Form form;
     FuzzBytes in(data, size);
-    form.orientation = static_cast<Orientation>(in.byte() % 4);
-    std::tm when{};
-    when.tm_year = 91;
-    when.tm_mday = 21;
+    const uint8_t first = in.byte();
+    form.orientation = static_cast<Orientation>(first % 4);
+    const auto place = static_cast<Place>(first / 4 % static_cast<uint8_t>(Place::count));
+    std::tm when;
+    fixedClock(&when);
     const std::string frame = written(form, when);
     const std::string setUp = "hpSetFont()\r\n\r\n";
     const size_t body = frame.find(setUp);
@@ -180,5 +393,13 @@ int fuzzClipperWriter(const uint8_t* data, size_t size) {
         ++o;
     }
     fuzzCheck(g == got.size(), "nothing after the last block");
+    // Objects of no known kind are written as nothing, but may still be
+    // refused for a position that is not a number.
+    bool mayRefuse = false;
+    for (const FormObject& o : form.objects)
+        mayRefuse |=
+            o.kind != ObjectKind::circle && !(std::isfinite(o.left) && std::isfinite(o.top) &&
+                                              std::isfinite(o.right) && std::isfinite(o.bottom));
+    writeIntoPlace(form, place, text, mayRefuse);
     return 0;
 }

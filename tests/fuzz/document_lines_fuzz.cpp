@@ -59,14 +59,25 @@ int fuzzDocumentLines(const uint8_t* data, size_t size) {
     const bool written = size == 0 || std::fwrite(data, 1, size, f) == size;
     fuzzCheck(std::fclose(f) == 0 && written, "the document is written");
 
-    // The last bytes choose presses on the bar: its arrows, its track, its thumb.
+    // The last bytes choose presses and drags on the bar, two bytes each so
+    // that every row of it can be pressed: its arrows, its track, its thumb.
     if (std::optional<DocumentViewer> viewer = loadDocument("DOC.TXT", "fuzz")) {
         const Rect bar = viewer->viewerBar.barRect;
         const int height = bar.bottom - bar.top + 1;
-        for (size_t i = 0; i < 6 && i < size; ++i) {
-            const uint8_t b = data[size - 1 - i];
-            headless::click(static_cast<int16>(bar.left + 3),
-                            static_cast<int16>(bar.top + b % height));
+        for (size_t i = 0; i < 6 && 2 * i + 1 < size; ++i) {
+            const unsigned pair = data[size - 1 - 2 * i] | (data[size - 2 - 2 * i] << 8);
+            const auto x = static_cast<int16>(bar.left + 3);
+            const auto y = static_cast<int16>(bar.top + (pair & 0x7FFF) % height);
+            if ((pair & 0x8000) == 0) {
+                headless::click(x, y);
+                continue;
+            }
+            // A drag, which on the thumb moves it: to a row of its own, and on
+            // past either end of the bar now and then.
+            headless::move(x, y);
+            headless::press();
+            headless::move(x, static_cast<int16>(bar.top + (pair >> 3) % (height + 60) - 30));
+            headless::release();
         }
         headless::key(3);
         runViewer(*viewer);

@@ -8,6 +8,7 @@ const FuzzTarget fuzzTargets[] = {
     {"input_field", fuzzInputField},       {"clipper_writer", fuzzClipperWriter},
     {"program_script", fuzzProgramScript}, {"document_lines", fuzzDocumentLines},
     {"file_paths", fuzzFilePaths},         {"print_program", fuzzPrintProgram},
+    {"host_text", fuzzHostText},           {"key_translation", fuzzKeyTranslation},
 };
 const size_t fuzzTargetCount = sizeof fuzzTargets / sizeof fuzzTargets[0];
 

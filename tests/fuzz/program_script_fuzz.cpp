@@ -3,6 +3,7 @@
 // of every modal box. The program must come back from its main loop: a crash,
 // a stop through exit, or a loop that no way out ends is a finding.
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "shell/main_loop.h"
@@ -17,13 +18,37 @@ namespace {
 
 constexpr size_t maxSteps = 300;
 
+void touch(const fs::path& file, size_t bytes) {
+    std::ofstream(file, std::ios::binary) << std::string(bytes, 'x');
+}
+
 // The documents of Help and About; the title picture is left out, as it only
-// costs time here (the picture has a target of its own).
+// costs time here (the picture has a target of its own). For the file
+// selector of Text > Fonts (*.fnt) and Database > Open (*.dbf): more matching
+// files than its list has rows, in both cases and with names that need an
+// alias, files that do not match, and subdirectories to walk into and out of.
 void prepareDirectory(const fs::path& dir) {
     fs::create_directories(dir);
     for (const char* doc : {"vrnhelp.doc", "vrndemo.doc"})
         fs::copy_file(fs::path(fuzzDataDirectory()) / doc, dir / doc,
                       fs::copy_options::overwrite_existing);
+    for (int i = 0; i < 30; ++i) {
+        const std::string n = std::to_string(i);
+        touch(dir / ("FONT" + n + ".FNT"), 10 + 97 * i);
+        touch(dir / ("table" + n + ".dbf"), 3 + 1000 * i);
+    }
+    for (const char* name : {"Mixed.Fnt", "a long font name.fnt", "ZZ.FNT", "AA.DBF", "notes.txt",
+                             "README", "font.fnt.bak"})
+        touch(dir / name, 42);
+    for (const char* sub : {"FONTS", "DATA", "deeper.dir", "Empty"}) {
+        fs::create_directories(dir / sub);
+        if (std::string(sub) != "Empty") {
+            touch(dir / sub / "INSIDE.FNT", 7);
+            touch(dir / sub / "inside.dbf", 9);
+        }
+    }
+    fs::create_directories(dir / "FONTS" / "MORE");
+    touch(dir / "FONTS" / "MORE" / "LAST.FNT", 1);
 }
 
 // Esc ends the main loop and cancels the editor's loops, the right button

@@ -21,9 +21,12 @@ for t in "${targets[@]}"; do
     mkdir -p "$build/fuzz-corpus/$t" "$build/fuzz-findings/$t"
     seeds=("$here/corpus/$t")
     [ -d "$here/regressions/$t" ] && seeds+=("$here/regressions/$t")
+    # The viewer takes documents up to 65,435 bytes: inputs as long as that.
+    limits=()
+    [ "$t" = document_lines ] && limits=(-max_len=65435)
     # Leaks are looked for too; -rss_limit_mb guards the machine, -timeout
     # turns a hang into a finding.
-    "$build/fuzz_$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 "${limits[@]}" \
         -print_final_stats=1 -artifact_prefix="$build/fuzz-findings/$t/" \
         "$build/fuzz-corpus/$t" "${seeds[@]}" >"$build/fuzz-logs/$t.log" 2>&1 &
     pids+=($!)

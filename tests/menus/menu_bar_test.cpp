@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "kit/kit.h"
@@ -65,7 +66,8 @@ TEST_F(Scenario, MenuBarTakesItsNumbersFromTheBuiltInFont) {
         EXPECT_EQ(r.pullDownRect.right, r.titleRect.left + 6 + 16 + widest);
         left = r.titleRect.right;
     }
-    EXPECT_LT(session().menus.menuTable[menuCount - 1].titleRect.right, session().menus.menuBarRect.right);
+    EXPECT_LT(session().menus.menuTable[menuCount - 1].titleRect.right,
+              session().menus.menuBarRect.right);
 }
 
 TEST_F(Scenario, MenuBarIsDrawnFilledFramedAndTitled) {
@@ -89,8 +91,33 @@ TEST_F(Scenario, MenuBarIsDrawnFilledFramedAndTitled) {
                                            "  Text  ", "  Database  ", "  Help  "};
     for (int m = 0; m < menuCount; ++m)
         EXPECT_STREQ(session().menus.menuTable[m].title, titles[m]);
-    for (int m = 1; m < menuCount; ++m)
-        EXPECT_GT(textPixels(session().menus.menuTable[m].titleRect), 10) << "title " << session().menus.menuTable[m].title;
+    // Each slot reads its title: the title's text drawn afresh in an empty
+    // slot, from the slot's left edge on the line pad and lead units above its
+    // bottom, gives the very pixels the bar shows.
+    const ScreenShot shown = captureScreen();
+    for (int m = 1; m < menuCount; ++m) {
+        SCOPED_TRACE(titles[m]);
+        const Rect slot = session().menus.menuTable[m].titleRect;
+        EXPECT_GT(textPixels(slot), 10);
+        KitPort port;
+        kitSavePort(&port);
+        kitRasterOp(kitOpReplace);
+        kitPenColour(screenLook.colours.fillColour);
+        kitFillRect(&slot, 1);
+        kitPenColour(screenLook.colours.textColour);
+        kitBackColour(screenLook.colours.fillColour);
+        kitTextMode(kitTextOpaque);
+        kitTextAlign(0, 1);
+        kitTextStyle(kitFaceProportional);
+        kitMoveTo(slot.left, static_cast<int16>(slot.bottom - screenLook.metrics.padUnit -
+                                                screenLook.metrics.leadUnit));
+        kitDrawText(titles[m]);
+        kitRestorePort(&port);
+        const Rect inside = {slot.left, slot.top, static_cast<int16>(slot.right - 1),
+                             static_cast<int16>(slot.bottom - 1)};
+        EXPECT_TRUE(
+            screenMatches(std::string("menu-bar-title-") + std::to_string(m), shown, inside));
+    }
     // The About title is three blanks; the symbol is drawn over them.
     EXPECT_GT(textPixels(session().menus.menuTable[0].titleRect), 5);
     // Nothing is open after start-up.
@@ -143,8 +170,8 @@ TEST_F(Scenario, PullDownShowsItsItemsAndDimsTheOnesThatCannotBeChosen) {
         int adjacent = 0;
         for (int y = slot.top; y < slot.bottom; ++y)
             for (int x = slot.left; x + 1 < slot.right; ++x)
-                adjacent +=
-                    pixelAt(x, y) == screenLook.colours.textColour && pixelAt(x + 1, y) == screenLook.colours.textColour;
+                adjacent += pixelAt(x, y) == screenLook.colours.textColour &&
+                            pixelAt(x + 1, y) == screenLook.colours.textColour;
         if (commands[i]->enabled)
             EXPECT_GT(adjacent, 10);
         else
@@ -166,8 +193,10 @@ TEST_F(Scenario, PullDownShowsItsItemsAndDimsTheOnesThatCannotBeChosen) {
         kitBackColour(screenLook.colours.fillColour);
         kitTextAlign(0, 1);
         kitTextStyle(kitFaceProportional);
-        kitMoveTo(static_cast<int16>(slot.left + screenLook.metrics.padUnit + 2 * screenLook.metrics.halfCharWidth),
-                  static_cast<int16>(slot.bottom - screenLook.metrics.padUnit - screenLook.metrics.leadUnit));
+        kitMoveTo(static_cast<int16>(slot.left + screenLook.metrics.padUnit +
+                                     2 * screenLook.metrics.halfCharWidth),
+                  static_cast<int16>(slot.bottom - screenLook.metrics.padUnit -
+                                     screenLook.metrics.leadUnit));
         kitDrawText(commands[i]->label);
         if (!commands[i]->enabled) dimRect(&slot);
         kitRestorePort(&port);

@@ -70,4 +70,45 @@ TEST(PassCheck, BalancedPassesSayNothingAndAnotherPortRecordIsNamed) {
     kitReset();
 }
 
+// A protection left on hides the cursor over its rectangle from then on; one
+// begun by the pass, ended by it, or moved is reported and put back.
+TEST(PassCheck, ACursorProtectionLeftOnEndedOrMovedIsNamedAndPutBack) {
+    struct Case {
+        const char* what;
+        bool before; // protecting (10, 20, 30, 40) when the pass begins
+        Rect during; // what the pass protects; left = -1 ends the protection
+        const char* named;
+    } cases[] = {
+        {"left on", false, {5, 6, 7, 8}, "cursor protection (5, 6, 7, 8) (was none)"},
+        {"ended", true, {-1, 0, 0, 0}, "cursor protection none (was (10, 20, 30, 40))"},
+        {"moved",
+         true,
+         {10, 20, 30, 41},
+         "cursor protection (10, 20, 30, 41) (was (10, 20, 30, 40))"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kitReset();
+        setPassReporter(remember);
+        lastReport.clear();
+        const Rect was{10, 20, 30, 40};
+        if (c.before) kitProtectRect(&was);
+        PassStart start;
+        passBegin(&start);
+        kitProtectRect(c.during.left < 0 ? nullptr : &c.during);
+        EXPECT_EQ(passEnd(&start, "a press in the bar"), 0);
+        EXPECT_NE(lastReport.find(c.named), std::string::npos) << lastReport;
+        Rect now;
+        EXPECT_EQ(kitProtectedRect(&now), c.before ? 1 : 0) << "put back";
+        if (c.before) {
+            EXPECT_TRUE(kitEqualRects(&now, &was));
+        }
+        lastReport.clear();
+        passBegin(&start);
+        EXPECT_EQ(passEnd(&start, "a balanced pass"), 1) << lastReport;
+    }
+    setPassReporter(nullptr);
+    kitReset();
+}
+
 } // namespace
