@@ -78,12 +78,20 @@ void kitFillOval(const Rect* r, int16 pattern) {
     const KitPort* p = kitGetPort();
     int v0, v1;
     visibleRows(t, 0, &v0, &v1);
+    const int pen = rasterColour(p->penColour), back = rasterColour(p->backColour);
+    if (rasterReferenceDrawing()) {
+        for (int y = std::max(o.t, v0); y <= std::min(o.b, v1); ++y) {
+            int a, b;
+            if (o.span(y, &a, &b)) rasterFillBox(t, {a, y, b + 1, y + 1}, pattern, pen, back, 0);
+        }
+        return;
+    }
+    bool drawn = false;
     for (int y = std::max(o.t, v0); y <= std::min(o.b, v1); ++y) {
         int a, b;
-        if (o.span(y, &a, &b))
-            rasterFillBox(t, {a, y, b + 1, y + 1}, pattern, rasterColour(p->penColour),
-                          rasterColour(p->backColour), 0);
+        if (o.span(y, &a, &b)) drawn = rasterFillRow(t, y, a, b + 1, pattern, pen, back) || drawn;
     }
+    if (drawn) rasterTouch(t);
 }
 
 void kitFrameOval(const Rect* r) {

@@ -10,7 +10,9 @@
 // line on the pen (row 3 of the 8 x 8 font), so capitals and digits centre on it.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "kit/raster_fonts.h"
@@ -162,6 +164,160 @@ struct Painter {
     }
 };
 
+// ---- the glyph pixel cache
+// A stroke glyph's pixels, relative to its cell's top and the whole part of its
+// x origin, depend only on the glyph, the cell size, bold and italic, and the
+// fraction of that origin (rows are whole pixels from the cell's top). So they
+// are kept as row runs under that key and drawn as spans. The fraction is
+// keyed to 2^-32; a glyph with a point within 1e-9 of a rounding edge could
+// round otherwise at another origin, so it is drawn point by point as before.
+struct GlyphRun {
+    int16 dy, xa, xb; // a row below the cell's top, columns inclusive
+};
+struct GlyphShape {
+    bool exact = false; // false: draw point by point
+    std::vector<GlyphRun> runs;
+};
+struct GlyphKey {
+    const KitFont* font;
+    int glyph, cellW, cellH, face;
+    int64_t fraction; // of the x origin, in 2^-32
+    bool operator==(const GlyphKey&) const = default;
+};
+struct GlyphKeyHash {
+    size_t operator()(const GlyphKey& k) const {
+        uint64_t h = reinterpret_cast<uintptr_t>(k.font);
+        for (const int64_t v :
+             {int64_t{k.glyph}, int64_t{k.cellW}, int64_t{k.cellH}, int64_t{k.face}, k.fraction})
+            h = (h ^ static_cast<uint64_t>(v)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
+};
+struct GlyphCache {
+    std::unordered_map<GlyphKey, GlyphShape, GlyphKeyHash> shapes;
+};
+GlyphCache glyphCache;
+constexpr int cachedCellMax = 256;          // larger cells are drawn point by point
+constexpr size_t cachedShapesMax = 1 << 15; // then the cache starts again
+constexpr double roundingMargin = 1e-9;
+constexpr double fractionSteps = 4294967296.0;
+constexpr double cachedOriginMax = 1e5; // keeps the origin's rounding error far below the margin
+
+// The glyph's points, scaled and rounded to pixels with the cell's top at row 0
+// and x origin `ox` (the caller's or the cache's). false when one lies within
+// the margin of a rounding edge and `checked`.
+bool scalePoints(const Metrics& m, int g, double ox, bool checked, std::vector<int>& scaled) {
+    const KitFont* f = m.font;
+    const int first = f->strokeOffsets[g], count = f->strokeOffsets[g + 1] - first;
+    if (scaled.size() < size_t(2) * count) scaled.resize(size_t(2) * count);
+    const int8* pts = f->points + 2 * first;
+    const double sx = m.sx, sy = m.sy;
+    const int top = f->unitsTop;
+    // In one loop the compiler can vectorise (pen lifts are scaled too, and skipped later).
+    for (int i = 0; i < count; ++i) {
+        scaled[2 * i] = floorInt(ox + pts[2 * i] * sx + 0.5);
+        scaled[2 * i + 1] = floorInt((pts[2 * i + 1] - top) * sy + 0.5);
+    }
+    if (checked)
+        for (int i = 0; i < count; ++i) {
+            if (pts[2 * i] == penUp) continue;
+            const double v = ox + pts[2 * i] * sx + 0.5;
+            if (v - scaled[2 * i] < roundingMargin || scaled[2 * i] + 1 - v < roundingMargin)
+                return false;
+        }
+    return true;
+}
+
+// The strokes between the scaled points, as the pen walks them.
+void strokePoints(Painter& pt, const KitFont* f, int g, const std::vector<int>& scaled) {
+    const int first = f->strokeOffsets[g], count = f->strokeOffsets[g + 1] - first;
+    const int8* pts = f->points + 2 * first;
+    bool down = false;
+    int lx = 0, ly = 0;
+    for (int i = 0; i < count; ++i) {
+        if (pts[2 * i] == penUp) {
+            down = false;
+            continue;
+        }
+        const int nx = scaled[2 * i], ny = pt.top + scaled[2 * i + 1];
+        if (down) pt.line(lx, ly, nx, ny);
+        lx = nx, ly = ny, down = true;
+    }
+}
+
+// Walks the strokes once into a coverage of their own and keeps its rows.
+GlyphShape buildShape(const Metrics& m, int g, double fraction) {
+    GlyphShape shape;
+    static std::vector<int> scaled;
+    if (!scalePoints(m, g, fraction, true, scaled)) return shape;
+    const KitFont* f = m.font;
+    const int first = f->strokeOffsets[g], count = f->strokeOffsets[g + 1] - first;
+    Coverage cov;
+    cov.box = {0, 0, 0, 0};
+    Painter pt{m, cov, 0};
+    bool any = false;
+    for (int i = 0; i < count; ++i) {
+        if (f->points[2 * (first + i)] == penUp) continue;
+        const int y = scaled[2 * i + 1], x = scaled[2 * i] + pt.slant(y);
+        if (!any) cov.box = {x, y, x + 1, y + 1};
+        any = true;
+        cov.box = {std::min(cov.box.x0, x), std::min(cov.box.y0, y), std::max(cov.box.x1, x + 2),
+                   std::max(cov.box.y1, y + 1)};
+    }
+    shape.exact = true;
+    if (!any) return shape;
+    const int w = cov.box.x1 - cov.box.x0;
+    cov.cells.assign(size_t(w) * (cov.box.y1 - cov.box.y0), 0);
+    strokePoints(pt, f, g, scaled);
+    for (int y = cov.box.y0; y < cov.box.y1; ++y) {
+        const uint8* row = &cov.cells[size_t(y - cov.box.y0) * w];
+        for (int i = 0; i < w;) {
+            if (!row[i]) {
+                ++i;
+                continue;
+            }
+            int end = i;
+            while (end < w && row[end])
+                ++end;
+            shape.runs.push_back({int16(y), int16(cov.box.x0 + i), int16(cov.box.x0 + end - 1)});
+            i = end;
+        }
+    }
+    return shape;
+}
+
+// The kept shape for a glyph at origin ox, or nullptr when it is drawn point by point.
+const GlyphShape* cachedShape(const Metrics& m, int g, double ox) {
+    if (rasterReferenceDrawing() || m.cellW > cachedCellMax || m.cellH > cachedCellMax ||
+        !(std::abs(ox) < cachedOriginMax))
+        return nullptr;
+    const double whole = std::floor(ox);
+    const int64_t fraction = std::llround((ox - whole) * fractionSteps);
+    const GlyphKey key{m.font, g, m.cellW, m.cellH, m.face & (faceBold | faceItalic), fraction};
+    auto it = glyphCache.shapes.find(key);
+    if (it == glyphCache.shapes.end()) {
+        if (glyphCache.shapes.size() >= cachedShapesMax) glyphCache.shapes.clear();
+        it = glyphCache.shapes.emplace(key, buildShape(m, g, double(fraction) / fractionSteps))
+                 .first;
+    }
+    return it->second.exact ? &it->second : nullptr;
+}
+
+void drawShape(Coverage& cov, const GlyphShape& shape, int x0, int top) {
+    const RasterBox& b = cov.box;
+    const int w = b.x1 - b.x0;
+    for (const GlyphRun& r : shape.runs) {
+        const int y = top + r.dy;
+        if (y < b.y0 || y >= b.y1) continue;
+        const int xa = std::max(x0 + r.xa, b.x0), xb = std::min(x0 + r.xb + 1, b.x1);
+        if (xa >= xb) continue;
+        if (cov.direct)
+            rasterSpan(cov.direct + long(y) * cov.stride + xa, xb - xa, cov.pen, cov.op);
+        else
+            std::memset(&cov.cells[size_t(y - b.y0) * w + (xa - b.x0)], 2, size_t(xb - xa));
+    }
+}
+
 void drawGlyph(Painter& pt, uint8 c, int x, int adv) {
     const Metrics& m = pt.m;
     const KitFont* f = m.font;
@@ -178,28 +334,12 @@ void drawGlyph(Painter& pt, uint8 c, int x, int adv) {
         const bool prop = (m.face & faceProportional) != 0;
         const double left = f->leftBearing[g], right = f->rightBearing[g];
         const double ox = prop ? x - left * m.sx : x + m.cellW / 2.0 - (left + right) / 2 * m.sx;
-        // All the glyph's points scaled first, in one loop the compiler can vectorise
-        // (pen lifts are scaled too, and skipped below).
-        const int first = f->strokeOffsets[g], count = f->strokeOffsets[g + 1] - first;
-        static std::vector<int> scaled;
-        if (scaled.size() < size_t(2) * count) scaled.resize(size_t(2) * count);
-        const int8* pts = f->points + 2 * first;
-        const double sx = m.sx, sy = m.sy;
-        const int top = f->unitsTop;
-        for (int i = 0; i < count; ++i) {
-            scaled[2 * i] = floorInt(ox + pts[2 * i] * sx + 0.5);
-            scaled[2 * i + 1] = floorInt((pts[2 * i + 1] - top) * sy + 0.5);
-        }
-        bool down = false;
-        int lx = 0, ly = 0;
-        for (int i = 0; i < count; ++i) {
-            if (pts[2 * i] == penUp) {
-                down = false;
-                continue;
-            }
-            const int nx = scaled[2 * i], ny = pt.top + scaled[2 * i + 1];
-            if (down) pt.line(lx, ly, nx, ny);
-            lx = nx, ly = ny, down = true;
+        if (const GlyphShape* shape = cachedShape(m, g, ox)) {
+            drawShape(pt.cov, *shape, int(std::floor(ox)), pt.top);
+        } else {
+            static std::vector<int> scaled;
+            scalePoints(m, g, ox, false, scaled);
+            strokePoints(pt, f, g, scaled);
         }
     }
     if (m.face & faceUnderline) {
