@@ -169,44 +169,64 @@ struct Painter {
 // x origin, depend only on the glyph, the cell size, bold and italic, and the
 // fraction of that origin (rows are whole pixels from the cell's top). So they
 // are kept as row runs under that key and drawn as spans. The fraction is
-// keyed to 2^-32; a glyph with a point within 1e-9 of a rounding edge could
-// round otherwise at another origin, so it is drawn point by point as before.
+// keyed to 2^-32. A point within 1e-9 of a rounding edge may round either way
+// at origins of that fraction (the rounding error of the sum depends on the
+// origin's size): such points are rounded the old way at each draw, and the
+// shape is kept for each way they came out.
 struct GlyphRun {
     int16 dy, xa, xb; // a row below the cell's top, columns inclusive
 };
+struct GlyphCheck {
+    int point;  // index among the glyph's points
+    int column; // where it lies in the kept shape, from the origin's whole part
+};
 struct GlyphShape {
-    bool exact = false; // false: draw point by point
+    uint64_t moved = 0; // per point near an edge, two bits: 0 as kept, 1 one left, 2 one right
     std::vector<GlyphRun> runs;
+    RasterBox box; // of the runs
 };
-struct GlyphKey {
+struct GlyphEntry {
+    int64_t fraction = 0;           // of the x origin, in 2^-32
+    std::vector<int> scaled;        // the points at the key's fraction
+    std::vector<GlyphCheck> checks; // those near a rounding edge, at most 32
+    bool tooMany = false;           // more than that: drawn point by point
+    std::vector<GlyphShape> shapes; // one for each way the checked points came out
+};
+// Every glyph of one font, cell size and face, found once for a run of text.
+struct SizeKey {
     const KitFont* font;
-    int glyph, cellW, cellH, face;
-    int64_t fraction; // of the x origin, in 2^-32
-    bool operator==(const GlyphKey&) const = default;
+    int cellW, cellH, face;
+    bool operator==(const SizeKey&) const = default;
 };
-struct GlyphKeyHash {
-    size_t operator()(const GlyphKey& k) const {
+struct SizeKeyHash {
+    size_t operator()(const SizeKey& k) const {
         uint64_t h = reinterpret_cast<uintptr_t>(k.font);
-        for (const int64_t v :
-             {int64_t{k.glyph}, int64_t{k.cellW}, int64_t{k.cellH}, int64_t{k.face}, k.fraction})
+        for (const int v : {k.cellW, k.cellH, k.face})
             h = (h ^ static_cast<uint64_t>(v)) * 0x9E3779B97F4A7C15ull;
         return static_cast<size_t>(h ^ (h >> 29));
     }
 };
+struct SizeEntry {
+    std::vector<std::vector<GlyphEntry>> glyphs; // per glyph, one entry per fraction met
+};
 struct GlyphCache {
-    std::unordered_map<GlyphKey, GlyphShape, GlyphKeyHash> shapes;
+    std::unordered_map<SizeKey, SizeEntry, SizeKeyHash> sizes;
+    size_t entries = 0;
+    SizeKey lastKey{};
+    SizeEntry* last = nullptr; // the size of the run being drawn
 };
 GlyphCache glyphCache;
-constexpr int cachedCellMax = 256;          // larger cells are drawn point by point
-constexpr size_t cachedShapesMax = 1 << 15; // then the cache starts again
+constexpr int cachedCellMax = 256;           // larger cells are drawn point by point
+constexpr size_t cachedEntriesMax = 1 << 15; // then the cache starts again
 constexpr double roundingMargin = 1e-9;
 constexpr double fractionSteps = 4294967296.0;
 constexpr double cachedOriginMax = 1e5; // keeps the origin's rounding error far below the margin
 
 // The glyph's points, scaled and rounded to pixels with the cell's top at row 0
-// and x origin `ox` (the caller's or the cache's). false when one lies within
-// the margin of a rounding edge and `checked`.
-bool scalePoints(const Metrics& m, int g, double ox, bool checked, std::vector<int>& scaled) {
+// and x origin `ox` (the caller's or the cache's); with `nearEdge`, the points
+// within the margin of a rounding edge.
+void scalePoints(const Metrics& m, int g, double ox, std::vector<int>& scaled,
+                 std::vector<GlyphCheck>* nearEdge = nullptr) {
     const KitFont* f = m.font;
     const int first = f->strokeOffsets[g], count = f->strokeOffsets[g + 1] - first;
     if (scaled.size() < size_t(2) * count) scaled.resize(size_t(2) * count);
@@ -218,14 +238,13 @@ bool scalePoints(const Metrics& m, int g, double ox, bool checked, std::vector<i
         scaled[2 * i] = floorInt(ox + pts[2 * i] * sx + 0.5);
         scaled[2 * i + 1] = floorInt((pts[2 * i + 1] - top) * sy + 0.5);
     }
-    if (checked)
+    if (nearEdge)
         for (int i = 0; i < count; ++i) {
             if (pts[2 * i] == penUp) continue;
             const double v = ox + pts[2 * i] * sx + 0.5;
             if (v - scaled[2 * i] < roundingMargin || scaled[2 * i] + 1 - v < roundingMargin)
-                return false;
+                nearEdge->push_back({i, scaled[2 * i]});
         }
-    return true;
 }
 
 // The strokes between the scaled points, as the pen walks them.
@@ -246,10 +265,8 @@ void strokePoints(Painter& pt, const KitFont* f, int g, const std::vector<int>& 
 }
 
 // Walks the strokes once into a coverage of their own and keeps its rows.
-GlyphShape buildShape(const Metrics& m, int g, double fraction) {
+GlyphShape buildShape(const Metrics& m, int g, const std::vector<int>& scaled) {
     GlyphShape shape;
-    static std::vector<int> scaled;
-    if (!scalePoints(m, g, fraction, true, scaled)) return shape;
     const KitFont* f = m.font;
     const int first = f->strokeOffsets[g], count = f->strokeOffsets[g + 1] - first;
     Coverage cov;
@@ -264,7 +281,6 @@ GlyphShape buildShape(const Metrics& m, int g, double fraction) {
         cov.box = {std::min(cov.box.x0, x), std::min(cov.box.y0, y), std::max(cov.box.x1, x + 2),
                    std::max(cov.box.y1, y + 1)};
     }
-    shape.exact = true;
     if (!any) return shape;
     const int w = cov.box.x1 - cov.box.x0;
     cov.cells.assign(size_t(w) * (cov.box.y1 - cov.box.y0), 0);
@@ -280,6 +296,10 @@ GlyphShape buildShape(const Metrics& m, int g, double fraction) {
             while (end < w && row[end])
                 ++end;
             shape.runs.push_back({int16(y), int16(cov.box.x0 + i), int16(cov.box.x0 + end - 1)});
+            shape.box = shape.runs.size() == 1
+                            ? RasterBox{cov.box.x0 + i, y, cov.box.x0 + end, y + 1}
+                            : RasterBox{std::min(shape.box.x0, cov.box.x0 + i), shape.box.y0,
+                                        std::max(shape.box.x1, cov.box.x0 + end), y + 1};
             i = end;
         }
     }
@@ -287,24 +307,68 @@ GlyphShape buildShape(const Metrics& m, int g, double fraction) {
 }
 
 // The kept shape for a glyph at origin ox, or nullptr when it is drawn point by point.
-const GlyphShape* cachedShape(const Metrics& m, int g, double ox) {
+const GlyphShape* cachedShape(const Metrics& m, int g, double ox, int whole) {
     if (rasterReferenceDrawing() || m.cellW > cachedCellMax || m.cellH > cachedCellMax ||
         !(std::abs(ox) < cachedOriginMax))
         return nullptr;
-    const double whole = std::floor(ox);
     const int64_t fraction = std::llround((ox - whole) * fractionSteps);
-    const GlyphKey key{m.font, g, m.cellW, m.cellH, m.face & (faceBold | faceItalic), fraction};
-    auto it = glyphCache.shapes.find(key);
-    if (it == glyphCache.shapes.end()) {
-        if (glyphCache.shapes.size() >= cachedShapesMax) glyphCache.shapes.clear();
-        it = glyphCache.shapes.emplace(key, buildShape(m, g, double(fraction) / fractionSteps))
-                 .first;
+    GlyphCache& c = glyphCache;
+    const SizeKey key{m.font, m.cellW, m.cellH, m.face & (faceBold | faceItalic)};
+    if (c.last == nullptr || !(c.lastKey == key)) {
+        if (c.entries >= cachedEntriesMax) c.sizes.clear(), c.entries = 0;
+        c.last = &c.sizes[key];
+        c.lastKey = key;
+        if (c.last->glyphs.empty()) c.last->glyphs.resize(size_t(m.font->charCount));
     }
-    return it->second.exact ? &it->second : nullptr;
+    std::vector<GlyphEntry>& fractions = c.last->glyphs[size_t(g)];
+    GlyphEntry* found = nullptr;
+    for (GlyphEntry& e : fractions)
+        if (e.fraction == fraction) found = &e;
+    if (found == nullptr) {
+        ++c.entries;
+        GlyphEntry& e = fractions.emplace_back();
+        e.fraction = fraction;
+        scalePoints(m, g, double(fraction) / fractionSteps, e.scaled, &e.checks);
+        e.tooMany = e.checks.size() > 32;
+        found = &e;
+    }
+    GlyphEntry& e = *found;
+    if (e.tooMany) return nullptr;
+    const int8* pts = m.font->points + 2 * m.font->strokeOffsets[g];
+    uint64_t moved = 0;
+    for (size_t i = 0; i < e.checks.size(); ++i) {
+        const GlyphCheck& c = e.checks[i];
+        const int d = floorInt(ox + pts[2 * c.point] * m.sx + 0.5) - whole - c.column;
+        if (d < -1 || d > 1) return nullptr;
+        moved |= uint64_t(d < 0 ? 1 : d > 0 ? 2 : 0) << (2 * i);
+    }
+    for (const GlyphShape& shape : e.shapes)
+        if (shape.moved == moved) return &shape;
+    static std::vector<int> scaled;
+    scaled = e.scaled;
+    for (size_t i = 0; i < e.checks.size(); ++i) {
+        const int d = int((moved >> (2 * i)) & 3);
+        scaled[2 * size_t(e.checks[i].point)] += d == 1 ? -1 : d == 2 ? 1 : 0;
+    }
+    e.shapes.push_back(buildShape(m, g, scaled));
+    e.shapes.back().moved = moved;
+    return &e.shapes.back();
 }
 
 void drawShape(Coverage& cov, const GlyphShape& shape, int x0, int top) {
     const RasterBox& b = cov.box;
+    if (cov.replace && shape.box.x0 + x0 >= b.x0 && shape.box.x1 + x0 <= b.x1 &&
+        shape.box.y0 + top >= b.y0 && shape.box.y1 + top <= b.y1) {
+        // Inside the run's box throughout; the runs are short, too short for memset.
+        const uint8 colour = uint8(cov.pen);
+        uint8* const origin = cov.direct + long(top) * cov.stride + x0;
+        for (const GlyphRun& r : shape.runs) {
+            uint8* p = origin + long(r.dy) * cov.stride;
+            for (int x = r.xa; x <= r.xb; ++x)
+                p[x] = colour;
+        }
+        return;
+    }
     const int w = b.x1 - b.x0;
     for (const GlyphRun& r : shape.runs) {
         const int y = top + r.dy;
@@ -334,11 +398,12 @@ void drawGlyph(Painter& pt, uint8 c, int x, int adv) {
         const bool prop = (m.face & faceProportional) != 0;
         const double left = f->leftBearing[g], right = f->rightBearing[g];
         const double ox = prop ? x - left * m.sx : x + m.cellW / 2.0 - (left + right) / 2 * m.sx;
-        if (const GlyphShape* shape = cachedShape(m, g, ox)) {
-            drawShape(pt.cov, *shape, int(std::floor(ox)), pt.top);
+        const int whole = std::abs(ox) < cachedOriginMax ? int(std::floor(ox)) : 0;
+        if (const GlyphShape* shape = cachedShape(m, g, ox, whole)) {
+            drawShape(pt.cov, *shape, whole, pt.top);
         } else {
             static std::vector<int> scaled;
-            scalePoints(m, g, ox, false, scaled);
+            scalePoints(m, g, ox, scaled);
             strokePoints(pt, f, g, scaled);
         }
     }
