@@ -227,10 +227,18 @@ int main(int argc, char** argv) {
         settle(s);
         button(s, 1, false);
         settle(s);
-        // The box's closing on the screen, then the pointer at once.
+        // Enter shows the Ok button pressed; the box closes about 0.3 s later.
+        // Right after that change on the screen, the pointer and the press.
         const auto enter = Clock::now();
         tap(s, XK_Return);
-        collect(s, enter, 3, 5000);
+        for (std::vector<double> t; (t.empty() || t.back() < 100) && msSince(enter) < 5000;) {
+            t = collect(s, enter, 3, 5000);
+            if (std::getenv("ROVAVO_LATENCY_TRACE")) {
+                for (const double v : t)
+                    std::fprintf(stderr, " %.1f", v);
+                std::fprintf(stderr, " (after Enter)\n");
+            }
+        }
         moveTo(s, bx, by);
         t0 = Clock::now();
         button(s, 1, true);
@@ -243,6 +251,25 @@ int main(int argc, char** argv) {
     }
     for (const Series* series : {&keyZoom, &menuZoom, &drop, &pickUp})
         printRow(objects, *series);
+
+    // The pointer moving over the page, about 200 moves a second for 2 s: the
+    // presents a second (bursts of damage), which the pace holds near 60.
+    std::vector<double> times;
+    const auto start = Clock::now();
+    for (int i = 0; i < 400; ++i) {
+        moveTo(s, 100 + (i * 3) % 500, 80 + (i * 7) % 350);
+        const auto step = Clock::now();
+        while (msSince(step) < 5) {
+            const std::vector<double> t = collect(s, start, 0.5, msSince(start) + 1);
+            times.insert(times.end(), t.begin(), t.end());
+        }
+    }
+    const double seconds = msSince(start) / 1000;
+    int bursts = 0;
+    for (size_t i = 0; i < times.size(); ++i)
+        if (i == 0 || times[i] - times[i - 1] > 2.0) ++bursts;
+    std::printf("| %-58s | %6d | %8.1f presents a second over %.1f s |\n",
+                "pointer moving (200 moves a second)", objects, bursts / seconds, seconds);
     tap(s, XK_Escape);
     XCloseDisplay(s.dpy);
     return 0;
