@@ -12,6 +12,9 @@ cd "$(dirname "$0")"
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev
   hershey-fonts-data console-setup-linux xfonts-base xvfb xdotool x11-apps imagemagick python3
   libbenchmark-dev libsdl2-gfx-dev)
+# Only the bench command needs these: the window latency benchmark's input
+# (XTest) and its look at the screen (XDamage).
+bench_packages=(libxtst-dev libxdamage-dev)
 # Only the fuzz command needs these (libFuzzer comes with clang's runtime);
 # clang 16, as clang 14 lacks what the C++ library's <source_location> needs.
 fuzz_packages=(clang-16 libclang-rt-16-dev llvm)
@@ -53,6 +56,7 @@ case "${1:-run}" in
       ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" -E '^xvfb_'
     ;;
   bench)
+    packages+=("${bench_packages[@]}")
     install_missing
     # -O2 as the shipped program has (GCC 12 warns falsely at -O3).
     build build-bench -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"

@@ -190,7 +190,11 @@ struct GlyphEntry {
     std::vector<int> scaled;        // the points at the key's fraction
     std::vector<GlyphCheck> checks; // those near a rounding edge, at most 32
     bool tooMany = false;           // more than that: drawn point by point
-    std::vector<GlyphShape> shapes; // one for each way the checked points came out
+    // One shape for each way the checked points came out, the first kept in
+    // place (nearly always the only one), which saves a look far away in memory.
+    bool built = false;
+    GlyphShape first;
+    std::vector<GlyphShape> more;
 };
 // Every glyph of one font, cell size and face, found once for a run of text.
 struct SizeKey {
@@ -342,7 +346,8 @@ const GlyphShape* cachedShape(const Metrics& m, int g, double ox, int whole) {
         if (d < -1 || d > 1) return nullptr;
         moved |= uint64_t(d < 0 ? 1 : d > 0 ? 2 : 0) << (2 * i);
     }
-    for (const GlyphShape& shape : e.shapes)
+    if (e.built && e.first.moved == moved) return &e.first;
+    for (const GlyphShape& shape : e.more)
         if (shape.moved == moved) return &shape;
     static std::vector<int> scaled;
     scaled = e.scaled;
@@ -350,9 +355,11 @@ const GlyphShape* cachedShape(const Metrics& m, int g, double ox, int whole) {
         const int d = int((moved >> (2 * i)) & 3);
         scaled[2 * size_t(e.checks[i].point)] += d == 1 ? -1 : d == 2 ? 1 : 0;
     }
-    e.shapes.push_back(buildShape(m, g, scaled));
-    e.shapes.back().moved = moved;
-    return &e.shapes.back();
+    GlyphShape& shape = e.built ? e.more.emplace_back() : e.first;
+    e.built = true;
+    shape = buildShape(m, g, scaled);
+    shape.moved = moved;
+    return &shape;
 }
 
 void drawShape(Coverage& cov, const GlyphShape& shape, int x0, int top) {
