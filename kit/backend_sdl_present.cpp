@@ -11,8 +11,9 @@
 // once if the pace allows; the pace is a budget of presents that refills at
 // one a display frame and holds three, so a present after an idle moment and
 // the few right after it (a box closing, the pointer moved on, a press) go
-// out at once, while continuous motion presents at most about once a frame. What comes faster is held and goes out with the
-// next frame; nothing is held longer than a frame while input keeps coming.
+// out at once, while continuous motion presents at most about once a frame.
+// What comes faster is held and goes out with the next frame; nothing is held
+// longer than a frame while input keeps coming.
 //
 // Sections: window, presenting, backend interface.
 #include <algorithm>

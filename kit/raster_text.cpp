@@ -312,8 +312,10 @@ GlyphShape buildShape(const Metrics& m, int g, const std::vector<int>& scaled) {
 
 // The kept shape for a glyph at origin ox, or nullptr when it is drawn point by point.
 const GlyphShape* cachedShape(const Metrics& m, int g, double ox, int whole) {
-    if (rasterReferenceDrawing() || m.cellW > cachedCellMax || m.cellH > cachedCellMax ||
-        !(std::abs(ox) < cachedOriginMax))
+    // Only the kit's own stroke font: a font of the caller's could be freed
+    // and another made at the same address.
+    if (rasterReferenceDrawing() || m.font != &kitRomanTriplexFont || m.cellW > cachedCellMax ||
+        m.cellH > cachedCellMax || !(std::abs(ox) < cachedOriginMax))
         return nullptr;
     const int64_t fraction = std::llround((ox - whole) * fractionSteps);
     GlyphCache& c = glyphCache;
