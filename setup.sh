@@ -20,8 +20,9 @@ packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev
 # and the package check.
 test_packages=(libgtest-dev xvfb xdotool x11-apps x11-xkb-utils x11-utils imagemagick python3
   openbox poppler-utils lintian)
-# The benchmarks, run beside SDL2_gfx under a private X server.
-bench_packages=(libbenchmark-dev libsdl2-gfx-dev xvfb xdotool)
+# The benchmarks, run beside SDL2_gfx under a private X server; the window
+# latency benchmark's input (XTest) and its look at the screen (XDamage).
+bench_packages=(libbenchmark-dev libsdl2-gfx-dev xvfb xdotool libxtst-dev libxdamage-dev)
 # Only the fuzz command needs these (libFuzzer comes with clang's runtime);
 # clang 16, as clang 14 lacks what the C++ library's <source_location> needs.
 fuzz_packages=(clang-16 libclang-rt-16-dev llvm)

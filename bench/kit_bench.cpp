@@ -8,6 +8,7 @@
 #include <SDL2_gfxPrimitives.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_forms.h"
 #include "editor/form_objects.h"
 #include "editor/rendering.h"
 #include "kit/backend.h"
@@ -337,30 +339,7 @@ void largePenFrame_limit(benchmark::State& st) {
 // A form of n mixed objects in every line style and fill, at random places.
 Editor buildForm(int n) {
     Editor editor;
-    std::mt19937 rng(99);
-    std::uniform_real_distribution<float> x(0.2f, 8.3f), y(0.2f, 10.8f), size(0.1f, 2.5f);
-    static const char* const words[] = {"Name", "Invoice total", "Date", "Signature", "A"};
-    for (int i = 0; i < n; ++i) {
-        FormObject o;
-        o.kind = ObjectKind(1 + i % 4);
-        o.left = x(rng);
-        o.top = y(rng);
-        o.right = std::min(8.4f, o.left + size(rng));
-        o.bottom = std::min(10.9f, o.top + size(rng) / (o.kind == ObjectKind::text ? 4 : 1));
-        o.lineStyle = LineStyle(i % 12);
-        o.fillKind = FillKind((i / 4) % 22);
-        if (o.kind == ObjectKind::line) {
-            if (i % 8 < 4)
-                o.bottom = o.top;
-            else
-                o.right = o.left;
-        }
-        if (o.kind == ObjectKind::text) {
-            o.text = words[i % 5];
-            o.emphasis = i % 2 != 0;
-        }
-        appendObject(editor.form, std::move(o));
-    }
+    addBenchObjects(editor.form, n);
     return editor;
 }
 
@@ -372,6 +351,31 @@ void redraw_kit(benchmark::State& st) {
     st.counters["per_object_us"] =
         benchmark::Counter(double(st.range(0)), benchmark::Counter::kIsIterationInvariantRate |
                                                     benchmark::Counter::kInvert);
+}
+// The same redraw with the kit's fast stroke text and ovals and drawn the
+// plain way, as before them (kitSetReferenceDrawing), alternately in every
+// iteration; the time is the fast one's, the counters give both and the ratio.
+void redraw_versus_plain(benchmark::State& st) {
+    kitRasterReset();
+    Editor editor = buildForm(int(st.range(0)));
+    using Clock = std::chrono::steady_clock;
+    double fast = 0, plain = 0;
+    for (auto _ : st) {
+        kitSetReferenceDrawing(true);
+        const auto t0 = Clock::now();
+        redrawPage(editor);
+        const auto t1 = Clock::now();
+        kitSetReferenceDrawing(false);
+        redrawPage(editor);
+        const auto t2 = Clock::now();
+        plain += std::chrono::duration<double>(t1 - t0).count();
+        fast += std::chrono::duration<double>(t2 - t1).count();
+        st.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+    }
+    const double n = double(st.iterations());
+    st.counters["plain_us"] = plain / n * 1e6;
+    st.counters["fast_us"] = fast / n * 1e6;
+    st.counters["plain/fast"] = fast > 0 ? plain / fast : 0;
 }
 void redraw_limit(benchmark::State& st) {
     for (auto _ : st)
@@ -452,6 +456,7 @@ class Collector : public benchmark::ConsoleReporter {
   public:
     Collector() : ConsoleReporter(OO_Tabular) {}
     std::map<std::string, double> ns, cpuNs;
+    std::map<std::string, benchmark::UserCounters> counters;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             if (r.error_occurred) continue;
@@ -459,10 +464,12 @@ class Collector : public benchmark::ConsoleReporter {
                 if (r.aggregate_name == "median") {
                     ns[r.run_name.str()] = r.GetAdjustedRealTime();
                     cpuNs[r.run_name.str()] = r.GetAdjustedCPUTime();
+                    counters[r.run_name.str()] = r.counters;
                 }
             } else if (ns.count(r.run_name.str()) == 0 || r.repetitions <= 1) {
                 ns[r.run_name.str()] = r.GetAdjustedRealTime();
                 cpuNs[r.run_name.str()] = r.GetAdjustedCPUTime();
+                counters[r.run_name.str()] = r.counters;
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -543,6 +550,24 @@ void printTable(const Collector& c) {
     ratio("present one row / present full change", "present/kit/0", "present/kit/1");
     ratio("the same in the process's CPU time", "present/kit/0", "present/kit/1", true);
     ratio("frame conversion / memcpy limit", "convert/kit", "convert/memcpy");
+
+    std::printf("\n| %-40s | %10s | %10s | %10s |\n|%s|%s|%s|%s|\n",
+                "full redraw, fast and plain alternately", "plain us", "fast us", "plain/fast",
+                std::string(42, '-').c_str(), std::string(12, '-').c_str(),
+                std::string(12, '-').c_str(), std::string(12, '-').c_str());
+    for (const int n : {1000, 10000}) {
+        const std::string name = "redraw_versus_plain/" + std::to_string(n) + "/manual_time";
+        auto it = c.counters.find(name);
+        if (it == c.counters.end()) continue;
+        auto value = [&](const char* key) {
+            auto k = it->second.find(key);
+            return k == it->second.end() ? 0.0 : double(k->second);
+        };
+        const std::string what = std::to_string(n) + " mixed objects";
+        std::printf("| %-40s | %10s | %10s | %10s |\n", what.c_str(),
+                    cell(value("plain_us"), "%.1f").c_str(), cell(value("fast_us"), "%.1f").c_str(),
+                    cell(value("plain/fast"), "%.3f").c_str());
+    }
 }
 
 void registerAll() {
@@ -579,6 +604,10 @@ void registerAll() {
     RegisterBenchmark("grid/kit", grid_kit);
     RegisterBenchmark("redraw/kit", redraw_kit)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
     RegisterBenchmark("redraw/memset", redraw_limit);
+    RegisterBenchmark("redraw_versus_plain", redraw_versus_plain)
+        ->Arg(1000)
+        ->Arg(10000)
+        ->UseManualTime();
     RegisterBenchmark("convert/kit", convert_kit);
     RegisterBenchmark("convert/memcpy", convert_limit);
     RegisterBenchmark("present/kit", present_kit)->Arg(1)->Arg(0);

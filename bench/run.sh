@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the benchmarks of a build directory on a private X server, so the
 # present figures have a window (other arguments go to Google Benchmark), then
-# the program's CPU time in a real window (bench/window_cpu.sh).
+# the program's CPU time in a real window (bench/window_cpu.sh) and the time
+# from an input to its last frame there (bench/window_latency.sh).
 # usage: bench/run.sh BUILD-DIR [--benchmark_filter=...]
 set -euo pipefail
 build=$(realpath "$1")
@@ -22,3 +23,5 @@ echo "cores: $(nproc), $(uname -sr)"
     --benchmark_report_aggregates_only=true --benchmark_color=false "$@"
 echo
 "$(dirname "$0")/window_cpu.sh" "$build/rovavororo" "$(dirname "$0")/../data"
+echo
+"$(dirname "$0")/window_latency.sh" "$build" "$(dirname "$0")/../data"

@@ -219,9 +219,13 @@ void backendPump(int waitMs) {
         if (waitMs > 0) SDL_Delay(static_cast<Uint32>(waitMs));
         return;
     }
-    const int timeout = sdlPumpTimeout(waitMs);
     SDL_Event e;
-    bool got = timeout > 0 ? SDL_WaitEventTimeout(&e, timeout) != 0 : SDL_PollEvent(&e) != 0;
+    bool got = SDL_PollEvent(&e) != 0;
+    if (!got) {
+        const int timeout = sdlPumpTimeout(waitMs);
+        if (timeout > 0) got = SDL_WaitEventTimeout(&e, timeout) != 0;
+    }
+    if (got) sdlInputTaken();
     while (got) {
         handle(e);
         got = SDL_PollEvent(&e) != 0;

@@ -25,9 +25,12 @@ const SdlPlacement& sdlPlacement();
 void sdlLayOut();           // fits the screen to the window's size again
 void sdlShowAllAgain();     // the window lost its picture: send all of it once more
 void sdlToggleFullScreen(); // desktop full screen and back (Alt+Enter)
-// How long a pump may wait for input without holding back a frame past its due time.
+// How long a pump that found the host's queue empty may wait for input, after
+// presenting what is due; 0 on the first such pump after input, which the
+// program is still answering.
 int sdlPumpTimeout(int waitMs);
-void sdlPresentIfDue(); // a frame held back for the display's pace, once it is due
+void sdlInputTaken();   // input went to the program: it is at work until its next idle poll
+void sdlPresentIfDue(); // a held frame, once the pace allows and the program is idle
 
 // The cursor overlay (kit/backend_sdl_cursor.cpp), drawn over the converted
 // screen before scaling.

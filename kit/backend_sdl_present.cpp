@@ -1,11 +1,24 @@
 // The SDL2 backend's window: titled "RovavoRoro", showing the 640 x 480 screen
 // through its colour registers at the largest whole scale that fits,
-// letterboxed in the border colour, at most once a display frame. Also the
-// clock, whose waits keep the window answering.
+// letterboxed in the border colour, about once a display frame at most. Also
+// the clock, whose waits keep the window answering.
+//
+// When to present: a command is drawn in several steps, and the program polls
+// for input between them, so a present at every poll would show its half-done
+// pictures and make the last one wait for the display's pace. So the first
+// poll after input is taken finds the program still at work: it neither
+// waits nor presents. A present goes out when the program is idle again, at
+// once if the pace allows; the pace is a budget of presents that refills at
+// one a display frame and holds three, so a present after an idle moment and
+// the few right after it (a box closing, the pointer moved on, a press) go
+// out at once, while continuous motion presents at most about once a frame.
+// What comes faster is held and goes out with the next frame; nothing is held
+// longer than a frame while input keeps coming.
 //
 // Sections: window, presenting, backend interface.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -17,7 +30,8 @@ namespace {
 
 constexpr int screenW = sdlScreenW;
 constexpr int screenH = sdlScreenH;
-constexpr uint32 frameMs = 16; // at most one present per display frame
+constexpr uint32 frameMs = 16;     // the display's pace: one present a frame, on average
+constexpr double presentBurst = 3; // presents that may go out at once after an idle moment
 
 struct WindowScreen {
     bool videoTried = false;
@@ -32,7 +46,12 @@ struct WindowScreen {
     // What was presented last, to skip frames that show nothing new.
     const BackendFrame* frame = nullptr;
     bool pending = false;
-    uint32 lastPresentMs = 0;
+    uint32 pendingSinceMs = 0;
+    // The pace's budget of presents, refilled at one a frame up to presentBurst.
+    double budget = presentBurst;
+    uint32 budgetMs = 0;
+    // Input was handed to the program and it has not been idle since.
+    bool busy = false;
     uint32 shownGeneration = 0;
     std::vector<uint8> shownPixels = std::vector<uint8>(screenW * screenH);
     uint16 shownPalette[16][3] = {};
@@ -44,6 +63,27 @@ struct WindowScreen {
 WindowScreen screen;
 
 const auto startTime = std::chrono::steady_clock::now();
+
+// The budget refilled up to now.
+double budgetNow() {
+    const uint32 now = backendMillis();
+    screen.budget = std::min(presentBurst, screen.budget + double(now - screen.budgetMs) / frameMs);
+    screen.budgetMs = now;
+    return screen.budget;
+}
+
+// Whether a held frame goes out now: when the pace allows and the program is
+// idle, or when it has been held for a frame whatever the program does.
+bool presentDue() {
+    if (!screen.pending || screen.frame == nullptr) return false;
+    if (backendMillis() - screen.pendingSinceMs >= frameMs) return true;
+    return !screen.busy && budgetNow() >= 1;
+}
+
+void hold() {
+    if (!screen.pending) screen.pendingSinceMs = backendMillis();
+    screen.pending = true;
+}
 
 // ---------------------------------------------------------------- window
 
@@ -105,7 +145,7 @@ void scaleRows(SDL_Surface* s, int y0, int y1) {
 void presentNow(const BackendFrame& f) {
     SdlPlacement& p = screen.place;
     screen.pending = false;
-    screen.lastPresentMs = backendMillis();
+    screen.budget = std::max(0.0, budgetNow() - 1);
     SDL_Surface* s = p.window != nullptr ? SDL_GetWindowSurface(p.window) : nullptr;
     if (s == nullptr || f.palette == nullptr || s->format->BytesPerPixel != 4) return;
     if (s->w < p.dest.x + p.dest.w || s->h < p.dest.y + p.dest.h) sdlLayOut();
@@ -212,22 +252,31 @@ void sdlToggleFullScreen() {
 }
 
 void sdlShowAllAgain() {
-    if (screen.frame != nullptr) screen.everShown = false, screen.pending = true;
+    if (screen.frame != nullptr) screen.everShown = false, hold();
 }
 
 int sdlPumpTimeout(int waitMs) {
-    int timeout = waitMs;
-    if (screen.pending) {
-        const uint32 since = backendMillis() - screen.lastPresentMs;
-        timeout = std::min<int>(timeout, since >= frameMs ? 0 : static_cast<int>(frameMs - since));
+    if (waitMs <= 0) { // the program has more input queued: still at work
+        sdlPresentIfDue();
+        return 0;
     }
-    return timeout;
+    if (screen.busy) { // the first poll after input: the program is still drawing its answer
+        screen.busy = false;
+        return 0;
+    }
+    sdlPresentIfDue();
+    if (!screen.pending) return waitMs;
+    // Until the budget has a present again.
+    const double wait = std::ceil((1 - budgetNow()) * frameMs);
+    return std::min(waitMs, std::max(1, static_cast<int>(wait)));
+}
+
+void sdlInputTaken() {
+    screen.busy = true;
 }
 
 void sdlPresentIfDue() {
-    if (screen.pending && screen.frame != nullptr &&
-        backendMillis() - screen.lastPresentMs >= frameMs)
-        presentNow(*screen.frame);
+    if (presentDue()) presentNow(*screen.frame);
 }
 
 // ---------------------------------------------------------------- backend interface
@@ -307,10 +356,8 @@ void backendPresent(const BackendFrame* frame) {
         screen.pending = false;
         return;
     }
-    if (backendMillis() - screen.lastPresentMs >= frameMs)
-        presentNow(*frame);
-    else
-        screen.pending = true;
+    hold();
+    sdlPresentIfDue();
 }
 
 void backendPresentNow(const BackendFrame* frame) {
@@ -329,8 +376,9 @@ void backendDelay(int ms) {
     // Keeps the window answering the desktop while the program waits; input
     // stays in SDL's queue until the next poll.
     if (screen.place.window != nullptr) SDL_PumpEvents();
-    // A frame held back for the display's pace goes out once it is due, so
-    // what was drawn before a wait is seen during it.
+    // A wait on the clock is a pause the picture must be seen in: the program
+    // is not at work on input, and what it held goes out once the pace allows.
+    screen.busy = false;
     sdlPresentIfDue();
     sdlUpdateSpeaker();
     if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));

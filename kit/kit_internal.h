@@ -15,5 +15,10 @@ void kitLoadStandardPalette();
 // blue) bytes, or from colour indices through the current registers; 0 = written.
 int16 kitWriteRgbPng(const char* path, int width, int height, const uint8* rgb);
 int16 kitWriteIndexedPng(const char* path, int width, int height, const uint8* indices);
-// Ports, pen state, dashes, palette, pending error and the bitmap back to start.
+// Ports, pen state, dashes, palette, pending error and the bitmap back to start
+// (the reference drawing off).
 void kitRasterReset();
+// On: stroke text and ovals are drawn the plain way, every glyph point rounded
+// and every pattern row built where it is drawn, as before their fast paths.
+// Tests and benchmarks compare the two in one process; the pixels must agree.
+void kitSetReferenceDrawing(bool on);

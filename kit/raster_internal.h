@@ -115,10 +115,15 @@ inline void rasterSpanFrom(uint8* p, const uint8* src, int n, int op) {
     });
 }
 
+bool rasterReferenceDrawing(); // kitSetReferenceDrawing
+
 bool patternBit(int pattern, int x, int y); // screen coordinates
 
 // Fills a local rectangle (fill convention) with a pattern, pen/back colours and op.
 void rasterFillBox(const RasterTarget& t, RasterBox local, int pattern, int pen, int back, int op);
+// Columns xa..xb-1 of local row y in replace mode, from pattern rows kept per
+// pattern and colours; true when a pixel changed. The caller calls rasterTouch.
+bool rasterFillRow(const RasterTarget& t, int y, int xa, int xb, int pattern, int pen, int back);
 
 // The pixels of one primitive (local coordinates) drawn with a pen of w x h,
 // each changed once however often the pen covers it. A 1 x 1 pen changes

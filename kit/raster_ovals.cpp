@@ -78,29 +78,26 @@ void kitFillOval(const Rect* r, int16 pattern) {
     const KitPort* p = kitGetPort();
     int v0, v1;
     visibleRows(t, 0, &v0, &v1);
+    const int pen = rasterColour(p->penColour), back = rasterColour(p->backColour);
+    if (rasterReferenceDrawing()) {
+        for (int y = std::max(o.t, v0); y <= std::min(o.b, v1); ++y) {
+            int a, b;
+            if (o.span(y, &a, &b)) rasterFillBox(t, {a, y, b + 1, y + 1}, pattern, pen, back, 0);
+        }
+        return;
+    }
+    bool drawn = false;
     for (int y = std::max(o.t, v0); y <= std::min(o.b, v1); ++y) {
         int a, b;
-        if (o.span(y, &a, &b))
-            rasterFillBox(t, {a, y, b + 1, y + 1}, pattern, rasterColour(p->penColour),
-                          rasterColour(p->backColour), 0);
+        if (o.span(y, &a, &b)) drawn = rasterFillRow(t, y, a, b + 1, pattern, pen, back) || drawn;
     }
+    if (drawn) rasterTouch(t);
 }
 
-void kitFrameOval(const Rect* r) {
-    if (!r) return;
-    const Oval o = makeOval(r->left, r->top, r->right, r->bottom);
-    if (!o.valid()) return;
-    RasterTarget t = rasterTarget();
-    if (!t.ok()) return;
-    const KitPort* p = kitGetPort();
-    int w, h;
-    rasterPenExtent(&w, &h);
-    RasterPlotter plot(t, rasterColour(p->penColour), p->rasterOp, w, h,
-                       {o.l, o.t, o.r + 1, o.b + 1});
-    int v0, v1;
-    visibleRows(t, h, &v0, &v1);
-    // The rows above and below come from the previous steps, so each row's span
-    // is worked out once.
+// The outline's pixels row by row, as inclusive column runs given to
+// emit(xa, y, xb): the inside pixels with a neighbour outside. The rows above
+// and below come from the previous steps, so each row's span is worked out once.
+template <class Emit> void outlineRows(const Oval& o, int first, int last, Emit emit) {
     struct Row {
         bool in;
         int a, b;
@@ -110,7 +107,6 @@ void kitFrameOval(const Rect* r) {
         r.in = o.span(y, &r.a, &r.b);
         return r;
     };
-    const int first = std::max(o.t, v0), last = std::min(o.b, v1);
     if (first > last) return;
     Row up = rowAt(first - 1), here = rowAt(first);
     for (int y = first; y <= last; ++y) {
@@ -125,13 +121,53 @@ void kitFrameOval(const Rect* r) {
                 ib = ia - 1;
             }
             if (ia > ib) {
-                plot.sweep(a, y, b, y);
+                emit(a, y, b);
             } else {
-                if (a < ia) plot.sweep(a, y, ia - 1, y);
-                if (ib < b) plot.sweep(ib + 1, y, b, y);
+                if (a < ia) emit(a, y, ia - 1);
+                if (ib < b) emit(ib + 1, y, b);
             }
         }
         up = here;
         here = down;
     }
+}
+
+void kitFrameOval(const Rect* r) {
+    if (!r) return;
+    const Oval o = makeOval(r->left, r->top, r->right, r->bottom);
+    if (!o.valid()) return;
+    RasterTarget t = rasterTarget();
+    if (!t.ok()) return;
+    const KitPort* p = kitGetPort();
+    int w, h;
+    rasterPenExtent(&w, &h);
+    int v0, v1;
+    visibleRows(t, h, &v0, &v1);
+    const int first = std::max(o.t, v0), last = std::min(o.b, v1);
+    const int colour = rasterColour(p->penColour), op = p->rasterOp;
+    if (w == 1 && h == 1 && !rasterReferenceDrawing()) {
+        // A thin pen changes each outline pixel once, straight in the pixels: the
+        // runs are mostly a pixel or two, where the plotter's bookkeeping and a
+        // memset call cost more than the writes.
+        bool touched = false;
+        const bool replace = rasterReplaces(op);
+        outlineRows(o, first, last, [&](int xa, int y, int xb) {
+            const int by = y + t.oy;
+            if (by < t.clip.y0 || by >= t.clip.y1) return;
+            const int a = std::max(xa + t.ox, t.clip.x0), b = std::min(xb + t.ox + 1, t.clip.x1);
+            if (a >= b) return;
+            touched = true;
+            uint8* row = t.pixels + static_cast<long>(by) * t.stride;
+            if (replace && b - a <= 16) {
+                for (int x = a; x < b; ++x)
+                    row[x] = static_cast<uint8>(colour);
+            } else {
+                rasterSpan(row + a, b - a, colour, op);
+            }
+        });
+        if (touched) rasterTouch(t);
+        return;
+    }
+    RasterPlotter plot(t, colour, op, w, h, {o.l, o.t, o.r + 1, o.b + 1});
+    outlineRows(o, first, last, [&](int xa, int y, int xb) { plot.sweep(xa, y, xb, y); });
 }

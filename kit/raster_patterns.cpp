@@ -3,6 +3,7 @@
 // sixteen, each a subset of the one before, so painting them in turn with OR
 // dissolves an area evenly; 3 of that ramp is the exact 50 % checkerboard.
 // 8 to 31 are lines, hatches, bricks and dots. Bit 7 of a row is column 0.
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -62,6 +63,35 @@ constexpr std::array<Pattern, 32> patterns = {{
     {0xF0, 0x00, 0x00, 0x00, 0x0F, 0x00, 0x00, 0x00}, // 31 broken horizontal lines
 }};
 static_assert(patterns[3][0] == 0xAA && patterns[3][1] == 0x55, "3 is the checkerboard");
+
+// The colours of a pattern's eight rows for every column of the widest bitmap
+// drawn on so far, kept for the last few pattern and colour pairs: an oval is
+// filled row by row, and so are many ovals of the same fill.
+struct KeptRows {
+    int pattern = -1, pen = 0, back = 0;
+    int width = 0;
+    std::vector<uint8> rows; // 8 x width
+};
+struct KeptPatterns {
+    std::array<KeptRows, 8> kept;
+    size_t next = 0; // the slot to reuse next
+};
+KeptPatterns keptPatterns;
+
+const KeptRows& keptRows(int pattern, int pen, int back, int width) {
+    for (const KeptRows& k : keptPatterns.kept)
+        if (k.pattern == pattern && k.pen == pen && k.back == back && k.width >= width) return k;
+    KeptRows& k = keptPatterns.kept[keptPatterns.next];
+    keptPatterns.next = (keptPatterns.next + 1) % keptPatterns.kept.size();
+    k.pattern = pattern, k.pen = pen, k.back = back;
+    k.width = std::max<int>(width, kitScreenWidth);
+    k.rows.resize(size_t(8) * k.width);
+    for (int r = 0; r < 8; ++r)
+        for (int x = 0; x < k.width; ++x)
+            k.rows[size_t(r) * k.width + x] =
+                static_cast<uint8>((patterns[pattern][r] >> (7 - (x & 7))) & 1 ? pen : back);
+    return k;
+}
 } // namespace
 
 // Patterns outside 0..31 draw solid.
@@ -108,4 +138,21 @@ void rasterFillBox(const RasterTarget& t, RasterBox local, int pattern, int pen,
         rasterSpanFrom(row, src, w, op);
     }
     rasterTouch(t);
+}
+
+bool rasterFillRow(const RasterTarget& t, int y, int xa, int xb, int pattern, int pen, int back) {
+    const int by = y + t.oy;
+    if (by < t.clip.y0 || by >= t.clip.y1) return false;
+    const int a = std::max(xa + t.ox, t.clip.x0), b = std::min(xb + t.ox, t.clip.x1);
+    if (a >= b) return false;
+    if (pattern < 0 || pattern > 31) pattern = 1;
+    uint8* row = t.pixels + static_cast<long>(by) * t.stride + a;
+    const uint8 bits = patterns[pattern][by & 7];
+    if (bits == 0xFF || bits == 0 || pen == back) {
+        std::memset(row, bits ? pen : back, static_cast<size_t>(b - a));
+        return true;
+    }
+    const KeptRows& k = keptRows(pattern, pen, back, t.clip.x1);
+    std::memcpy(row, k.rows.data() + size_t(by & 7) * k.width + a, static_cast<size_t>(b - a));
+    return true;
 }

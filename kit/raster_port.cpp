@@ -14,6 +14,7 @@ struct PortState {
     KitPort defaultPort;
     KitPort* current = nullptr;
     uint32 generation = 1;
+    bool reference = false; // kitSetReferenceDrawing
 };
 PortState ports;
 
@@ -64,6 +65,13 @@ void rasterTouch(const RasterTarget& t) {
     if (t.pixels == ports.pixels.data()) ++ports.generation;
 }
 
+void kitSetReferenceDrawing(bool on) {
+    ports.reference = on;
+}
+bool rasterReferenceDrawing() {
+    return ports.reference;
+}
+
 uint32 kitScreenGeneration() {
     return ports.generation;
 }
@@ -74,6 +82,7 @@ void kitRasterReset() {
     ++ports.generation;
     initDefaults(&ports.defaultPort);
     ports.current = &ports.defaultPort;
+    ports.reference = false;
     rasterResetPen();
     rasterResetLines();
     rasterResetPalette();

@@ -10,7 +10,9 @@
 // line on the pen (row 3 of the 8 x 8 font), so capitals and digits centre on it.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "kit/raster_fonts.h"
@@ -162,6 +164,233 @@ struct Painter {
     }
 };
 
+// ---- the glyph pixel cache
+// A stroke glyph's pixels, relative to its cell's top and the whole part of its
+// x origin, depend only on the glyph, the cell size, bold and italic, and the
+// fraction of that origin (rows are whole pixels from the cell's top). So they
+// are kept as row runs under that key and drawn as spans. The fraction is
+// keyed to 2^-32. A point within 1e-9 of a rounding edge may round either way
+// at origins of that fraction (the rounding error of the sum depends on the
+// origin's size): such points are rounded the old way at each draw, and the
+// shape is kept for each way they came out.
+struct GlyphRun {
+    int16 dy, xa, xb; // a row below the cell's top, columns inclusive
+};
+struct GlyphCheck {
+    int point;  // index among the glyph's points
+    int column; // where it lies in the kept shape, from the origin's whole part
+};
+struct GlyphShape {
+    uint64_t moved = 0; // per point near an edge, two bits: 0 as kept, 1 one left, 2 one right
+    std::vector<GlyphRun> runs;
+    RasterBox box; // of the runs
+};
+struct GlyphEntry {
+    int64_t fraction = 0;           // of the x origin, in 2^-32
+    std::vector<int> scaled;        // the points at the key's fraction
+    std::vector<GlyphCheck> checks; // those near a rounding edge, at most 32
+    bool tooMany = false;           // more than that: drawn point by point
+    // One shape for each way the checked points came out, the first kept in
+    // place (nearly always the only one), which saves a look far away in memory.
+    bool built = false;
+    GlyphShape first;
+    std::vector<GlyphShape> more;
+};
+// Every glyph of one font, cell size and face, found once for a run of text.
+struct SizeKey {
+    const KitFont* font;
+    int cellW, cellH, face;
+    bool operator==(const SizeKey&) const = default;
+};
+struct SizeKeyHash {
+    size_t operator()(const SizeKey& k) const {
+        uint64_t h = reinterpret_cast<uintptr_t>(k.font);
+        for (const int v : {k.cellW, k.cellH, k.face})
+            h = (h ^ static_cast<uint64_t>(v)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
+};
+struct SizeEntry {
+    std::vector<std::vector<GlyphEntry>> glyphs; // per glyph, one entry per fraction met
+};
+struct GlyphCache {
+    std::unordered_map<SizeKey, SizeEntry, SizeKeyHash> sizes;
+    size_t entries = 0;
+    SizeKey lastKey{};
+    SizeEntry* last = nullptr; // the size of the run being drawn
+};
+GlyphCache glyphCache;
+constexpr int cachedCellMax = 256;           // larger cells are drawn point by point
+constexpr size_t cachedEntriesMax = 1 << 15; // then the cache starts again
+constexpr double roundingMargin = 1e-9;
+constexpr double fractionSteps = 4294967296.0;
+constexpr double cachedOriginMax = 1e5; // keeps the origin's rounding error far below the margin
+
+// The glyph's points, scaled and rounded to pixels with the cell's top at row 0
+// and x origin `ox` (the caller's or the cache's); with `nearEdge`, the points
+// within the margin of a rounding edge.
+void scalePoints(const Metrics& m, int g, double ox, std::vector<int>& scaled,
+                 std::vector<GlyphCheck>* nearEdge = nullptr) {
+    const KitFont* f = m.font;
+    const int first = f->strokeOffsets[g], count = f->strokeOffsets[g + 1] - first;
+    if (scaled.size() < size_t(2) * count) scaled.resize(size_t(2) * count);
+    const int8* pts = f->points + 2 * first;
+    const double sx = m.sx, sy = m.sy;
+    const int top = f->unitsTop;
+    // In one loop the compiler can vectorise (pen lifts are scaled too, and skipped later).
+    for (int i = 0; i < count; ++i) {
+        scaled[2 * i] = floorInt(ox + pts[2 * i] * sx + 0.5);
+        scaled[2 * i + 1] = floorInt((pts[2 * i + 1] - top) * sy + 0.5);
+    }
+    if (nearEdge)
+        for (int i = 0; i < count; ++i) {
+            if (pts[2 * i] == penUp) continue;
+            const double v = ox + pts[2 * i] * sx + 0.5;
+            if (v - scaled[2 * i] < roundingMargin || scaled[2 * i] + 1 - v < roundingMargin)
+                nearEdge->push_back({i, scaled[2 * i]});
+        }
+}
+
+// The strokes between the scaled points, as the pen walks them.
+void strokePoints(Painter& pt, const KitFont* f, int g, const std::vector<int>& scaled) {
+    const int first = f->strokeOffsets[g], count = f->strokeOffsets[g + 1] - first;
+    const int8* pts = f->points + 2 * first;
+    bool down = false;
+    int lx = 0, ly = 0;
+    for (int i = 0; i < count; ++i) {
+        if (pts[2 * i] == penUp) {
+            down = false;
+            continue;
+        }
+        const int nx = scaled[2 * i], ny = pt.top + scaled[2 * i + 1];
+        if (down) pt.line(lx, ly, nx, ny);
+        lx = nx, ly = ny, down = true;
+    }
+}
+
+// Walks the strokes once into a coverage of their own and keeps its rows.
+GlyphShape buildShape(const Metrics& m, int g, const std::vector<int>& scaled) {
+    GlyphShape shape;
+    const KitFont* f = m.font;
+    const int first = f->strokeOffsets[g], count = f->strokeOffsets[g + 1] - first;
+    Coverage cov;
+    cov.box = {0, 0, 0, 0};
+    Painter pt{m, cov, 0};
+    bool any = false;
+    for (int i = 0; i < count; ++i) {
+        if (f->points[2 * (first + i)] == penUp) continue;
+        const int y = scaled[2 * i + 1], x = scaled[2 * i] + pt.slant(y);
+        if (!any) cov.box = {x, y, x + 1, y + 1};
+        any = true;
+        cov.box = {std::min(cov.box.x0, x), std::min(cov.box.y0, y), std::max(cov.box.x1, x + 2),
+                   std::max(cov.box.y1, y + 1)};
+    }
+    if (!any) return shape;
+    const int w = cov.box.x1 - cov.box.x0;
+    cov.cells.assign(size_t(w) * (cov.box.y1 - cov.box.y0), 0);
+    strokePoints(pt, f, g, scaled);
+    for (int y = cov.box.y0; y < cov.box.y1; ++y) {
+        const uint8* row = &cov.cells[size_t(y - cov.box.y0) * w];
+        for (int i = 0; i < w;) {
+            if (!row[i]) {
+                ++i;
+                continue;
+            }
+            int end = i;
+            while (end < w && row[end])
+                ++end;
+            shape.runs.push_back({int16(y), int16(cov.box.x0 + i), int16(cov.box.x0 + end - 1)});
+            shape.box = shape.runs.size() == 1
+                            ? RasterBox{cov.box.x0 + i, y, cov.box.x0 + end, y + 1}
+                            : RasterBox{std::min(shape.box.x0, cov.box.x0 + i), shape.box.y0,
+                                        std::max(shape.box.x1, cov.box.x0 + end), y + 1};
+            i = end;
+        }
+    }
+    return shape;
+}
+
+// The kept shape for a glyph at origin ox, or nullptr when it is drawn point by point.
+const GlyphShape* cachedShape(const Metrics& m, int g, double ox, int whole) {
+    // Only the kit's own stroke font: a font of the caller's could be freed
+    // and another made at the same address.
+    if (rasterReferenceDrawing() || m.font != &kitRomanTriplexFont || m.cellW > cachedCellMax ||
+        m.cellH > cachedCellMax || !(std::abs(ox) < cachedOriginMax))
+        return nullptr;
+    const int64_t fraction = std::llround((ox - whole) * fractionSteps);
+    GlyphCache& c = glyphCache;
+    const SizeKey key{m.font, m.cellW, m.cellH, m.face & (faceBold | faceItalic)};
+    if (c.last == nullptr || !(c.lastKey == key)) {
+        if (c.entries >= cachedEntriesMax) c.sizes.clear(), c.entries = 0;
+        c.last = &c.sizes[key];
+        c.lastKey = key;
+        if (c.last->glyphs.empty()) c.last->glyphs.resize(size_t(m.font->charCount));
+    }
+    std::vector<GlyphEntry>& fractions = c.last->glyphs[size_t(g)];
+    GlyphEntry* found = nullptr;
+    for (GlyphEntry& e : fractions)
+        if (e.fraction == fraction) found = &e;
+    if (found == nullptr) {
+        ++c.entries;
+        GlyphEntry& e = fractions.emplace_back();
+        e.fraction = fraction;
+        scalePoints(m, g, double(fraction) / fractionSteps, e.scaled, &e.checks);
+        e.tooMany = e.checks.size() > 32;
+        found = &e;
+    }
+    GlyphEntry& e = *found;
+    if (e.tooMany) return nullptr;
+    const int8* pts = m.font->points + 2 * m.font->strokeOffsets[g];
+    uint64_t moved = 0;
+    for (size_t i = 0; i < e.checks.size(); ++i) {
+        const GlyphCheck& c = e.checks[i];
+        const int d = floorInt(ox + pts[2 * c.point] * m.sx + 0.5) - whole - c.column;
+        if (d < -1 || d > 1) return nullptr;
+        moved |= uint64_t(d < 0 ? 1 : d > 0 ? 2 : 0) << (2 * i);
+    }
+    if (e.built && e.first.moved == moved) return &e.first;
+    for (const GlyphShape& shape : e.more)
+        if (shape.moved == moved) return &shape;
+    static std::vector<int> scaled;
+    scaled = e.scaled;
+    for (size_t i = 0; i < e.checks.size(); ++i) {
+        const int d = int((moved >> (2 * i)) & 3);
+        scaled[2 * size_t(e.checks[i].point)] += d == 1 ? -1 : d == 2 ? 1 : 0;
+    }
+    GlyphShape& shape = e.built ? e.more.emplace_back() : e.first;
+    e.built = true;
+    shape = buildShape(m, g, scaled);
+    shape.moved = moved;
+    return &shape;
+}
+
+void drawShape(Coverage& cov, const GlyphShape& shape, int x0, int top) {
+    const RasterBox& b = cov.box;
+    if (cov.replace && shape.box.x0 + x0 >= b.x0 && shape.box.x1 + x0 <= b.x1 &&
+        shape.box.y0 + top >= b.y0 && shape.box.y1 + top <= b.y1) {
+        // Inside the run's box throughout; the runs are short, too short for memset.
+        const uint8 colour = uint8(cov.pen);
+        uint8* const origin = cov.direct + long(top) * cov.stride + x0;
+        for (const GlyphRun& r : shape.runs) {
+            uint8* p = origin + long(r.dy) * cov.stride;
+            for (int x = r.xa; x <= r.xb; ++x)
+                p[x] = colour;
+        }
+        return;
+    }
+    const int w = b.x1 - b.x0;
+    for (const GlyphRun& r : shape.runs) {
+        const int y = top + r.dy;
+        if (y < b.y0 || y >= b.y1) continue;
+        const int xa = std::max(x0 + r.xa, b.x0), xb = std::min(x0 + r.xb + 1, b.x1);
+        if (xa >= xb) continue;
+        if (cov.direct)
+            rasterSpan(cov.direct + long(y) * cov.stride + xa, xb - xa, cov.pen, cov.op);
+        else
+            std::memset(&cov.cells[size_t(y - b.y0) * w + (xa - b.x0)], 2, size_t(xb - xa));
+    }
+}
+
 void drawGlyph(Painter& pt, uint8 c, int x, int adv) {
     const Metrics& m = pt.m;
     const KitFont* f = m.font;
@@ -178,28 +407,13 @@ void drawGlyph(Painter& pt, uint8 c, int x, int adv) {
         const bool prop = (m.face & faceProportional) != 0;
         const double left = f->leftBearing[g], right = f->rightBearing[g];
         const double ox = prop ? x - left * m.sx : x + m.cellW / 2.0 - (left + right) / 2 * m.sx;
-        // All the glyph's points scaled first, in one loop the compiler can vectorise
-        // (pen lifts are scaled too, and skipped below).
-        const int first = f->strokeOffsets[g], count = f->strokeOffsets[g + 1] - first;
-        static std::vector<int> scaled;
-        if (scaled.size() < size_t(2) * count) scaled.resize(size_t(2) * count);
-        const int8* pts = f->points + 2 * first;
-        const double sx = m.sx, sy = m.sy;
-        const int top = f->unitsTop;
-        for (int i = 0; i < count; ++i) {
-            scaled[2 * i] = floorInt(ox + pts[2 * i] * sx + 0.5);
-            scaled[2 * i + 1] = floorInt((pts[2 * i + 1] - top) * sy + 0.5);
-        }
-        bool down = false;
-        int lx = 0, ly = 0;
-        for (int i = 0; i < count; ++i) {
-            if (pts[2 * i] == penUp) {
-                down = false;
-                continue;
-            }
-            const int nx = scaled[2 * i], ny = pt.top + scaled[2 * i + 1];
-            if (down) pt.line(lx, ly, nx, ny);
-            lx = nx, ly = ny, down = true;
+        const int whole = std::abs(ox) < cachedOriginMax ? int(std::floor(ox)) : 0;
+        if (const GlyphShape* shape = cachedShape(m, g, ox, whole)) {
+            drawShape(pt.cov, *shape, whole, pt.top);
+        } else {
+            static std::vector<int> scaled;
+            scalePoints(m, g, ox, scaled);
+            strokePoints(pt, f, g, scaled);
         }
     }
     if (m.face & faceUnderline) {

@@ -5,6 +5,7 @@
 // The seed is printed; ROVAVO_RASTER_SEED=n repeats a run.
 #include "tests/kit/raster_fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <sstream>
@@ -407,5 +408,73 @@ TEST_F(Raster, TextDrawnDirectlyMatchesTextThroughItsCoverage) {
         ASSERT_EQ(pictures[0], pictures[1])
             << "seed " << seed << " round " << round << " text \"" << text << "\" face " << face
             << (opaque ? " opaque" : " transparent");
+    }
+}
+
+// The glyph pixel cache and the kept pattern rows against the plain drawing
+// they replace (kitSetReferenceDrawing): stroke texts at random sizes, faces,
+// places and clips, each drawn twice more at other places so that the cache
+// is hit at other origins, and filled and framed ovals, on a random screen in
+// every text mode and raster operation.
+TEST_F(Raster, StrokeTextAndOvalsMatchTheirReferenceDrawing) {
+    const unsigned seed = chooseSeed();
+    std::cout << "fast path reference seed " << seed << "\n";
+    std::mt19937 rng(seed);
+    auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const int n = kitScreenWidth * kitScreenHeight;
+    std::vector<uint8> background(static_cast<size_t>(n));
+    const int ops[] = {0, 1, 2, 7, 14, 16, 17, 18, 23};
+    for (int round = 0; round < 400; ++round) {
+        for (auto& p : background)
+            p = static_cast<uint8>(any(0, 15));
+        char text[24] = {};
+        const int length = any(1, 20);
+        for (int i = 0; i < length; ++i)
+            text[i] = static_cast<char>(any(0, 7) == 0 ? any(1, 255) : any(32, 126));
+        const int face = any(0, 7) | (any(0, 1) ? 0x80 : 0);
+        // Mostly the small cells of a page's texts, some beyond what is kept.
+        const int big = any(0, 9);
+        const int16 cw = s16(big == 0 ? any(200, 400) : any(1, 40));
+        const int16 chh = s16(big == 0 ? any(200, 400) : any(1, 60));
+        const int16 h = s16(any(0, 2)), v = s16(any(0, 3));
+        int16 xs[3], ys[3];
+        for (int i = 0; i < 3; ++i)
+            xs[i] = s16(any(-60, 660)), ys[i] = s16(any(-40, 520));
+        const Rect clip{s16(any(-10, 300)), s16(any(-10, 240)), s16(any(100, 650)),
+                        s16(any(100, 490))};
+        const bool clipped = any(0, 1);
+        const int16 pen = s16(any(0, 15)), back = s16(any(0, 15)), op = s16(ops[any(0, 8)]);
+        const int16 mode = s16(any(0, 1) ? 0 : 16), pattern = s16(any(-1, 33));
+        const Rect oval{s16(any(-40, 600)), s16(any(-40, 440)), s16(any(-40, 700)),
+                        s16(any(-40, 540))};
+        const int16 penSize = s16(any(0, 3) == 0 ? any(2, 6) : 1);
+        std::vector<uint8> pictures[2];
+        for (int pass = 0; pass < 2; ++pass) {
+            kitRasterReset();
+            kitSetReferenceDrawing(pass == 1);
+            std::copy(background.begin(), background.end(), kitScreenBitmap()->pixels);
+            kitSetFont(kitFontRomanTriplex());
+            kitTextStyle(s16(face));
+            kitTextSize(cw, chh);
+            kitTextAlign(h, v);
+            kitTextMode(mode);
+            kitPenColour(pen);
+            kitBackColour(back);
+            if (clipped) kitClipRect(&clip);
+            kitRasterOp(op);
+            for (int i = 0; i < 3; ++i) {
+                kitMoveTo(xs[i], ys[i]);
+                kitDrawText(text);
+            }
+            kitFillOval(&oval, pattern);
+            kitPenSize(penSize, penSize);
+            kitFrameOval(&oval);
+            pictures[pass].assign(kitScreenBitmap()->pixels, kitScreenBitmap()->pixels + n);
+        }
+        ASSERT_EQ(pictures[0], pictures[1])
+            << "seed " << seed << " round " << round << " text \"" << text << "\" face " << face
+            << " cell " << cw << "x" << chh << " op " << op << " mode " << mode << " oval "
+            << oval.left << "," << oval.top << "," << oval.right << "," << oval.bottom
+            << " pattern " << pattern;
     }
 }

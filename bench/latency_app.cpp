@@ -1,0 +1,69 @@
+// The program for the window latency benchmark (bench/window_latency.sh): the
+// shipped start-up and main loop, with a form of N mixed objects
+// (bench_forms.h) and one plain box on top at window pixels (100, 100) to
+// (160, 160), put in after start-up. Only the benchmark builds and runs it.
+// usage: rovavororo_latency_app N
+#include <cstdlib>
+
+#include "bench/bench_forms.h"
+#include "editor/page_geometry.h"
+#include "editor/rendering.h"
+#include "editor/status_line.h"
+#include "kit/kit.h"
+#include "menus/command_table.h"
+#include "shell/main_loop.h"
+#include "shell/pass_check.h"
+#include "shell/session.h"
+#include "shell/startup.h"
+
+int main(int argc, char** argv) {
+    const int n = argc > 1 ? std::atoi(argv[1]) : 0;
+    Session session;
+    Editor& editor = session.editor;
+    startUp(session);
+    completeStartUp(session);
+    addBenchObjects(editor.form, n);
+    FormObject box;
+    box.kind = ObjectKind::box;
+    box.lineStyle = LineStyle::thin;
+    placeAtPixels(editor.view, box, {100, 100, 160, 160});
+    appendObject(editor.form, box);
+    kitHideCursor();
+    redrawPage(editor);
+    kitShowCursor();
+    // The shipped loop's body (shell/main_loop.cpp), the pass checks included.
+    session.shell.eventMask = 0x83;
+    bool quit = false;
+    do {
+        kitShowCursor();
+        PassStart start;
+        passBegin(&start);
+        const LoopCommand command = pollEvent(session.menus, session.shell.eventMask);
+        moveCrosshair(editor, command.at);
+        showCoordinates(editor, command.at);
+        switch (command.gotEvent ? command.commandClass : classNothing) {
+        case classMenu:
+            if (const Command* chosen = commandAt(command.menu, command.item)) {
+                CommandContext context = session.commands();
+                if (runCommand(chosen->item, context) == CommandResult::quit) quit = true;
+            }
+            break;
+        case classKey:
+            runKeyCommand(editor, command.key);
+            break;
+        case classMouse:
+            handleMousePress(editor, command.at, command.event.buttons);
+            break;
+        case classQuit:
+            quit = true;
+            break;
+        default:
+            break;
+        }
+        passEnd(&start, "a pass of the latency benchmark's loop");
+    } while (!quit);
+    kitStopInput();
+    kitStopEvents();
+    kitSetDisplay(0);
+    return kitCloseGraphics();
+}

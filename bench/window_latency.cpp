@@ -1,0 +1,276 @@
+// From an input to the last change on the screen, in a real window: drives
+// the latency benchmark's program (bench/latency_app.cpp) on an X server with
+// XTest and watches its window with XDamage. Each input is sent when the
+// screen has been still for a while; its time is from the input's flush to
+// the last damage before the screen is still again, and its frames are the
+// bursts of damage (one present sends its rectangles at once).
+// usage: rovavororo_window_latency OBJECTS REPEATS (DISPLAY set; prints table rows)
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double msSince(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+struct Session {
+    Display* dpy = nullptr;
+    Window window = 0;
+    int damageEvent = 0;
+    int left = 0, top = 0, scale = 1; // the program's screen in root coordinates
+};
+
+Window findNamed(Display* dpy, Window w, const char* name) {
+    char* title = nullptr;
+    if (XFetchName(dpy, w, &title) && title) {
+        const bool same = std::strcmp(title, name) == 0;
+        XFree(title);
+        if (same) return w;
+    }
+    Window root, parent, *children = nullptr;
+    unsigned n = 0;
+    if (!XQueryTree(dpy, w, &root, &parent, &children, &n)) return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < n && !found; ++i)
+        found = findNamed(dpy, children[i], name);
+    if (children) XFree(children);
+    return found;
+}
+
+// Damage events until none came for quietMs (or limitMs passed); returns the
+// times (ms after `from`) of each event.
+std::vector<double> collect(Session& s, Clock::time_point from, double quietMs, double limitMs) {
+    std::vector<double> times;
+    Clock::time_point lastSeen = Clock::now();
+    for (;;) {
+        while (XPending(s.dpy)) {
+            XEvent e;
+            XNextEvent(s.dpy, &e);
+            if (e.type == s.damageEvent + XDamageNotify) {
+                times.push_back(msSince(from));
+                lastSeen = Clock::now();
+            }
+        }
+        if (msSince(lastSeen) >= quietMs || msSince(from) >= limitMs) return times;
+        pollfd p{ConnectionNumber(s.dpy), POLLIN, 0};
+        poll(&p, 1, 1);
+    }
+}
+void settle(Session& s, double quietMs = 400) {
+    collect(s, Clock::now(), quietMs, 60000);
+}
+
+void moveTo(Session& s, int x, int y) { // program pixels
+    XTestFakeMotionEvent(s.dpy, -1, s.left + x * s.scale + s.scale / 2,
+                         s.top + y * s.scale + s.scale / 2, CurrentTime);
+    XFlush(s.dpy);
+}
+void button(Session& s, int b, bool down) {
+    XTestFakeButtonEvent(s.dpy, unsigned(b), down, CurrentTime);
+    XFlush(s.dpy);
+}
+void key(Session& s, KeySym sym, bool down) {
+    XTestFakeKeyEvent(s.dpy, XKeysymToKeycode(s.dpy, sym), down, CurrentTime);
+    XFlush(s.dpy);
+}
+void tap(Session& s, KeySym sym) {
+    key(s, sym, true);
+    key(s, sym, false);
+}
+
+struct Result {
+    double lastMs = 0;
+    int frames = 0;
+};
+// What followed an input flushed at `from`.
+Result measure(Session& s, Clock::time_point from) {
+    const std::vector<double> t = collect(s, from, 400, 10000);
+    if (std::getenv("ROVAVO_LATENCY_TRACE")) {
+        for (const double v : t)
+            std::fprintf(stderr, " %.1f", v);
+        std::fprintf(stderr, "\n");
+    }
+    Result r;
+    for (size_t i = 0; i < t.size(); ++i)
+        if (i == 0 || t[i] - t[i - 1] > 2.0) ++r.frames;
+    if (!t.empty()) r.lastMs = t.back();
+    return r;
+}
+
+struct Series {
+    const char* what;
+    std::vector<Result> runs;
+};
+
+void printRow(int objects, const Series& s) {
+    std::vector<double> ms;
+    int fmin = 1 << 30, fmax = 0;
+    for (const Result& r : s.runs) {
+        ms.push_back(r.lastMs);
+        fmin = std::min(fmin, r.frames);
+        fmax = std::max(fmax, r.frames);
+    }
+    std::sort(ms.begin(), ms.end());
+    const double median = ms.empty() ? 0 : ms[ms.size() / 2];
+    std::printf("| %-58s | %6d | %8.1f | %6.1f - %6.1f | %d - %d |\n", s.what, objects, median,
+                ms.empty() ? 0 : ms.front(), ms.empty() ? 0 : ms.back(), fmin, fmax);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int objects = argc > 1 ? std::atoi(argv[1]) : 0;
+    const int repeats = argc > 2 ? std::atoi(argv[2]) : 5;
+    Session s;
+    s.dpy = XOpenDisplay(nullptr);
+    if (!s.dpy) return std::fprintf(stderr, "no display\n"), 1;
+    int xtestEvent, xtestError, major, minor, damageError;
+    if (!XTestQueryExtension(s.dpy, &xtestEvent, &xtestError, &major, &minor) ||
+        !XDamageQueryExtension(s.dpy, &s.damageEvent, &damageError))
+        return std::fprintf(stderr, "the X server lacks XTest or DAMAGE\n"), 1;
+    for (int i = 0; i < 200 && !s.window; ++i) {
+        s.window = findNamed(s.dpy, DefaultRootWindow(s.dpy), "RovavoRoro");
+        if (!s.window) usleep(100000);
+    }
+    if (!s.window) return std::fprintf(stderr, "no RovavoRoro window\n"), 1;
+    XWindowAttributes a;
+    XGetWindowAttributes(s.dpy, s.window, &a);
+    Window child;
+    int rx = 0, ry = 0;
+    XTranslateCoordinates(s.dpy, s.window, DefaultRootWindow(s.dpy), 0, 0, &rx, &ry, &child);
+    s.scale = std::max(1, std::min(a.width / 640, a.height / 480));
+    s.left = rx + (a.width - 640 * s.scale) / 2;
+    s.top = ry + (a.height - 480 * s.scale) / 2;
+    XDamageCreate(s.dpy, s.window, XDamageReportRawRectangles);
+    XSync(s.dpy, False);
+
+    // Past the title picture, onto the status line, the form drawn.
+    moveTo(s, 600, 470);
+    settle(s, 1000);
+    tap(s, XK_space);
+    settle(s, 1500);
+
+    Series keyZoom{"zoom in by key I", {}}, menuZoom{"View > Zoom In by the menu", {}},
+        drop{"dropping a box after a move", {}},
+        pickUp{"picking a box up right after a message box was dismissed", {}};
+    const int bx = 70 + 130, by = 40 + 130; // the box's middle, screen pixels
+    for (int r = 0; r < repeats; ++r) {
+        // Zoom in by key, then back out (not measured).
+        auto t0 = Clock::now();
+        tap(s, XK_i);
+        keyZoom.runs.push_back(measure(s, t0));
+        tap(s, XK_o);
+        settle(s);
+
+        // View > Zoom In: press on the menu's title, onto the item, let go.
+        moveTo(s, 154, 9);
+        settle(s);
+        button(s, 1, true);
+        settle(s);
+        moveTo(s, 191, 26);
+        settle(s);
+        t0 = Clock::now();
+        button(s, 1, false);
+        menuZoom.runs.push_back(measure(s, t0));
+        tap(s, XK_o);
+        settle(s);
+
+        // Select the box (right button), pick it up, move it 40 pixels and drop it;
+        // then the same back.
+        moveTo(s, bx, by);
+        settle(s);
+        button(s, 3, true);
+        button(s, 3, false);
+        settle(s);
+        for (int way = 0; way < 2; ++way) {
+            const int d = way == 0 ? 40 : -40, from = way == 0 ? 0 : 40;
+            moveTo(s, bx + from, by + from);
+            button(s, 1, true);
+            button(s, 1, false);
+            settle(s);
+            for (int k = 1; k <= 10; ++k) {
+                moveTo(s, bx + from + d * k / 10, by + from + d * k / 10);
+                usleep(10000);
+            }
+            settle(s);
+            t0 = Clock::now();
+            button(s, 1, true);
+            drop.runs.push_back(measure(s, t0));
+            button(s, 1, false);
+            settle(s);
+        }
+
+        // File > Make PRG File, its message box dismissed with Enter, and at
+        // once the pointer onto the box and a press that picks it up; then it
+        // is dropped where it was.
+        moveTo(s, 50, 9);
+        settle(s);
+        button(s, 1, true);
+        settle(s);
+        moveTo(s, 100, 82);
+        settle(s);
+        button(s, 1, false);
+        settle(s);
+        // Enter shows the Ok button pressed; the box closes about 0.3 s later.
+        // Right after that change on the screen, the pointer and the press.
+        const auto enter = Clock::now();
+        tap(s, XK_Return);
+        for (std::vector<double> t; (t.empty() || t.back() < 100) && msSince(enter) < 5000;) {
+            t = collect(s, enter, 3, 5000);
+            if (std::getenv("ROVAVO_LATENCY_TRACE")) {
+                for (const double v : t)
+                    std::fprintf(stderr, " %.1f", v);
+                std::fprintf(stderr, " (after Enter)\n");
+            }
+        }
+        moveTo(s, bx, by);
+        t0 = Clock::now();
+        button(s, 1, true);
+        pickUp.runs.push_back(measure(s, t0));
+        button(s, 1, false);
+        settle(s);
+        button(s, 1, true);
+        button(s, 1, false);
+        settle(s);
+    }
+    for (const Series* series : {&keyZoom, &menuZoom, &drop, &pickUp})
+        printRow(objects, *series);
+
+    // The pointer moving over the page, about 200 moves a second for 2 s: the
+    // presents a second (bursts of damage), which the pace holds near 60.
+    std::vector<double> times;
+    const auto start = Clock::now();
+    for (int i = 0; i < 400; ++i) {
+        moveTo(s, 100 + (i * 3) % 500, 80 + (i * 7) % 350);
+        const auto step = Clock::now();
+        while (msSince(step) < 5) {
+            const std::vector<double> t = collect(s, start, 0.5, msSince(start) + 1);
+            times.insert(times.end(), t.begin(), t.end());
+        }
+    }
+    const double seconds = msSince(start) / 1000;
+    int bursts = 0;
+    for (size_t i = 0; i < times.size(); ++i)
+        if (i == 0 || times[i] - times[i - 1] > 2.0) ++bursts;
+    std::printf("| %-58s | %6d | %8.1f presents a second over %.1f s |\n",
+                "pointer moving (200 moves a second)", objects, bursts / seconds, seconds);
+    tap(s, XK_Escape);
+    XCloseDisplay(s.dpy);
+    return 0;
+}
