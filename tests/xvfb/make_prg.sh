@@ -2,7 +2,8 @@
 # A person's whole road through the program in a real window under Xvfb: draw
 # a box with the mouse, choose File > Make PRG File with the mouse, dismiss the
 # message with Enter, choose File > Exit and answer Ok. The program must end
-# with status 0 and leave test3.prg holding the box's block.
+# with status 0 and leave test3.prg holding the box's block; the print command
+# then draws that program's page, with the box's edges at its inches.
 #
 # usage: make_prg.sh <path-to-rovavororo> <data-dir>
 #
@@ -12,7 +13,7 @@
 set -uo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/session.bash"
 
-session_begin xvfb_make_prg "$1" "${2:-}" Xvfb xdotool import convert
+session_begin xvfb_make_prg "$1" "${2:-}" Xvfb xdotool import convert identify
 # The screen as it is at the failure, and the program written so far.
 on_fail() {
     shoot
@@ -64,4 +65,21 @@ grep -qxF $'nErr := hpConfig(\'LETTER\', \'P\', 1, \'II\')\r' test3.prg ||
     fail "test3.prg does not print a portrait page"
 [ "$(grep -c 'hpBox' test3.prg)" -eq 1 ] || fail "test3.prg holds more than the one box"
 
-echo "PASS: box drawn, test3.prg written with its hpBox call, File > Exit and Ok ended with status 0"
+# The page test3.prg prints, at 300 dots an inch: the box from 1.51 to 4.22 in
+# across and 2.68 to 5.37 in down, its 1-point outline inside those edges.
+printed=$("$binary" print test3.prg page.png) || fail "the print command failed: $printed"
+[ "$printed" = "1 box or line, 0 texts" ] || fail "the print command said: $printed"
+ink() { # x y of the printed page: 000000 or FFFFFF
+    convert page.png -alpha off -depth 8 -format "%[hex:p{$1,$2}]" info: 2>/dev/null
+}
+size=$(identify -format %wx%h page.png) || fail "page.png is no picture"
+[ "$size" = 2550x3300 ] || fail "the printed page is $size, not 2550x3300"
+midX=860 midY=1208 # between the edges: 453 and 1266 across, 804 and 1611 down
+for at in "$midX 805" "$midX 1610" "454 $midY" "1265 $midY"; do
+    [ "$(ink $at)" = 000000 ] || fail "no ink on the box's edge at ($at) of the printed page"
+done
+for at in "$midX 795" "$midX 820" "$midX $midY" "440 $midY"; do
+    [ "$(ink $at)" = FFFFFF ] || fail "ink off the box's edges at ($at) of the printed page"
+done
+
+echo "PASS: box drawn, test3.prg written with its hpBox call, File > Exit and Ok ended with status 0, the printed page shows the box at its inches"
