@@ -5,8 +5,8 @@
 #include <random>
 #include <utility>
 
-void addBenchObjects(Form& form, int n) {
-    std::mt19937 rng(99);
+void addBenchObjects(Form& form, int n, unsigned seed) {
+    std::mt19937 rng(seed);
     std::uniform_real_distribution<float> x(0.2f, 8.3f), y(0.2f, 10.8f), size(0.1f, 2.5f);
     static const char* const words[] = {"Name", "Invoice total", "Date", "Signature", "A"};
     for (int i = 0; i < n; ++i) {

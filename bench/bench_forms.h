@@ -4,4 +4,5 @@
 
 #include "editor/form_objects.h"
 
-void addBenchObjects(Form& form, int n);
+// The same seed gives the same form.
+void addBenchObjects(Form& form, int n, unsigned seed = 99);

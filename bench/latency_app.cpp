@@ -8,11 +8,8 @@
 #include "bench/bench_forms.h"
 #include "editor/page_geometry.h"
 #include "editor/rendering.h"
-#include "editor/status_line.h"
 #include "kit/kit.h"
-#include "menus/command_table.h"
 #include "shell/main_loop.h"
-#include "shell/pass_check.h"
 #include "shell/session.h"
 #include "shell/startup.h"
 
@@ -31,39 +28,6 @@ int main(int argc, char** argv) {
     kitHideCursor();
     redrawPage(editor);
     kitShowCursor();
-    // The shipped loop's body (shell/main_loop.cpp), the pass checks included.
-    session.shell.eventMask = 0x83;
-    bool quit = false;
-    do {
-        kitShowCursor();
-        PassStart start;
-        passBegin(&start);
-        const LoopCommand command = pollEvent(session.menus, session.shell.eventMask);
-        moveCrosshair(editor, command.at);
-        showCoordinates(editor, command.at);
-        switch (command.gotEvent ? command.commandClass : classNothing) {
-        case classMenu:
-            if (const Command* chosen = commandAt(command.menu, command.item)) {
-                CommandContext context = session.commands();
-                if (runCommand(chosen->item, context) == CommandResult::quit) quit = true;
-            }
-            break;
-        case classKey:
-            runKeyCommand(editor, command.key);
-            break;
-        case classMouse:
-            handleMousePress(editor, command.at, command.event.buttons);
-            break;
-        case classQuit:
-            quit = true;
-            break;
-        default:
-            break;
-        }
-        passEnd(&start, "a pass of the latency benchmark's loop");
-    } while (!quit);
-    kitStopInput();
-    kitStopEvents();
-    kitSetDisplay(0);
-    return kitCloseGraphics();
+    runMainLoop(session);
+    return shutDown(session);
 }

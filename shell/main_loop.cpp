@@ -101,10 +101,8 @@ void completeStartUp(Session& session) {
     allocateSaveUnder(session.menus);
 }
 
-int programMain(Session& session) {
+void runMainLoop(Session& session) {
     Editor& editor = session.editor;
-    startUp(session);
-    completeStartUp(session);
     session.shell.eventMask = 0x83;
     LoopCommand command;
     inHand = &command;
@@ -140,11 +138,20 @@ int programMain(Session& session) {
         passEnd(&start, what);
     } while (!quit);
     inHand = nullptr;
+}
 
+int shutDown(Session& session) {
     kitCursorShape(kitCursorHourglass);
-    showStatus(editor.statusLine, "Wait..............");
+    showStatus(session.editor.statusLine, "Wait..............");
     kitStopInput();
     kitStopEvents();
     kitSetDisplay(0);
     return kitCloseGraphics();
+}
+
+int programMain(Session& session) {
+    startUp(session);
+    completeStartUp(session);
+    runMainLoop(session);
+    return shutDown(session);
 }

@@ -39,7 +39,12 @@ void handleMousePress(Editor& editor, Point screen, uint16 buttons);
 // dialog layouts, save-under buffer): after both, the screen is as the main
 // loop first sees it.
 void completeStartUp(Session& session);
-// Runs the whole program on the session; returns the exit status of a normal end.
+// The main loop: one poll a pass until the quit class or a command's wish to quit.
+void runMainLoop(Session& session);
+// The orderly end back to text mode; the exit status of a normal end.
+int shutDown(Session& session);
+// Runs the whole program on the session: start-up, the loop, the shut-down;
+// returns the exit status of a normal end.
 int programMain(Session& session);
 // Every folder's state back to its start values, for scenarios run one after
 // another.
