@@ -34,6 +34,28 @@ HeadlessHost host;
 
 headless::InputHook input; // not part of the host: a reset keeps it
 
+// Not part of the host either: a recording spans every run of a test.
+struct FrameRecord {
+    bool on = false;
+    std::vector<uint64_t> digests;
+};
+FrameRecord record;
+
+uint64_t fnv1a(uint64_t h, const void* data, size_t size) {
+    const auto* b = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) h = (h ^ b[i]) * 0x100000001b3ull;
+    return h;
+}
+
+void recordFrame(const BackendFrame* frame) {
+    if (!record.on || frame->pixels == nullptr) return;
+    uint64_t h = 0xcbf29ce484222325ull;
+    h = fnv1a(h, frame->pixels, size_t{kitScreenWidth} * kitScreenHeight);
+    if (frame->palette != nullptr) h = fnv1a(h, frame->palette, sizeof(uint16) * 16 * 3);
+    h = fnv1a(h, &frame->borderColour, sizeof frame->borderColour);
+    if (record.digests.empty() || record.digests.back() != h) record.digests.push_back(h);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- backend side
@@ -56,6 +78,7 @@ void backendPresent(const BackendFrame* frame) {
     const size_t size = size_t{kitScreenWidth} * kitScreenHeight;
     if (frame->pixels != nullptr) host.lastPixels.assign(frame->pixels, frame->pixels + size);
     host.lastCursor = frame->cursorVisible ? frame->cursor : nullptr;
+    recordFrame(frame);
 }
 
 void backendPresentNow(const BackendFrame* frame) {
@@ -191,6 +214,15 @@ bool windowOpen() {
 }
 bool cursorVisible() {
     return kitCursorShowing();
+}
+void recordFrameDigests(bool yes) {
+    record.on = yes;
+}
+const std::vector<uint64_t>& frameDigests() {
+    return record.digests;
+}
+void clearFrameDigests() {
+    record.digests.clear();
 }
 int16 cursorShape() {
     return kitCurrentCursorShape();

@@ -11,6 +11,7 @@
 // that is delivered costs no time.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,12 @@ int bells();         // console bells so far
 Rect cursorLimits(); // current confinement (screen), whole screen when free
 Point pointer();     // where the host pointer is (warps move it)
 bool windowOpen();
+// A digest of every presented screen that differs from the one before it
+// (pixels, palette and border), kept while recording is on; for comparing
+// whole runs before and after a change that must keep what is drawn.
+void recordFrameDigests(bool yes);
+const std::vector<uint64_t>& frameDigests();
+void clearFrameDigests();
 bool cursorVisible();
 int16 cursorShape();
 

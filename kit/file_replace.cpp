@@ -156,9 +156,16 @@ bool nameTemporary(Temporary& t, const std::string& dir, const std::string& pref
     return false;
 }
 
+ReplaceWitness witness = nullptr;
+
 } // namespace
 
+void setReplaceWitness(ReplaceWitness w) {
+    witness = w;
+}
+
 FileReplace replaceFile(const char* path, const char* bytes, size_t size) {
+    if (witness != nullptr) witness(path, bytes, size);
     std::string target = path;
     struct stat st;
     bool exists = lstat(path, &st) == 0;

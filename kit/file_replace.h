@@ -20,3 +20,8 @@ enum class FileReplace : int16 {
 // reads gives cannotCreate. A link is followed to the file it names. A failure
 // leaves the old file untouched and no temporary file behind.
 FileReplace replaceFile(const char* path, const char* bytes, size_t size);
+
+// For tests that keep a record of what the program writes: called with every
+// file handed to replaceFile, before it is written. Null (the default) = none.
+using ReplaceWitness = void (*)(const char* path, const char* bytes, size_t size);
+void setReplaceWitness(ReplaceWitness witness);
