@@ -43,7 +43,8 @@ FrameRecord record;
 
 uint64_t fnv1a(uint64_t h, const void* data, size_t size) {
     const auto* b = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) h = (h ^ b[i]) * 0x100000001b3ull;
+    for (size_t i = 0; i < size; ++i)
+        h = (h ^ b[i]) * 0x100000001b3ull;
     return h;
 }
 

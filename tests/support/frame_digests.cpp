@@ -20,7 +20,8 @@ namespace {
 
 uint64_t fnv1a(uint64_t h, const void* data, size_t size) {
     const auto* b = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) h = (h ^ b[i]) * 0x100000001b3ull;
+    for (size_t i = 0; i < size; ++i)
+        h = (h ^ b[i]) * 0x100000001b3ull;
     return h;
 }
 
@@ -44,7 +45,8 @@ class DigestListener : public ::testing::EmptyTestEventListener {
     }
     void OnTestEnd(const ::testing::TestInfo& info) override {
         uint64_t h = 0xcbf29ce484222325ull;
-        for (uint64_t d : headless::frameDigests()) h = fnv1a(h, &d, sizeof d);
+        for (uint64_t d : headless::frameDigests())
+            h = fnv1a(h, &d, sizeof d);
         char head[64];
         std::snprintf(head, sizeof head, " frames=%zu digest=%016" PRIx64,
                       headless::frameDigests().size(), h);
