@@ -18,7 +18,7 @@ packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev
 # The tests: GoogleTest, the real-window tests' X server, tools and window
 # manager (full screen), the keyboard map tools, the printed page's PDF reader
 # and the package check.
-test_packages=(libgtest-dev xvfb xdotool x11-apps x11-xkb-utils x11-utils imagemagick python3
+test_packages=(libgtest-dev faketime xvfb xdotool x11-apps x11-xkb-utils x11-utils imagemagick python3
   openbox poppler-utils lintian)
 # The benchmarks, run beside SDL2_gfx under a private X server; the window
 # latency benchmark's input (XTest) and its look at the screen (XDamage).
