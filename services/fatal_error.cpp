@@ -14,7 +14,7 @@ const char* messageFor(int16 code) {
     case -100:
         return "Image save buffer too small (not enough memory)";
     case -101:
-        return "MetaWINDOW driver not loaded";
+        return "Graphics driver not loaded";
     case -102:
         return "Graphics card not present (or unsupported)";
     case -103:

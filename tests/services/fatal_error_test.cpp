@@ -20,6 +20,7 @@ TEST_F(FatalError, WithoutAPendingKitErrorTheRunEndsCleanly) {
     };
     const Case cases[] = {
         {-100, "", "    Image save buffer too small (not enough memory) \n"},
+        {-101, "", "    Graphics driver not loaded \n"},
         {-103, "", "    Not Enough Memory! \n"},
         {-104, "VRNPCX.PCX", "    Unable to load file VRNPCX.PCX\n"},
         {-105, "ignored", "    No mouse or serial port detected \n"},
