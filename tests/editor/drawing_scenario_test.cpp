@@ -173,6 +173,43 @@ TEST_F(Drawing, CircleRadiusIsTheTruncatedDistance) {
     EXPECT_EQ(runProgram(), 0);
 }
 
+// Two circles drawn as a person draws them, with the grid hidden: radius 50 in
+// the screen square (220, 90)-(320, 190) and radius 5 around (266, 236). Their
+// fill (colour 1) lies within the black outline and fills it, row by row;
+// these pixels once showed fill outside it.
+TEST_F(Drawing, ACircleIsFilledWithinItsOutline) {
+    clickTool(Tool::circle);
+    headless::key('g');
+    pressAt(200, 100);
+    pressAt(230, 140);
+    pressAt(196, 196);
+    pressAt(199, 200);
+    headless::key('q');
+    headless::call([&] {
+        ASSERT_EQ(objectCount(), 2);
+        const Point once[] = {{254, 92},  {249, 94},  {247, 95},  {245, 96},
+                              {230, 109}, {226, 115}, {225, 117}, {224, 119}};
+        for (const Point& p : once)
+            EXPECT_EQ(pixelAt(p.x, p.y), 0) << p.x << "," << p.y;
+        const Rect squares[] = {{220, 90, 320, 190}, {261, 231, 271, 241}};
+        for (const Rect& r : squares)
+            for (int y = r.top - 1; y <= r.bottom + 1; ++y) {
+                int first = -1, last = -1;
+                for (int x = r.left - 1; x <= r.right + 1; ++x)
+                    if (pixelAt(x, y) == 8) {
+                        if (first < 0) first = x;
+                        last = x;
+                    }
+                for (int x = r.left - 1; x <= r.right + 1; ++x) {
+                    const bool within = first >= 0 && x > first && x < last;
+                    EXPECT_TRUE(within ? pixelAt(x, y) != 0 : pixelAt(x, y) != 1)
+                        << x << "," << y << " is " << int(pixelAt(x, y));
+                }
+            }
+    });
+    EXPECT_EQ(runProgram(), 0);
+}
+
 // The page window below the cross-hair's ticks on the top and left edges.
 const Rect paperBelowTicks = {78, 48, 634, 450};
 

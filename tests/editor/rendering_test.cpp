@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "editor/rendering.h"
 #include "editor/tools.h"
@@ -155,6 +156,59 @@ TEST_F(Rendering, AnEmptyTextShowsItsFrameOnly) {
             EXPECT_EQ(pixelAt(sx(100), sy(y)), 8);
         EXPECT_EQ(pixelAt(sx(100), sy(static_cast<int16>(o.bottom + 1))), 0);
         EXPECT_EQ(pixelAt(sx(101), sy(105)), 0);
+    });
+    EXPECT_EQ(runProgram(), 0);
+}
+
+// Circles of radius 1 to 200 around one centre in every line style, filled in
+// colour 1. With an outline the fill lies within it and fills it, row by row;
+// without one (style 0) the fill is the circle widened by a pixel all round:
+// it covers what style 1 draws and is as symmetric about the centre.
+TEST_F(Rendering, CirclesAreFilledWithinTheirOutline) {
+    onPaper([] {
+        constexpr int16 cx = 282, cy = 205;
+        auto at = [](int x, int y) {
+            return pixelAt(sx(static_cast<int16>(x)), sy(static_cast<int16>(y)));
+        };
+        for (int16 radius = 1; radius <= 200; ++radius) {
+            const Rect square = {static_cast<int16>(cx - radius), static_cast<int16>(cy - radius),
+                                 static_cast<int16>(cx + radius), static_cast<int16>(cy + radius)};
+            const int y0 = cy - radius - 2, y1 = cy + radius + 2;
+            const int x0 = cx - radius - 2, x1 = cx + radius + 2;
+            std::vector<bool> thin; // what style 1 covers
+            for (int16 style = 1; style <= 11; ++style) {
+                redrawPage(editor());
+                drawCircleObject(pageWindow(), square, LineStyle{style}, FillKind::solid);
+                for (int y = y0; y <= y1; ++y) {
+                    int first = -1, last = -1;
+                    for (int x = x0; x <= x1; ++x)
+                        if (at(x, y) == 8) {
+                            if (first < 0) first = x;
+                            last = x;
+                        }
+                    for (int x = x0; x <= x1; ++x) {
+                        const bool within = first >= 0 && x > first && x < last;
+                        const uint8 colour = at(x, y);
+                        ASSERT_TRUE(within ? colour != 0 : colour != 1)
+                            << "radius " << radius << " style " << style << " at " << x << "," << y
+                            << ": " << int(colour);
+                        if (style == 1) thin.push_back(at(x, y) != 0);
+                    }
+                }
+            }
+            redrawPage(editor());
+            drawCircleObject(pageWindow(), square, LineStyle::none, FillKind::solid);
+            size_t i = 0;
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x, ++i) {
+                    ASSERT_TRUE(at(x, y) == 1 || !thin[i])
+                        << "radius " << radius << " at " << x << "," << y;
+                    ASSERT_EQ(at(x, y), at(2 * cx - x, y))
+                        << "radius " << radius << " at " << x << "," << y;
+                    ASSERT_EQ(at(x, y), at(x, 2 * cy - y))
+                        << "radius " << radius << " at " << x << "," << y;
+                }
+        }
     });
     EXPECT_EQ(runProgram(), 0);
 }
