@@ -186,6 +186,7 @@ int16 kitSaveScreenPng(const char* path); // the screen through the palette; 0 =
 // ---------------------------------------------------------------- set-up
 int16 kitQueryDevice(int16 display);  // negative: state cannot be determined
 int16 kitOpenGraphics(int16 display); // 0 = ready
+bool kitDisplayFound();               // whether the host has a display to open a window on
 int16 kitSetDisplay(int16 mode);      // 256 graphics (window), 0 text
 int16 kitCloseGraphics();
 
