@@ -7,6 +7,7 @@
 
 #include "editor/selection.h"
 #include "kit/kit.h"
+#include "tests/support/oval_fill_check.h"
 
 namespace {
 
@@ -192,20 +193,13 @@ TEST_F(Drawing, ACircleIsFilledWithinItsOutline) {
         for (const Point& p : once)
             EXPECT_EQ(pixelAt(p.x, p.y), 0) << p.x << "," << p.y;
         const Rect squares[] = {{220, 90, 320, 190}, {261, 231, 271, 241}};
-        for (const Rect& r : squares)
-            for (int y = r.top - 1; y <= r.bottom + 1; ++y) {
-                int first = -1, last = -1;
-                for (int x = r.left - 1; x <= r.right + 1; ++x)
-                    if (pixelAt(x, y) == 8) {
-                        if (first < 0) first = x;
-                        last = x;
-                    }
-                for (int x = r.left - 1; x <= r.right + 1; ++x) {
-                    const bool within = first >= 0 && x > first && x < last;
-                    EXPECT_TRUE(within ? pixelAt(x, y) != 0 : pixelAt(x, y) != 1)
-                        << x << "," << y << " is " << int(pixelAt(x, y));
-                }
-            }
+        for (const Rect& r : squares) {
+            const OvalFillFaults f = ovalFillFaults(pixelAt, r, 1, 1, 8, 0);
+            EXPECT_EQ(f.outside, 0)
+                << r.left << "," << r.top << ": first at " << f.first.x << "," << f.first.y;
+            EXPECT_EQ(f.gaps, 0) << r.left << "," << r.top << ": first at " << f.first.x << ","
+                                 << f.first.y;
+        }
     });
     EXPECT_EQ(runProgram(), 0);
 }

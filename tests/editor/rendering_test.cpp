@@ -10,6 +10,7 @@
 #include "editor/rendering.h"
 #include "editor/tools.h"
 #include "kit/kit.h"
+#include "tests/support/oval_fill_check.h"
 
 namespace {
 
@@ -179,22 +180,13 @@ TEST_F(Rendering, CirclesAreFilledWithinTheirOutline) {
             for (int16 style = 1; style <= 11; ++style) {
                 redrawPage(editor());
                 drawCircleObject(pageWindow(), square, LineStyle{style}, FillKind::solid);
-                for (int y = y0; y <= y1; ++y) {
-                    int first = -1, last = -1;
-                    for (int x = x0; x <= x1; ++x)
-                        if (at(x, y) == 8) {
-                            if (first < 0) first = x;
-                            last = x;
-                        }
-                    for (int x = x0; x <= x1; ++x) {
-                        const bool within = first >= 0 && x > first && x < last;
-                        const uint8 colour = at(x, y);
-                        ASSERT_TRUE(within ? colour != 0 : colour != 1)
-                            << "radius " << radius << " style " << style << " at " << x << "," << y
-                            << ": " << int(colour);
-                        if (style == 1) thin.push_back(at(x, y) != 0);
-                    }
-                }
+                const OvalFillFaults f = ovalFillFaults(at, square, 2, 1, 8, 0);
+                ASSERT_EQ(f.outside + f.gaps, 0) << "radius " << radius << " style " << style
+                                                 << ", first at " << f.first.x << "," << f.first.y;
+                if (style == 1)
+                    for (int y = y0; y <= y1; ++y)
+                        for (int x = x0; x <= x1; ++x)
+                            thin.push_back(at(x, y) != 0);
             }
             redrawPage(editor());
             drawCircleObject(pageWindow(), square, LineStyle::none, FillKind::solid);

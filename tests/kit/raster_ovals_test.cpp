@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/kit/raster_fixture.h"
+#include "tests/support/oval_fill_check.h"
 
 TEST_F(Raster, OvalsFollowTheRectangleConventions) {
     const Rect cases[] = {{100, 100, 160, 140}, {100, 100, 101, 140}, {100, 100, 200, 103},
@@ -20,41 +21,6 @@ TEST_F(Raster, OvalsFollowTheRectangleConventions) {
         EXPECT_EQ(inkBox(), r) << "fill " << r;
     }
 }
-
-namespace {
-
-// What a fill in colour 1 and then a frame in colour 8 of the same rectangle
-// leave: fill pixels outside the outline and background pixels within it,
-// row by row (an oval's rows are convex, so within is between a row's first
-// and last outline pixel).
-struct Agreement {
-    int outside = 0, gaps = 0;
-    Point first{-1, -1}; // the first fault seen
-};
-Agreement fillAgainstFrame(const Rect& r) {
-    auto px = [](int x, int y) { return kitScreenBitmap()->pixels[y * kitScreenWidth + x]; };
-    Agreement a;
-    auto fault = [&a](int x, int y) {
-        if (a.first.x < 0) a.first = {static_cast<int16>(x), static_cast<int16>(y)};
-    };
-    const int x0 = std::max(0, r.left - 8), x1 = std::min(kitScreenWidth - 1, r.right + 8);
-    for (int y = std::max(0, r.top - 8); y <= std::min(kitScreenHeight - 1, r.bottom + 8); ++y) {
-        int first = -1, last = -1;
-        for (int x = x0; x <= x1; ++x)
-            if (px(x, y) == 8) {
-                if (first < 0) first = x;
-                last = x;
-            }
-        for (int x = x0; x <= x1; ++x) {
-            const bool within = first >= 0 && x > first && x < last;
-            if (px(x, y) == 1 && !within) ++a.outside, fault(x, y);
-            if (px(x, y) == 0 && within) ++a.gaps, fault(x, y);
-        }
-    }
-    return a;
-}
-
-} // namespace
 
 // Every circle of radius 1 to 200 with every pen the outline can have, and
 // ellipses of odd and even sizes: the fill lies within the outline and fills it.
@@ -74,11 +40,11 @@ TEST_F(Raster, TheFrameEnclosesTheFillOfTheSameOval) {
             kitPenColour(8);
             kitPenSize(pen, pen);
             kitFrameOval(&r);
-            const Agreement a = fillAgainstFrame(r);
-            ASSERT_EQ(a.outside, 0)
-                << r << " pen " << pen << ", first at " << a.first.x << "," << a.first.y;
+            const OvalFillFaults f = ovalFillFaults(px, r, 4, 1, 8, 0);
+            ASSERT_EQ(f.outside, 0)
+                << r << " pen " << pen << ", first at " << f.first.x << "," << f.first.y;
             if (pen == 1) { // a wide pen may cover the whole of a small oval
-                ASSERT_EQ(a.gaps, 0) << r << ", first at " << a.first.x << "," << a.first.y;
+                ASSERT_EQ(f.gaps, 0) << r << ", first at " << f.first.x << "," << f.first.y;
             }
         }
 }
