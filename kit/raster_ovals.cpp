@@ -1,12 +1,12 @@
 // Ovals. Both take the ellipse inscribed in columns left..right and rows
 // top..bottom (all four edges, as kitFrameRect): kitFillOval covers its inside
-// pixels, kitFrameOval draws the inside pixels with a neighbour outside. Fill and
-// frame of one rectangle are thus one set of pixels, and a frame drawn over its
-// fill encloses it with nothing outside it and no gap within. A pixel is inside
-// when its centre lies in the ellipse inscribed in the pixel box; the middle
-// row(s) and column(s) always reach the edges, so thin and flat ovals stay closed
-// and a one-pixel rectangle gives a point. The outline is drawn with the pen
-// (dash styles do not apply to ovals).
+// pixels, kitFrameOval draws the inside pixels with a neighbour outside. So the
+// frame of a rectangle is the edge of its fill: nothing of the fill lies outside
+// it and nothing within it is left unfilled. A pixel is inside when its centre
+// lies in the ellipse inscribed in the pixel box; the middle row(s) and
+// column(s) always reach the edges, so thin and flat ovals stay closed and a
+// one-pixel rectangle gives a point. The outline is drawn with the pen (dash
+// styles do not apply to ovals).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
