@@ -1,6 +1,6 @@
-// The commands of the About, File and Help menus. A command ends the program
-// only by returning the wish to quit, so the main loop shuts down in its one
-// orderly way.
+// The commands of the About, File and Help menus.
+#include "menus/file_commands.h"
+
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -11,7 +11,6 @@
 #include "editor/page_frame.h"
 #include "editor/rendering.h"
 #include "kit/data_files.h"
-#include "menus/command_table.h"
 #include "menus/maker_box.h"
 
 namespace {

@@ -29,7 +29,7 @@ void describePass(char* out, size_t size, const LoopCommand& c) {
     }
     switch (c.commandClass) {
     case classMenu:
-        std::snprintf(out, size, "menu command %d, item %d", c.menu, c.item);
+        std::snprintf(out, size, "menu command %s", c.chosen ? c.chosen->name : "(none)");
         break;
     case classKey:
         std::snprintf(out, size, "key command %d ('%c')", c.key,
@@ -52,7 +52,8 @@ const LoopCommand* commandInHand() {
     return inHand;
 }
 
-LoopCommand pollEvent(MenusState& menus, uint16 mask) {
+LoopCommand pollEvent(Session& session, uint16 mask) {
+    MenusState& menus = session.menus;
     LoopCommand c;
     c.gotEvent = nextEvent(false, &c.event);
     c.at = {c.event.x, c.event.y};
@@ -61,12 +62,11 @@ LoopCommand pollEvent(MenusState& menus, uint16 mask) {
     switch (classifyEvent(&c.event)) {
     case EventKind::press:
         if ((mask & 0x01) && pointInRect(menus.menuBarRect, c.at.x, c.at.y)) {
-            const MenuPick pick = trackMenus(menus, c.event);
+            const MenuPick pick = trackMenus(menus, c.event, session.commands());
             c.event = pick.last;
-            if (pick.menu >= 0) {
+            if (pick.chosen) {
                 c.commandClass = classMenu;
-                c.menu = pick.menu;
-                c.item = pick.item;
+                c.chosen = pick.chosen;
                 // Where the pointer let go of the item.
                 c.at = {pick.last.x, pick.last.y};
             }
@@ -111,21 +111,24 @@ void runMainLoop(Session& session) {
         kitShowCursor(); // showing a shown cursor changes nothing
         PassStart start;
         passBegin(&start);
-        command = pollEvent(session.menus, session.shell.eventMask);
+        command = pollEvent(session, session.shell.eventMask);
         char what[96];
         describePass(what, sizeof what, command);
         moveCrosshair(editor, command.at);
         showCoordinates(editor, command.at);
         switch (command.gotEvent ? command.commandClass : classNothing) {
-        case classMenu:
-            if (const Command* chosen = commandAt(command.menu, command.item)) {
-                CommandContext context = session.commands();
-                if (runCommand(chosen->item, context) == CommandResult::quit) quit = true;
-            }
+        case classMenu: {
+            CommandContext context = session.commands();
+            if (runCommand(*command.chosen, context) == CommandResult::quit) quit = true;
             break;
-        case classKey:
-            runKeyCommand(editor, command.key);
+        }
+        case classKey: {
+            CommandContext context = session.commands();
+            if (runKeyCommand(command.key, command.event.shiftFlags, context) ==
+                CommandResult::quit)
+                quit = true;
             break;
+        }
         case classMouse:
             handleMousePress(editor, command.at, command.event.buttons);
             break;

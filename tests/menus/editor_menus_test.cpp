@@ -7,7 +7,7 @@
 
 #include "dialogs/file_selector.h"
 #include "editor/form_objects.h"
-#include "editor/menu_commands.h"
+#include "editor/editor_commands.h"
 #include "editor/page_geometry.h"
 #include "editor/rendering.h"
 #include "kit/kit.h"
@@ -177,11 +177,11 @@ TEST_F(Scenario, DimmedAndUnknownItemsDoNothing) {
         const ScreenShot before = captureScreen();
         CommandContext context = session().commands();
         for (const Command& c : commandTable()) {
-            if (c.enabled) continue;
+            if (commandEnabled(c, context)) continue;
             ++dimmed;
             const Command* named = commandNamed(c.name);
             ASSERT_NE(named, nullptr) << c.name;
-            EXPECT_EQ(runCommand(named->item, context), CommandResult::carryOn) << c.name;
+            EXPECT_EQ(runCommand(*named, context), CommandResult::carryOn) << c.name;
             EXPECT_EQ(objectCount(), 2) << c.name;
             EXPECT_EQ(form().selected, form().lastIndex()) << c.name;
             expectView({0, 0, 8.5f, 11});

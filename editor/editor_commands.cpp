@@ -1,14 +1,16 @@
-// The Edit, View, Text and Database menu commands: each runs the editor
-// operation that its key in the main loop also runs.
-#include "editor/menu_commands.h"
+// The editor's commands of the menus and the keys: each frames an editor
+// operation the way its menu item or key runs it.
+#include "editor/editor_commands.h"
 
 #include <cstring>
 
 #include "dialogs/dialog_box.h"
+#include "editor/form_objects.h"
 #include "editor/kept_port.h"
 #include "editor/move_copy.h"
 #include "editor/rendering.h"
 #include "editor/selection.h"
+#include "editor/status_line.h"
 #include "editor/view_commands.h"
 #include "kit/kit.h"
 #include "services/points_and_lines.h"
@@ -40,6 +42,12 @@ template <typename Change> void viewChange(Editor& editor, Change change) {
     KeptPort kept;
     change();
     redrawPage(editor);
+}
+
+Point pointerPosition() {
+    int16 x = 0, y = 0, buttons = 0;
+    kitReadCursor(&x, &y, &buttons);
+    return {x, y};
 }
 
 } // namespace
@@ -110,4 +118,35 @@ void textFonts(Editor& editor) {
 void databaseOpen(Editor& editor) {
     chooseFile(editor.dataSearchPattern, sizeof editor.dataSearchPattern, "*.dbf",
                "Font (.DBF) files");
+}
+
+void toggleGrid(Editor& editor) {
+    editor.grid.hidden = !editor.grid.hidden;
+    redrawPage(editor);
+}
+
+// The cross-hair goes first, so it is not taken off later in the other style.
+void toggleCrossTicks(Editor& editor) {
+    moveCrosshair(editor, {0, 0});
+    editor.crossTicks = !editor.crossTicks;
+}
+
+void centreSelection(Editor& editor) {
+    if (!editor.form.selection()) return;
+    centreObject(editor, editor.form.selected);
+    redrawPage(editor);
+}
+
+void bringSelectionToFront(Editor& editor) {
+    if (!editor.form.selection()) return;
+    bringToFront(editor.form);
+    redrawPage(editor);
+}
+
+void centreViewAtPointer(Editor& editor) {
+    centreViewAt(editor, pointerPosition());
+}
+
+void zoomToRectAtPointer(Editor& editor) {
+    zoomToRect(editor, pointerPosition());
 }
