@@ -31,10 +31,11 @@ int16 gridValue(const char* text) {
 }
 
 // The file selector over the page, starting from the wildcard.
-void chooseFile(char* pattern, size_t size, const char* wildcard, const char* prompt) {
+void chooseFile(DialogState& dialogs, char* pattern, size_t size, const char* wildcard,
+                const char* prompt) {
     std::memset(pattern, 0, size);
     std::strcpy(pattern, wildcard);
-    runDialog(DialogKind::kindFile, prompt, pattern);
+    runDialog(dialogs, DialogKind::kindFile, prompt, pattern);
 }
 
 // A View command: the port kept and the page drawn again at the end.
@@ -65,11 +66,13 @@ void editCopy(Editor& editor) {
 
 // The field edits its buffer in place, so it works on a copy: Cancel leaves
 // the spacing, the grid and the remembered answer as they were.
-void editGrid(Editor& editor) {
+void editGrid(Editor& editor, DialogState& dialogs) {
     KeptPort kept;
     char answer[sizeof editor.gridAnswer];
     std::memcpy(answer, editor.gridAnswer, sizeof answer);
-    if (!accepted(runDialog(DialogKind::kindDigits, "Enter grid spacing (0=off):", answer))) return;
+    if (!accepted(
+            runDialog(dialogs, DialogKind::kindDigits, "Enter grid spacing (0=off):", answer)))
+        return;
     std::memcpy(editor.gridAnswer, answer, sizeof editor.gridAnswer);
     editor.gridAnswer[sizeof editor.gridAnswer - 1] = '\0';
     editor.grid.spacing = gridValue(editor.gridAnswer);
@@ -110,13 +113,13 @@ void viewWholePage(Editor& editor) {
 }
 
 // The chosen file is not used: new texts keep the first font.
-void textFonts(Editor& editor) {
-    chooseFile(editor.fontSearchPattern, sizeof editor.fontSearchPattern, "*.fnt",
+void textFonts(Editor& editor, DialogState& dialogs) {
+    chooseFile(dialogs, editor.fontSearchPattern, sizeof editor.fontSearchPattern, "*.fnt",
                "Font (.FNT) files");
 }
 
-void databaseOpen(Editor& editor) {
-    chooseFile(editor.dataSearchPattern, sizeof editor.dataSearchPattern, "*.dbf",
+void databaseOpen(Editor& editor, DialogState& dialogs) {
+    chooseFile(dialogs, editor.dataSearchPattern, sizeof editor.dataSearchPattern, "*.dbf",
                "Font (.DBF) files");
 }
 

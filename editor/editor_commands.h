@@ -4,11 +4,12 @@
 // with a redraw of the page.
 #pragma once
 
+#include "dialogs/dialog_state.h"
 #include "editor/editor_state.h"
 
 void editDelete(Editor& editor);
 void editCopy(Editor& editor);
-void editGrid(Editor& editor);
+void editGrid(Editor& editor, DialogState& dialogs);
 void editClearAll(Editor& editor);
 void editDeselect(Editor& editor);
 void viewZoomIn(Editor& editor);
@@ -17,8 +18,8 @@ void viewRedraw(Editor& editor);
 void viewCentreObject(Editor& editor);
 void viewWholePage(Editor& editor);
 // The file selector over the page; what is chosen in it is not used.
-void textFonts(Editor& editor);
-void databaseOpen(Editor& editor);
+void textFonts(Editor& editor, DialogState& dialogs);
+void databaseOpen(Editor& editor, DialogState& dialogs);
 
 // Keys alone. With nothing selected, centring and bringing to the front do
 // nothing at all, not even the redraw.

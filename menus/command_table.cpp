@@ -18,6 +18,13 @@ template <void (*editorCommand)(Editor&)> CommandResult onEditor(CommandContext&
     return CommandResult::carryOn;
 }
 
+// One that opens boxes.
+template <void (*editorCommand)(Editor&, DialogState&)>
+CommandResult withBoxes(CommandContext& context) {
+    editorCommand(context.editor, context.dialogs);
+    return CommandResult::carryOn;
+}
+
 bool always(const CommandContext&) {
     return true;
 }
@@ -47,7 +54,7 @@ constexpr Command commands[] = {
     {"file.exit", {fileMenu, " Exit "}, {}, always, exitProgram},
     {"edit.delete", {editMenu, " Delete "}, {'D'}, always, onEditor<editDelete>},
     {"edit.copy", {editMenu, " Copy "}, {'C'}, always, onEditor<editCopy>},
-    {"edit.grid", {editMenu, " Grid ... "}, {}, always, onEditor<editGrid>},
+    {"edit.grid", {editMenu, " Grid ... "}, {}, always, withBoxes<editGrid>},
     {"edit.clearAll", {editMenu, " Clear All "}, {'E'}, always, onEditor<editClearAll>},
     {"edit.deselectAll", {editMenu, " Deselect All "}, {'Q'}, always, onEditor<editDeselect>},
     {"edit.shade", {editMenu, " Shade ... "}, {}, never, nullptr},
@@ -56,11 +63,11 @@ constexpr Command commands[] = {
     {"view.redraw", {viewMenu, " Redraw "}, {'R'}, always, onEditor<viewRedraw>},
     {"view.centerObject", {viewMenu, " Center Object "}, {}, always, onEditor<viewCentreObject>},
     {"view.normalPage", {viewMenu, " Normal Page "}, {}, always, onEditor<viewWholePage>},
-    {"text.fonts", {textMenu, " Fonts ..."}, {}, always, onEditor<textFonts>},
+    {"text.fonts", {textMenu, " Fonts ..."}, {}, always, withBoxes<textFonts>},
     {"text.bold", {textMenu, " Bold "}, {}, never, nullptr},
     {"text.underline", {textMenu, " Underline "}, {}, never, nullptr},
     {"text.italic", {textMenu, " Italic "}, {}, never, nullptr},
-    {"database.open", {databaseMenu, " Open... "}, {}, always, onEditor<databaseOpen>},
+    {"database.open", {databaseMenu, " Open... "}, {}, always, withBoxes<databaseOpen>},
     {"help.contents", {helpMenu, " Contents ..."}, {}, always, helpContents},
 
     {"key.zoomIn", {}, {'I'}, always, onEditor<zoomIn>},

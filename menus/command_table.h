@@ -9,12 +9,15 @@
 #include <string_view>
 
 #include "codegen/clipper_writer.h"
+#include "dialogs/dialog_state.h"
 #include "editor/editor_state.h"
 #include "kit/kit_types.h"
 
-// What the commands work on: the editor and what the File commands keep.
+// What the commands work on: the editor, the boxes' state and what the File
+// commands keep.
 struct CommandContext {
     Editor& editor;
+    DialogState& dialogs;
     char* pageSetupAnswer;        // 80 bytes, kept from one Page Setup to the next
     LocalTimeSource programClock; // the creation time written into test3.prg
 };

@@ -85,7 +85,7 @@ void drawPullDown(const MenusState& menus, int16 menu, const CommandContext& con
     if (menu < 0 || menu >= menuCount) return;
     const MenuRecord& m = menus.menuTable[menu];
     const Rect saved = savedArea(m);
-    if (!saveUnder(saved)) fatalError(-100, "");
+    if (!saveUnder(context.dialogs.saveUnder, saved)) fatalError(-100, "");
     kitProtectRect(&saved);
 
     KitPort port;

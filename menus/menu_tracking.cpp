@@ -41,7 +41,7 @@ int16 menuAt(const MenusState& menus, int16 x, int16 y) {
 void switchMenu(MenusState& menus, int16 menu, const CommandContext& context) {
     if (menus.openMenu >= 0) {
         protectedErase(menus.menuTable[menus.openMenu].titleRect);
-        restoreUnder();
+        restoreUnder(context.dialogs.saveUnder);
     }
     menus.openMenu = menu;
     if (menu >= 0) {

@@ -19,8 +19,6 @@
 
 namespace {
 
-const LoopCommand* inHand = nullptr;
-
 // Names the pass for the drawing-state check.
 void describePass(char* out, size_t size, const LoopCommand& c) {
     if (!c.gotEvent) {
@@ -47,10 +45,6 @@ void describePass(char* out, size_t size, const LoopCommand& c) {
 }
 
 } // namespace
-
-const LoopCommand* commandInHand() {
-    return inHand;
-}
 
 LoopCommand pollEvent(Session& session, uint16 mask) {
     MenusState& menus = session.menus;
@@ -96,16 +90,18 @@ void completeStartUp(Session& session) {
     drawMenuBar(session.menus);
     Rect portRect;
     kitScreenRect(&portRect);
-    computeMessageLayout(&portRect);
+    session.dialogs.messageLayout = computeMessageLayout(&portRect);
     computeFileLayout(&portRect);
-    allocateSaveUnder(session.menus);
+    session.dialogs.fileBar = placeFileBar(dialogLayouts.fileLayout);
+    allocateSaveUnder(session.dialogs, session.menus);
 }
 
 void runMainLoop(Session& session) {
     Editor& editor = session.editor;
     session.shell.eventMask = 0x83;
     LoopCommand command;
-    inHand = &command;
+    LoopObserver* observer = session.shell.observer;
+    if (observer) observer->inHand = &command;
     bool quit = false;
     do {
         kitShowCursor(); // showing a shown cursor changes nothing
@@ -140,7 +136,7 @@ void runMainLoop(Session& session) {
         }
         passEnd(&start, what);
     } while (!quit);
-    inHand = nullptr;
+    if (observer) observer->inHand = nullptr;
 }
 
 int shutDown(Session& session) {

@@ -46,6 +46,3 @@ int programMain(Session& session);
 // Every folder's state back to its start values, for scenarios run one after
 // another.
 void resetProgramState();
-// The command the running main loop is carrying out (the last one polled),
-// for looking at from outside (tests); none while programMain is not running.
-const LoopCommand* commandInHand();

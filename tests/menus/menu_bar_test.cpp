@@ -219,7 +219,7 @@ TEST(MenuBarDeathTest, PullDownLargerThanTheSaveUnderBufferIsFatal) {
         Rect saved = session().menus.menuTable[1].pullDownRect;
         saved.right = static_cast<int16>(saved.right + 1);
         saved.bottom = static_cast<int16>(saved.bottom + 1);
-        screenLook.saveUnder.size = kitImageSize(&saved) + spare;
+        session().dialogs.saveUnder.size = kitImageSize(&saved) + spare;
         switchMenu(session().menus, 1, session().commands());
         switchMenu(session().menus, -1, session().commands());
     };

@@ -28,7 +28,7 @@ inline const Layout& layout() {
         Layout g;
         std::memcpy(g.table, session().menus.menuTable, sizeof g.table);
         g.bar = session().menus.menuBarRect;
-        g.message = dialogLayouts.messageLayout;
+        g.message = session().dialogs.messageLayout;
         headless::reset();
         return g;
     }();
