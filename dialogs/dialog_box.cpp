@@ -67,7 +67,7 @@ void closeDialogBox(DialogState& dialogs, DialogKind, const DialogLayout*) {
 
 DialogEnd runDialog(DialogState& dialogs, DialogKind kind, const char* prompt, char* buffer) {
     using enum DialogKind;
-    if (kind == kindFile) return runFileSelector(dialogs, buffer);
+    if (kind == kindFileSelector) return runFileSelector(dialogs, buffer);
 
     const DialogLayout& m = dialogs.messageLayout;
     KitPort saved;

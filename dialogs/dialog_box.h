@@ -14,7 +14,7 @@ enum class DialogKind : int16 {
     kindText = 3,
     kindHex = 4,
     kindMessage = 5,
-    kindFile = 6,
+    kindFileSelector = 6,
     kindChar = 7,
     kindSignedDigits = 8,
     kindFrameOnly = 9,

@@ -366,7 +366,7 @@ std::optional<DialogEnd> press(FileSelector& s, const Event& pressed) {
     bool done = false;
     if (pointInRect(f.fieldRect, x, y)) {
         std::snprintf(s.searchPattern, fileBufferSize, "%s", s.nameText);
-        const FieldEnd field = editField(DialogKind::kindFile, &f, s.nameText);
+        const FieldEnd field = editField(DialogKind::kindFileSelector, &f, s.nameText);
         result = field.end;
         time = field.event.time;
         if (field.end == DialogEnd::cancelButton)
@@ -474,7 +474,7 @@ DialogEnd runFileSelector(DialogState& dialogs, char* buffer) {
     KitPort saved;
     kitSavePort(&saved);
 
-    openDialogBox(dialogs, DialogKind::kindFile, &f);
+    openDialogBox(dialogs, DialogKind::kindFileSelector, &f);
     s.bar = dialogs.fileBar;
     drawScrollBar(&s.bar);
     s.bar.onScroll = [&s](int16 code) { fileListScroll(s, code); };
@@ -509,7 +509,7 @@ DialogEnd runFileSelector(DialogState& dialogs, char* buffer) {
     // The next opening starts from the bar's range and value as they are now.
     dialogs.fileBar = s.bar;
     dialogs.fileBar.onScroll = nullptr;
-    closeDialogBox(dialogs, DialogKind::kindFile, &f);
+    closeDialogBox(dialogs, DialogKind::kindFileSelector, &f);
     kitRestorePort(&saved);
     return *result;
 }

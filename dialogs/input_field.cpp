@@ -84,7 +84,7 @@ int acceptedChar(DialogKind kind, uint16 key) {
     case kindHex:
         if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
         return (std::isdigit(c) || (c >= 'A' && c <= 'F')) ? c : -1;
-    case kindFile:
+    case kindFileSelector: // its name field: a file name or a search pattern
         return std::strchr("/<>|", c) && c != 0 ? -1 : c;
     case kindChar:
         return c >= 32 && c <= 126 ? c : -1;

@@ -35,7 +35,7 @@ void chooseFile(DialogState& dialogs, char* pattern, size_t size, const char* wi
                 const char* prompt) {
     std::memset(pattern, 0, size);
     std::strcpy(pattern, wildcard);
-    runDialog(dialogs, DialogKind::kindFile, prompt, pattern);
+    runDialog(dialogs, DialogKind::kindFileSelector, prompt, pattern);
 }
 
 // A View command: the port kept and the page drawn again at the end.

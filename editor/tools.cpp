@@ -21,6 +21,7 @@
 #include "services/port_cover.h"
 #include "services/points_and_lines.h"
 #include "services/screen_look.h"
+#include "services/palette_colours.h"
 
 namespace {
 
@@ -200,7 +201,7 @@ void finishShape(Editor& editor, Band& band, int resized) {
     } else if (band.shape == ObjectKind::circle) {
         drawCircleObject(editor.view.window, corners, style.lineStyle, style.fill);
     } else {
-        kitPenColour(14);
+        kitPenColour(rubberBandColour);
         drawLineObject(editor.view.window, corners, style.lineStyle);
     }
 }
@@ -239,11 +240,12 @@ void trackRubberBand(Editor& editor, ObjectKind shape, WidePoint p, int resized)
         showCoordinates(editor, toScreen(editor.view, narrowed(band.q)));
 
         const bool press = got && (e.kind & evMousePress);
-        if ((press && e.buttons == 2) || (got && (e.kind & evKeyPress) && e.key == 27)) {
+        if ((press && onlyButton(e.buttons, MouseButton::right)) ||
+            (got && (e.kind & evKeyPress) && e.key == 27)) {
             band.erase();
             return;
         }
-        if (press && e.buttons == 1) {
+        if (press && onlyButton(e.buttons, MouseButton::left)) {
             // A figure of no extent is not created; its band goes with it.
             if (band.degenerate()) {
                 band.erase();
@@ -296,7 +298,7 @@ void drawStylePalette(Editor& editor, LineStyle style) {
     kitPenSize(0, 0);
     for (const PaletteEntry& e : paletteEntries) {
         if (e.style == style) {
-            kitPenColour(14);
+            kitPenColour(rubberBandColour);
             kitFillRect(&e.rect, 1);
             kitPenColour(8);
         }
@@ -333,7 +335,7 @@ void track(Editor& editor, WidePoint p, int resized) {
     kitRasterOp(kitOpXorTransparent);
     kitPenDash(0);
     kitPenSize(0, 0);
-    kitPenColour(14);
+    kitPenColour(rubberBandColour);
     coverRect(editor.view.window);
     kitShowCursor();
     kitEventMask(10);

@@ -8,6 +8,7 @@
 #include "services/layout_metrics.h"
 #include "services/save_under.h"
 #include "services/bevel_frames.h"
+#include "services/palette_colours.h"
 
 namespace {
 
@@ -126,11 +127,11 @@ void dimRect(const Rect* r) {
     KitPort saved;
     kitSavePort(&saved);
     kitFillPattern(3);
-    kitPenColour(0);
+    kitPenColour(keptUnderOr);
     kitBackColour(screenLook.colours.fillColour);
     kitRasterOp(kitOpOr);
     kitPaintRect(r);
-    kitPenColour(-1);
+    kitPenColour(keptUnderAnd);
     kitRasterOp(kitOpAnd);
     kitPaintRect(r);
     kitRestorePort(&saved);

@@ -26,14 +26,14 @@ void describePass(char* out, size_t size, const LoopCommand& c) {
         return;
     }
     switch (c.commandClass) {
-    case classMenu:
+    case CommandClass::menu:
         std::snprintf(out, size, "menu command %s", c.chosen ? c.chosen->name : "(none)");
         break;
-    case classKey:
+    case CommandClass::key:
         std::snprintf(out, size, "key command %d ('%c')", c.key,
                       c.key >= 32 && c.key < 127 ? c.key : '?');
         break;
-    case classMouse:
+    case CommandClass::mouse:
         std::snprintf(out, size, "mouse press at (%d, %d), buttons %d", c.at.x, c.at.y,
                       c.event.buttons);
         break;
@@ -55,27 +55,28 @@ LoopCommand pollEvent(Session& session, uint16 mask) {
     if (!c.gotEvent) return c;
     switch (classifyEvent(&c.event)) {
     case EventKind::press:
-        if ((mask & 0x01) && pointInRect(menus.menuBarRect, c.at.x, c.at.y)) {
+        if ((mask & classBit(CommandClass::menu)) &&
+            pointInRect(menus.menuBarRect, c.at.x, c.at.y)) {
             const MenuPick pick = trackMenus(menus, c.event, session.commands());
             c.event = pick.last;
             if (pick.chosen) {
-                c.commandClass = classMenu;
+                c.commandClass = CommandClass::menu;
                 c.chosen = pick.chosen;
                 // Where the pointer let go of the item.
                 c.at = {pick.last.x, pick.last.y};
             }
         } else {
-            c.commandClass = classMouse;
+            c.commandClass = CommandClass::mouse;
         }
         break;
     case EventKind::key:
-        if (mask & 0x02) {
-            c.commandClass = classKey;
+        if (mask & classBit(CommandClass::key)) {
+            c.commandClass = CommandClass::key;
             c.key = static_cast<uint8>(c.event.key & 0xFF);
         }
         break;
     case EventKind::quitKey:
-        if (mask & 0x80) c.commandClass = classQuit;
+        if (mask & classBit(CommandClass::quit)) c.commandClass = CommandClass::quit;
         break;
     default: // a release alone is no command
         break;
@@ -98,7 +99,6 @@ void completeStartUp(Session& session) {
 
 void runMainLoop(Session& session) {
     Editor& editor = session.editor;
-    session.shell.eventMask = 0x83;
     LoopCommand command;
     LoopObserver* observer = session.shell.observer;
     if (observer) observer->inHand = &command;
@@ -107,28 +107,28 @@ void runMainLoop(Session& session) {
         kitShowCursor(); // showing a shown cursor changes nothing
         PassStart start;
         passBegin(&start);
-        command = pollEvent(session, session.shell.eventMask);
+        command = pollEvent(session, mainLoopMask);
         char what[96];
         describePass(what, sizeof what, command);
         moveCrosshair(editor, command.at);
         showCoordinates(editor, command.at);
-        switch (command.gotEvent ? command.commandClass : classNothing) {
-        case classMenu: {
+        switch (command.gotEvent ? command.commandClass : CommandClass::nothing) {
+        case CommandClass::menu: {
             CommandContext context = session.commands();
             if (runCommand(*command.chosen, context) == CommandResult::quit) quit = true;
             break;
         }
-        case classKey: {
+        case CommandClass::key: {
             CommandContext context = session.commands();
             if (runKeyCommand(command.key, command.event.shiftFlags, context) ==
                 CommandResult::quit)
                 quit = true;
             break;
         }
-        case classMouse:
+        case CommandClass::mouse:
             handleMousePress(editor, command.at, command.event.buttons);
             break;
-        case classQuit:
+        case CommandClass::quit:
             quit = true;
             break;
         default:

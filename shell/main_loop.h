@@ -5,27 +5,31 @@
 #include "kit/kit.h"
 #include "menus/menus_state.h"
 
-// The main loop's command classes.
-constexpr int16 classNothing = 0;
-constexpr int16 classMenu = 1;
-constexpr int16 classKey = 2;
-constexpr int16 classMouse = 4;
-constexpr int16 classQuit = 0x80;
+// The main loop's command classes. Their values are also the bits of the mask
+// that says which classes a poll may produce.
+enum class CommandClass : int16 { nothing = 0, menu = 0x01, key = 0x02, mouse = 0x04, quit = 0x80 };
+
+constexpr uint16 classBit(CommandClass c) {
+    return static_cast<uint16>(c);
+}
+// The main loop's polls run menu tracking and produce key commands and the
+// quit class.
+constexpr uint16 mainLoopMask =
+    classBit(CommandClass::menu) | classBit(CommandClass::key) | classBit(CommandClass::quit);
 
 // What one poll found.
 struct LoopCommand {
-    bool gotEvent = false;             // an event was taken from the queue
-    int16 commandClass = classNothing; // classNothing ... classQuit
-    const Command* chosen = nullptr;   // a menu command's command
+    bool gotEvent = false; // an event was taken from the queue
+    CommandClass commandClass = CommandClass::nothing;
+    const Command* chosen = nullptr; // a menu command's command
     Point at = {0, 0}; // screen position: the event's, the release's for a menu command
     uint8 key = 0;     // a key command's key
     Event event;       // the last event taken (menu tracking's last after a press in the bar)
 };
 
-// One poll without waiting; mask says which classes it may produce: 0x01 a
-// menu command (it runs menu tracking for a press in the bar), 0x02 key
-// commands, 0x80 the quit class. Presses outside the bar always give
-// classMouse.
+// One poll without waiting; mask says which classes it may produce: a menu
+// command (it runs menu tracking for a press in the bar), key commands, the
+// quit class. Presses outside the bar always give the mouse class.
 struct Session;
 LoopCommand pollEvent(Session& session, uint16 mask);
 

@@ -19,11 +19,10 @@ struct LoopObserver {
     const LoopCommand* inHand = nullptr;
 };
 
-// The shell's settings for a run: which command classes the main loop's
-// polls may produce, the pointing device start-up chose, and an observer.
+// The shell's settings for a run: the pointing device start-up chose, and an
+// observer.
 struct ShellState {
-    uint16 eventMask = 0x83; // menu tracking, key commands and the quit class
-    int16 inputDevice = 0;   // 0 for none
+    int16 inputDevice = 0; // 0 for none
     LoopObserver* observer = nullptr;
 };
 

@@ -155,7 +155,7 @@ TEST_F(DialogBoxScenario, FileNameFieldRefusesPathAndRedirectionCharacters) {
     headless::call([&] {
         // The name field of the file selector, in the message box's field.
         openDialogBox(session().dialogs, kindText, &session().dialogs.messageLayout);
-        ended = editField(kindFile, &session().dialogs.messageLayout, name).end;
+        ended = editField(kindFileSelector, &session().dialogs.messageLayout, name).end;
         closeDialogBox(session().dialogs, kindText, &session().dialogs.messageLayout);
     });
     headless::text("a/b<c>d|e:\\*.*");

@@ -76,7 +76,6 @@ void fuzzBootProgram() {
     booted = Session{};
     startUp(booted);
     completeStartUp(booted);
-    booted.shell.eventMask = 0x83; // as the entry sets it before its loop
 }
 
 DialogState& fuzzDialogs() {

@@ -28,7 +28,7 @@ bool takes(DialogKind kind, unsigned char c) {
         return std::isdigit(c) != 0;
     case kindHex:
         return std::isdigit(c) || (c >= 'A' && c <= 'F');
-    case kindFile:
+    case kindFileSelector:
         return std::strchr("/<>|", c) == nullptr;
     case kindChar:
         return c >= 32 && c <= 126;

@@ -104,7 +104,7 @@ TEST_F(Scenario, ReleaseOverExitChoosesFileItemSix) {
     choose("file.exit");
     check([] {
         // The confirmation box is up; the command that opened it is still there.
-        EXPECT_EQ(inHand().commandClass, classMenu);
+        EXPECT_EQ(inHand().commandClass, CommandClass::menu);
         EXPECT_EQ(inHand().chosen, commandNamed("file.exit"));
         EXPECT_EQ(session().menus.openMenu, -1);
         EXPECT_EQ(session().menus.hilitedItem, -1);

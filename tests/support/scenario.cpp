@@ -98,7 +98,6 @@ void bootProgram() {
     Session& booted = startSession();
     startUp(booted);
     completeStartUp(booted);
-    booted.shell.eventMask = 0x83; // as the entry sets it before its loop
 }
 
 uint8 pixelAt(int x, int y) {
