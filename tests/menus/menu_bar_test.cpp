@@ -161,28 +161,43 @@ TEST_F(Scenario, PullDownShowsItsItemsAndDimsTheOnesThatCannotBeChosen) {
     const CommandContext context = session().commands();
     switchMenu(session().menus, 1, context);
     savePng("file-pull-down");
+    // The File menu as the user must see it, written out here rather than
+    // taken from the table: only Page Setup, Make PRG File and Exit can be
+    // chosen.
+    const struct {
+        const char* label;
+        bool dimmed;
+    } items[] = {
+        {" Open Project ... ", true},
+        {" Save Project ", true},
+        {" Save Project As... ", true},
+        {" Page Setup ... ", false},
+        {" Make PRG File ... ", false},
+        {" Read PCX File ... ", true},
+        {" Exit ", false},
+    };
+    ASSERT_EQ(session().menus.menuTable[1].itemCount, static_cast<int16>(std::size(items)));
     // Enabled items are drawn solid; dimmed ones have no two text pixels side
-    // by side. Which are which is the command table's.
-    const std::vector<const Command*> commands = commandsOf(1);
-    ASSERT_EQ(session().menus.menuTable[1].itemCount, static_cast<int16>(commands.size()));
+    // by side.
     for (int i = 0; i < session().menus.menuTable[1].itemCount; ++i) {
-        SCOPED_TRACE(commands[i]->item.label);
+        SCOPED_TRACE(items[i].label);
+        EXPECT_STREQ(session().menus.menuTable[1].items[i]->item.label, items[i].label);
         const Rect slot = menuscript::itemSlot(1, i);
         int adjacent = 0;
         for (int y = slot.top; y < slot.bottom; ++y)
             for (int x = slot.left; x + 1 < slot.right; ++x)
                 adjacent += pixelAt(x, y) == screenLook.colours.textColour &&
                             pixelAt(x + 1, y) == screenLook.colours.textColour;
-        if (commandEnabled(*commands[i], context))
-            EXPECT_GT(adjacent, 10);
-        else
+        if (items[i].dimmed)
             EXPECT_EQ(adjacent, 0);
+        else
+            EXPECT_GT(adjacent, 10);
     }
-    // Each slot shows its command's label: the label drawn afresh in an empty
-    // slot, and dimmed when the command is, gives the same pixels.
+    // Each slot shows its label: the label drawn afresh in an empty slot, and
+    // dimmed when the item is, gives the same pixels.
     const ScreenShot shown = captureScreen();
     for (int i = 0; i < session().menus.menuTable[1].itemCount; ++i) {
-        SCOPED_TRACE(commands[i]->item.label);
+        SCOPED_TRACE(items[i].label);
         const Rect slot = menuscript::itemSlot(1, i);
         KitPort port;
         kitSavePort(&port);
@@ -198,8 +213,8 @@ TEST_F(Scenario, PullDownShowsItsItemsAndDimsTheOnesThatCannotBeChosen) {
                                      2 * screenLook.metrics.halfCharWidth),
                   static_cast<int16>(slot.bottom - screenLook.metrics.padUnit -
                                      screenLook.metrics.leadUnit));
-        kitDrawText(commands[i]->item.label);
-        if (!commandEnabled(*commands[i], context)) dimRect(&slot);
+        kitDrawText(items[i].label);
+        if (items[i].dimmed) dimRect(&slot);
         kitRestorePort(&port);
         const Rect inside = {slot.left, slot.top, static_cast<int16>(slot.right - 1),
                              static_cast<int16>(slot.bottom - 1)};
