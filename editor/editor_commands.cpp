@@ -81,8 +81,10 @@ void editGrid(Editor& editor, DialogState& dialogs) {
 }
 
 void editClearAll(Editor& editor) {
+    if (editor.form.empty()) return;
     KeptPort kept;
-    clearAll(editor);
+    clearObjects(editor.form);
+    redrawPage(editor); // the empty page window with its grid
 }
 
 void editDeselect(Editor& editor) {

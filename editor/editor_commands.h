@@ -10,6 +10,8 @@
 void editDelete(Editor& editor);
 void editCopy(Editor& editor);
 void editGrid(Editor& editor, DialogState& dialogs);
+// Empties the form and shows the empty page window with its grid; nothing
+// when the form is empty.
 void editClearAll(Editor& editor);
 void editDeselect(Editor& editor);
 void viewZoomIn(Editor& editor);

@@ -412,9 +412,3 @@ void redrawPage(Editor& editor, int from) {
     kitRestorePort(&saved);
     kitShowCursor();
 }
-
-void clearAll(Editor& editor) {
-    if (editor.form.empty()) return;
-    clearObjects(editor.form);
-    redrawPage(editor); // the empty page window with its grid
-}

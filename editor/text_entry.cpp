@@ -71,6 +71,10 @@ uint8 readTextKey() {
 
 } // namespace
 
+void* heapAllocate(std::size_t bytes) {
+    return std::malloc(bytes);
+}
+
 std::optional<std::string> editLine(const Rect* field, int16 background, int16 textColour) {
     coverScreen();
     kitPenSize(0, 0);

@@ -16,6 +16,8 @@
 namespace {
 
 constexpr const char* viewerTitle = "VARNOK FORM 3.0 Demo Version 3.0a";
+// What Make PRG File writes, in the current directory.
+constexpr const char* programFileName = "test3.prg";
 
 // Leading digits as a decimal number (none gives 0); anything above 2 is
 // portrait, so the value saturates there instead of overflowing.

@@ -13,6 +13,7 @@
 #include "services/event_source.h"
 #include "services/port_cover.h"
 #include "services/points_and_lines.h"
+#include "shell/mouse_press.h"
 #include "shell/pass_check.h"
 #include "shell/session.h"
 #include "shell/startup.h"

@@ -1,5 +1,5 @@
-// The program's entry, the main event loop with its key commands and mouse
-// presses, and the command each poll of the loop finds.
+// The program's run on a session: the completion of start-up, the main event
+// loop and the command each of its polls finds, and the shut-down.
 #pragma once
 
 #include "kit/kit.h"
@@ -33,9 +33,6 @@ struct LoopCommand {
 struct Session;
 LoopCommand pollEvent(Session& session, uint16 mask);
 
-struct Editor;
-void handleMousePress(Editor& editor, Point screen, uint16 buttons);
-
 // The entry's completion of startUp() (font, whole-screen port, menu bar,
 // dialog layouts, save-under buffer): after both, the screen is as the main
 // loop first sees it.
@@ -47,6 +44,3 @@ int shutDown(Session& session);
 // Runs the whole program on the session: start-up, the loop, the shut-down;
 // returns the exit status of a normal end.
 int programMain(Session& session);
-// Every folder's state back to its start values, for scenarios run one after
-// another.
-void resetProgramState();

@@ -1,6 +1,6 @@
-// A mouse press that reached the main loop outside the menu bar: the right
-// button selects in the page window; the left picks a tool or line style,
-// resizes or moves the selection, or draws a new object.
+// A mouse press that reached the main loop outside the menu bar.
+#include "shell/mouse_press.h"
+
 #include "editor/page_geometry.h"
 #include "editor/move_copy.h"
 #include "editor/rendering.h"
@@ -10,7 +10,6 @@
 #include "kit/kit.h"
 #include "services/points_and_lines.h"
 #include "services/screen_regions.h"
-#include "shell/main_loop.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "kit/kit.h"
 #include "shell/main_loop.h"
+#include "shell/program_reset.h"
 #include "shell/session.h"
 #include "shell/startup.h"
 #include "tests/support/input_script.h"

@@ -9,6 +9,7 @@
 #include "kit/kit.h"
 #include "kit/kit_internal.h"
 #include "shell/main_loop.h"
+#include "shell/program_reset.h"
 #include "shell/pass_check.h"
 #include "shell/startup.h"
 
