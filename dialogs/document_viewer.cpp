@@ -173,6 +173,92 @@ struct ShownWhileRunning {
     ShownWhileRunning& operator=(const ShownWhileRunning&) = delete;
 };
 
+// Where the text area's lines go: the spacing, how many rows it shows, and
+// the pen position of the first row's text.
+struct TextRows {
+    int16 lineHeight;
+    int32 rows;
+    int16 x;
+    int16 firstY;
+};
+
+TextRows textRows(const Rect& t) {
+    const int16 lh = lineSpacing();
+    const int16 w =
+        screenLook.metrics.fontWidth > 0 ? screenLook.metrics.fontWidth : kitFontCellWidth();
+    return {lh, (t.bottom - t.top) / lh, narrow((t.left + w + 7) / 8 * 8), narrow(t.top + lh)};
+}
+
+// The bar's value after a scroll code; none when a line scroll cannot move.
+std::optional<int32> scrolledValue(const ScrollBar& bar, int16 code, int32 rows) {
+    int32 value = bar.value;
+    switch (code) {
+    case scrollLineUp:
+        if (value <= bar.minValue) return std::nullopt;
+        --value;
+        break;
+    case scrollLineDown:
+        if (value >= bar.maxValue) return std::nullopt;
+        ++value;
+        break;
+    case scrollPageUp:
+        value -= rows - 1;
+        if (value < bar.minValue) value = bar.minValue;
+        break;
+    case scrollPageDown: {
+        // Never back: an empty document's last line lies before its first.
+        const int32 to = value + rows - 1;
+        if (to <= bar.maxValue)
+            value = to;
+        else if (bar.maxValue > value)
+            value = bar.maxValue;
+        break;
+    }
+    default:
+        break;
+    }
+    return value;
+}
+
+// A line scroll moves the text and draws the one line that comes in; any
+// other code draws every row from `value` on.
+void drawScrolledLines(const DocumentViewer& v, const TextRows& r, int16 code, int32 value) {
+    const Rect& t = v.textRect;
+    const int16 lh = r.lineHeight;
+    if (code == scrollLineDown) {
+        kitScrollRect(&t, 0, narrow(-lh));
+        kitMoveTo(r.x, narrow(r.firstY + (r.rows - 1) * lh));
+        drawDocLines(v, value + r.rows - 1, 1);
+    } else if (code == scrollLineUp) {
+        kitScrollRect(&t, 0, lh);
+        kitMoveTo(r.x, r.firstY);
+        drawDocLines(v, value, 1);
+    } else {
+        kitMoveTo(r.x, r.firstY);
+        drawDocLines(v, value, r.rows);
+    }
+}
+
+// No line's band reaches the rows above the first line's, but a line-down
+// scroll carries the bottom of the old first line's cell (its descenders)
+// there: they take colour 0 as when the window opened. With the end in view,
+// below the last line's bottom row is plain colour 0 too.
+void eraseAroundLines(const DocumentViewer& v, const TextRows& r, int32 value) {
+    const Rect& t = v.textRect;
+    const int16 lh = r.lineHeight;
+    const Rect above{t.left, t.top, t.right, narrow(r.firstY - lh + 1)};
+    kitEraseRect(&above);
+    if (value + r.rows > v.viewerBar.maxValue) {
+        const int32 yEnd = r.firstY + lh * (int32{v.viewerBar.maxValue} - value) + lh / 2;
+        if (yEnd < t.bottom) {
+            const Rect below{t.left, narrow(yEnd), t.right, t.bottom};
+            kitEraseRect(&below);
+        }
+        const Rect gap{t.left, narrow(yEnd - (lh / 2 - 1)), t.right, narrow(yEnd)};
+        kitEraseRect(&gap);
+    }
+}
+
 } // namespace
 
 std::optional<DocumentViewer> loadDocument(DialogState& dialogs, const char* path,
@@ -202,42 +288,11 @@ std::optional<DocumentViewer> loadDocument(DialogState& dialogs, const char* pat
 }
 
 void viewerScroll(DocumentViewer& v, int16 code) {
-    ScrollBar& bar = v.viewerBar;
     const Rect& t = v.textRect;
-    const int16 lh = lineSpacing();
-    const int16 w =
-        screenLook.metrics.fontWidth > 0 ? screenLook.metrics.fontWidth : kitFontCellWidth();
-    const int32 rows = (t.bottom - t.top) / lh;
-    const int16 x = narrow((t.left + w + 7) / 8 * 8);
-    const int16 y0 = narrow(t.top + lh);
-
-    int32 value = bar.value;
-    switch (code) {
-    case scrollLineUp:
-        if (value <= bar.minValue) return;
-        --value;
-        break;
-    case scrollLineDown:
-        if (value >= bar.maxValue) return;
-        ++value;
-        break;
-    case scrollPageUp:
-        value -= rows - 1;
-        if (value < bar.minValue) value = bar.minValue;
-        break;
-    case scrollPageDown: {
-        // Never back: an empty document's last line lies before its first.
-        const int32 to = value + rows - 1;
-        if (to <= bar.maxValue)
-            value = to;
-        else if (bar.maxValue > value)
-            value = bar.maxValue;
-        break;
-    }
-    default:
-        break;
-    }
-    bar.value = narrow(value);
+    const TextRows r = textRows(t);
+    const std::optional<int32> value = scrolledValue(v.viewerBar, code, r.rows);
+    if (!value) return;
+    v.viewerBar.value = narrow(*value);
 
     KitPort saved;
     kitSavePort(&saved);
@@ -249,34 +304,8 @@ void viewerScroll(DocumentViewer& v, int16 code) {
     kitTextMode(kitTextOpaque);
     kitTextAlign(0, 1);
     kitTextStyle(kitFaceProportional);
-    if (code == scrollLineDown) {
-        kitScrollRect(&t, 0, narrow(-lh));
-        kitMoveTo(x, narrow(y0 + (rows - 1) * lh));
-        drawDocLines(v, value + rows - 1, 1);
-    } else if (code == scrollLineUp) {
-        kitScrollRect(&t, 0, lh);
-        kitMoveTo(x, y0);
-        drawDocLines(v, value, 1);
-    } else {
-        kitMoveTo(x, y0);
-        drawDocLines(v, value, rows);
-    }
-    // No line's band reaches the rows above the first line's, but a line-down
-    // scroll carries the bottom of the old first line's cell (its descenders)
-    // there: they take colour 0 as when the window opened.
-    const Rect above{t.left, t.top, t.right, narrow(y0 - lh + 1)};
-    kitEraseRect(&above);
-
-    // The end in view: below the last line's bottom row is plain colour 0.
-    if (value + rows > bar.maxValue) {
-        const int32 yEnd = y0 + lh * (int32{bar.maxValue} - value) + lh / 2;
-        if (yEnd < t.bottom) {
-            const Rect below{t.left, narrow(yEnd), t.right, t.bottom};
-            kitEraseRect(&below);
-        }
-        const Rect gap{t.left, narrow(yEnd - (lh / 2 - 1)), t.right, narrow(yEnd)};
-        kitEraseRect(&gap);
-    }
+    drawScrolledLines(v, r, code, *value);
+    eraseAroundLines(v, r, *value);
 
     Rect port;
     kitScreenRect(&port);
