@@ -7,7 +7,7 @@
 #include "editor/page_geometry.h"
 #include "editor/kept_port.h"
 #include "editor/status_line.h"
-#include "editor/tools.h"
+#include "editor/shape_tracking.h"
 
 void resizeObject(Editor& editor, int index, Corner corner) {
     if (index == noSelection || corner == Corner::none) return;

@@ -14,6 +14,7 @@ constexpr int16 rubberBandColour = yellow; // new shapes' bands and the zoom rec
 constexpr int16 crossTicksColour = yellow; // the cross-hair as ticks on the page's edges
 constexpr int16 crossLinesColour = cyan;   // the cross-hair as lines across the window
 constexpr int16 rulerLabelColour = cyan;
+constexpr int16 chosenColour = yellow; // the chosen tool's button and line style
 
 // Dimming ORs one pen into a pixel and then ANDs another: these keep the
 // pixel as it was.

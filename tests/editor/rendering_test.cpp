@@ -7,7 +7,7 @@
 #include <string>
 
 #include "editor/rendering.h"
-#include "editor/tools.h"
+#include "editor/shape_tracking.h"
 #include "kit/kit.h"
 
 namespace {
