@@ -2,26 +2,12 @@
 // the press that picks one.
 #include "editor/style_palette.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
-#include <optional>
-#include <string>
-#include <utility>
-
-#include "editor/page_frame.h"
-#include "editor/page_geometry.h"
-#include "editor/rendering.h"
-#include "editor/selection.h"
-#include "editor/status_line.h"
-#include "editor/text_entry.h"
+#include "editor/tool_box.h"
 #include "kit/kit.h"
 #include "services/port_cover.h"
 #include "services/points_and_lines.h"
 #include "services/screen_look.h"
 #include "services/palette_colours.h"
-#include "editor/tool_box.h"
 
 namespace {
 

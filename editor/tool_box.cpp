@@ -1,20 +1,8 @@
 // The tool box: the four tool buttons with their icons, the chosen one lit.
 #include "editor/tool_box.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
-#include <optional>
-#include <string>
-#include <utility>
-
-#include "editor/page_frame.h"
-#include "editor/page_geometry.h"
 #include "editor/rendering.h"
 #include "editor/selection.h"
-#include "editor/status_line.h"
-#include "editor/text_entry.h"
 #include "kit/kit.h"
 #include "services/port_cover.h"
 #include "services/points_and_lines.h"

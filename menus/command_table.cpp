@@ -83,14 +83,14 @@ constexpr Command commands[] = {
 
 constexpr uint16 shiftHeld = 0x03; // either Shift key in the keyboard flags
 
+} // namespace
+
 bool keyRuns(const CommandKey& key, uint16 code, uint16 shiftFlags) {
     if (key.letter == 0) return false;
     if (!key.ctrl) return code < 256 && std::toupper(code) == key.letter;
     const bool shifted = (shiftFlags & shiftHeld) != 0;
     return code == static_cast<uint16>(key.letter - '@') && shifted == key.shift;
 }
-
-} // namespace
 
 std::span<const Command> commandTable() {
     return commands;

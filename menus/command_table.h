@@ -58,6 +58,9 @@ struct Command {
 std::span<const Command> commandTable();
 // The command of that name; null when there is none.
 const Command* commandNamed(std::string_view name);
+// Whether a key event (its character code and the keyboard flags that came
+// with it) is `key`.
+bool keyRuns(const CommandKey& key, uint16 code, uint16 shiftFlags);
 // The command a key runs, `code` the key's character code and `shiftFlags`
 // the keyboard flags that came with it; null when there is none.
 const Command* commandForKey(uint16 code, uint16 shiftFlags);

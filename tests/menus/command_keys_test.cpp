@@ -55,4 +55,27 @@ TEST(CommandKeys, ControlCodesDigitsAndOtherKeysRunNothing) {
         EXPECT_EQ(commandOf(c.code, c.shiftFlags), "") << c.code;
 }
 
+// Keys with modifiers, as rows for Ctrl+Z and Ctrl+Shift+Z would have them:
+// the control code with Shift held or not, either Shift key alike; the plain
+// letter is not the Ctrl key, nor the Ctrl key the plain letter.
+TEST(CommandKeys, ControlKeysMatchTheirCodeAndShift) {
+    const CommandKey ctrlZ{'Z', true, false}, ctrlShiftZ{'Z', true, true}, plainZ{'Z'};
+    const struct {
+        const CommandKey* key;
+        uint16 code, shiftFlags;
+        bool runs;
+    } cases[] = {
+        {&ctrlZ, 26, 0x04, true},      {&ctrlZ, 26, 0x05, false},
+        {&ctrlZ, 'Z', 0x04, false},    {&ctrlZ, 'z', 0, false},
+        {&ctrlZ, 25, 0x04, false},     {&ctrlShiftZ, 26, 0x06, true},
+        {&ctrlShiftZ, 26, 0x05, true}, {&ctrlShiftZ, 26, 0x04, false},
+        {&plainZ, 26, 0x04, false},    {&plainZ, 'z', 0x02, true},
+        {&plainZ, 0x15A, 0, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(keyRuns(*c.key, c.code, c.shiftFlags), c.runs)
+            << c.key->letter << (c.key->ctrl ? " ctrl" : "") << (c.key->shift ? " shift" : "")
+            << " against " << c.code << " flags " << c.shiftFlags;
+}
+
 } // namespace
