@@ -135,7 +135,7 @@ void runMainLoop(Session& session) {
         default:
             break;
         }
-        passEnd(&start, what);
+        passEnd(&start, what, session.shell.passReporter);
     } while (!quit);
     if (observer) observer->inHand = nullptr;
 }

@@ -10,6 +10,7 @@
 #include "editor/editor_state.h"
 #include "menus/command_table.h"
 #include "menus/menus_state.h"
+#include "shell/pass_check.h"
 
 struct LoopCommand;
 
@@ -19,11 +20,13 @@ struct LoopObserver {
     const LoopCommand* inHand = nullptr;
 };
 
-// The shell's settings for a run: the pointing device start-up chose, and an
-// observer.
+// The shell's settings for a run: the pointing device start-up chose, an
+// observer, and who hears of a pass that leaves the drawing state changed
+// (the standard error stream when none).
 struct ShellState {
     int16 inputDevice = 0; // 0 for none
     LoopObserver* observer = nullptr;
+    PassReporter passReporter = nullptr;
 };
 
 struct Session {

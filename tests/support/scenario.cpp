@@ -35,11 +35,17 @@ void reportUnrun(const char* when) {
 DialogObserver dialogsSeen;
 LoopObserver loopSeen;
 
-// A session with the harness's observers installed.
+// The main loop's drawing-state check fails the test that runs it.
+void failTheTest(const char* message) {
+    ADD_FAILURE() << message;
+}
+
+// A session with the harness's observers and reporter installed.
 std::unique_ptr<Session> freshSession() {
     auto s = std::make_unique<Session>();
     s->dialogs.observer = &dialogsSeen;
     s->shell.observer = &loopSeen;
+    s->shell.passReporter = failTheTest;
     return s;
 }
 
@@ -53,11 +59,6 @@ Session& startSession() {
     current = std::move(next);
     next = freshSession();
     return *current;
-}
-
-// The main loop's drawing-state check fails the test that runs it.
-void failTheTest(const char* message) {
-    ADD_FAILURE() << message;
 }
 
 } // namespace
@@ -82,9 +83,7 @@ const LoopCommand* commandInHand() {
 
 int runProgram() {
     resetProgramState();
-    setPassReporter(failTheTest);
     const int status = programMain(startSession());
-    setPassReporter(nullptr);
     // A step the program never took is a check that never ran, or input the
     // test meant and the program did not see.
     if (!headless::overrun().empty())
