@@ -8,9 +8,6 @@
 
 #include "editor/form_objects.h"
 
-// The file File > Make PRG File writes, in the current directory.
-constexpr const char* programFileName = "test3.prg";
-
 // How writing the program went.
 enum class ProgramWrite : int16 {
     written,

@@ -34,10 +34,10 @@ int16 lineSpacing() {
 }
 
 // The message boxes show their second line from a buffer of their own.
-std::nullopt_t failure(const char* message, const char* path) {
+std::nullopt_t failure(DialogState& dialogs, const char* message, const char* path) {
     char line[160];
     std::snprintf(line, sizeof line, "%s", path != nullptr ? path : "");
-    runDialog(DialogKind::kindMessage, message, path != nullptr ? line : nullptr);
+    runDialog(dialogs, DialogKind::kindMessage, message, path != nullptr ? line : nullptr);
     return std::nullopt;
 }
 
@@ -55,8 +55,8 @@ void raisedSquare(const Rect& c) {
 
 // The window over the saved screen: title bar, title and close box. The
 // saved pixels are never written back; the caller repaints instead.
-void drawViewerFrame(DocumentViewer& v, const Rect& rect, const char* title) {
-    saveAndDrawBox(&rect);
+void drawViewerFrame(DialogState& dialogs, DocumentViewer& v, const Rect& rect, const char* title) {
+    saveAndDrawBox(dialogs, &rect);
     kitProtectRect(&rect);
     const int16 tb = narrow(rect.top + scaleY(30));
     kitPenColour(screenLook.colours.darkEdge);
@@ -82,11 +82,11 @@ void drawViewerFrame(DocumentViewer& v, const Rect& rect, const char* title) {
     kitProtectRect(nullptr);
 }
 
-void openViewer(DocumentViewer& v, const char* title) {
+void openViewer(DialogState& dialogs, DocumentViewer& v, const char* title) {
     Rect port;
     kitScreenRect(&port);
     v.viewerRect = inset(port, scaleX(120), scaleY(90));
-    drawViewerFrame(v, v.viewerRect, title);
+    drawViewerFrame(dialogs, v, v.viewerRect, title);
 
     const Rect& w = v.viewerRect;
     kitProtectRect(&w);
@@ -159,61 +159,46 @@ void drawDocLines(const DocumentViewer& v, int32 first, int32 n) {
     }
 }
 
-const DocumentViewer* shown = nullptr;
-
-// Makes the running viewer visible from outside while its loop runs.
+// Shows the running viewer to an observer, if one is installed, while its
+// loop runs.
 struct ShownWhileRunning {
-    explicit ShownWhileRunning(const DocumentViewer& v) { shown = &v; }
-    ~ShownWhileRunning() { shown = nullptr; }
+    DialogObserver* observer;
+    ShownWhileRunning(DialogObserver* o, const DocumentViewer& v) : observer(o) {
+        if (observer) observer->viewer = &v;
+    }
+    ~ShownWhileRunning() {
+        if (observer) observer->viewer = nullptr;
+    }
     ShownWhileRunning(const ShownWhileRunning&) = delete;
     ShownWhileRunning& operator=(const ShownWhileRunning&) = delete;
 };
 
-} // namespace
+// Where the text area's lines go: the spacing, how many rows it shows, and
+// the pen position of the first row's text.
+struct TextRows {
+    int16 lineHeight;
+    int32 rows;
+    int16 x;
+    int16 firstY;
+};
 
-std::optional<DocumentViewer> loadDocument(const char* path, const char* title) {
-    FileEntry entry;
-    if (path == nullptr || kitFindFiles(path, &entry, 1) != 1)
-        return failure("Can't open file:", path);
-    const int32 n = static_cast<int32>(entry.fileSize > uint32{bufferLimit} ? uint32{bufferLimit}
-                                                                            : entry.fileSize);
-    if (n + bufferSlack > bufferLimit) return failure("Not enough memory!", nullptr);
-    DocumentViewer v;
-    // Read with room to spare; what lies past the size taken is dropped.
-    v.text.assign(static_cast<size_t>(n + bufferSlack), '\0');
-    // An empty file reads as 0 bytes and shows an empty window.
-    const int32 got = kitLoadFile(path, v.text.data(), n + bufferSlack);
-    if (got < 0) return failure("Can't read file:", path);
-    // A file that grew since the lookup is shown as far as it was then.
-    v.text.resize(static_cast<size_t>(got < n ? got : n));
-
-    KitPort saved;
-    kitSavePort(&saved);
-    openViewer(v, title != nullptr ? title : "");
-    kitRestorePort(&saved);
-    v.viewerBar.maxValue =
-        narrow(countDocLines(v.text.data(), static_cast<int32>(v.text.size())) - 1);
-    return v;
-}
-
-void viewerScroll(DocumentViewer& v, int16 code) {
-    ScrollBar& bar = v.viewerBar;
-    const Rect& t = v.textRect;
+TextRows textRows(const Rect& t) {
     const int16 lh = lineSpacing();
     const int16 w =
         screenLook.metrics.fontWidth > 0 ? screenLook.metrics.fontWidth : kitFontCellWidth();
-    const int32 rows = (t.bottom - t.top) / lh;
-    const int16 x = narrow((t.left + w + 7) / 8 * 8);
-    const int16 y0 = narrow(t.top + lh);
+    return {lh, (t.bottom - t.top) / lh, narrow((t.left + w + 7) / 8 * 8), narrow(t.top + lh)};
+}
 
+// The bar's value after a scroll code; none when a line scroll cannot move.
+std::optional<int32> scrolledValue(const ScrollBar& bar, int16 code, int32 rows) {
     int32 value = bar.value;
     switch (code) {
     case scrollLineUp:
-        if (value <= bar.minValue) return;
+        if (value <= bar.minValue) return std::nullopt;
         --value;
         break;
     case scrollLineDown:
-        if (value >= bar.maxValue) return;
+        if (value >= bar.maxValue) return std::nullopt;
         ++value;
         break;
     case scrollPageUp:
@@ -232,7 +217,82 @@ void viewerScroll(DocumentViewer& v, int16 code) {
     default:
         break;
     }
-    bar.value = narrow(value);
+    return value;
+}
+
+// A line scroll moves the text and draws the one line that comes in; any
+// other code draws every row from `value` on.
+void drawScrolledLines(const DocumentViewer& v, const TextRows& r, int16 code, int32 value) {
+    const Rect& t = v.textRect;
+    const int16 lh = r.lineHeight;
+    if (code == scrollLineDown) {
+        kitScrollRect(&t, 0, narrow(-lh));
+        kitMoveTo(r.x, narrow(r.firstY + (r.rows - 1) * lh));
+        drawDocLines(v, value + r.rows - 1, 1);
+    } else if (code == scrollLineUp) {
+        kitScrollRect(&t, 0, lh);
+        kitMoveTo(r.x, r.firstY);
+        drawDocLines(v, value, 1);
+    } else {
+        kitMoveTo(r.x, r.firstY);
+        drawDocLines(v, value, r.rows);
+    }
+}
+
+// No line's band reaches the rows above the first line's, but a line-down
+// scroll carries the bottom of the old first line's cell (its descenders)
+// there: they take colour 0 as when the window opened. With the end in view,
+// below the last line's bottom row is plain colour 0 too.
+void eraseAroundLines(const DocumentViewer& v, const TextRows& r, int32 value) {
+    const Rect& t = v.textRect;
+    const int16 lh = r.lineHeight;
+    const Rect above{t.left, t.top, t.right, narrow(r.firstY - lh + 1)};
+    kitEraseRect(&above);
+    if (value + r.rows > v.viewerBar.maxValue) {
+        const int32 yEnd = r.firstY + lh * (int32{v.viewerBar.maxValue} - value) + lh / 2;
+        if (yEnd < t.bottom) {
+            const Rect below{t.left, narrow(yEnd), t.right, t.bottom};
+            kitEraseRect(&below);
+        }
+        const Rect gap{t.left, narrow(yEnd - (lh / 2 - 1)), t.right, narrow(yEnd)};
+        kitEraseRect(&gap);
+    }
+}
+
+} // namespace
+
+std::optional<DocumentViewer> loadDocument(DialogState& dialogs, const char* path,
+                                           const char* title) {
+    FileEntry entry;
+    if (path == nullptr || kitFindFiles(path, &entry, 1) != 1)
+        return failure(dialogs, "Can't open file:", path);
+    const int32 n = static_cast<int32>(entry.fileSize > uint32{bufferLimit} ? uint32{bufferLimit}
+                                                                            : entry.fileSize);
+    if (n + bufferSlack > bufferLimit) return failure(dialogs, "Not enough memory!", nullptr);
+    DocumentViewer v;
+    // Read with room to spare; what lies past the size taken is dropped.
+    v.text.assign(static_cast<size_t>(n + bufferSlack), '\0');
+    // An empty file reads as 0 bytes and shows an empty window.
+    const int32 got = kitLoadFile(path, v.text.data(), n + bufferSlack);
+    if (got < 0) return failure(dialogs, "Can't read file:", path);
+    // A file that grew since the lookup is shown as far as it was then.
+    v.text.resize(static_cast<size_t>(got < n ? got : n));
+
+    KitPort saved;
+    kitSavePort(&saved);
+    openViewer(dialogs, v, title != nullptr ? title : "");
+    kitRestorePort(&saved);
+    v.viewerBar.maxValue =
+        narrow(countDocLines(v.text.data(), static_cast<int32>(v.text.size())) - 1);
+    return v;
+}
+
+void viewerScroll(DocumentViewer& v, int16 code) {
+    const Rect& t = v.textRect;
+    const TextRows r = textRows(t);
+    const std::optional<int32> value = scrolledValue(v.viewerBar, code, r.rows);
+    if (!value) return;
+    v.viewerBar.value = narrow(*value);
 
     KitPort saved;
     kitSavePort(&saved);
@@ -244,34 +304,8 @@ void viewerScroll(DocumentViewer& v, int16 code) {
     kitTextMode(kitTextOpaque);
     kitTextAlign(0, 1);
     kitTextStyle(kitFaceProportional);
-    if (code == scrollLineDown) {
-        kitScrollRect(&t, 0, narrow(-lh));
-        kitMoveTo(x, narrow(y0 + (rows - 1) * lh));
-        drawDocLines(v, value + rows - 1, 1);
-    } else if (code == scrollLineUp) {
-        kitScrollRect(&t, 0, lh);
-        kitMoveTo(x, y0);
-        drawDocLines(v, value, 1);
-    } else {
-        kitMoveTo(x, y0);
-        drawDocLines(v, value, rows);
-    }
-    // No line's band reaches the rows above the first line's, but a line-down
-    // scroll carries the bottom of the old first line's cell (its descenders)
-    // there: they take colour 0 as when the window opened.
-    const Rect above{t.left, t.top, t.right, narrow(y0 - lh + 1)};
-    kitEraseRect(&above);
-
-    // The end in view: below the last line's bottom row is plain colour 0.
-    if (value + rows > bar.maxValue) {
-        const int32 yEnd = y0 + lh * (int32{bar.maxValue} - value) + lh / 2;
-        if (yEnd < t.bottom) {
-            const Rect below{t.left, narrow(yEnd), t.right, t.bottom};
-            kitEraseRect(&below);
-        }
-        const Rect gap{t.left, narrow(yEnd - (lh / 2 - 1)), t.right, narrow(yEnd)};
-        kitEraseRect(&gap);
-    }
+    drawScrolledLines(v, r, code, *value);
+    eraseAroundLines(v, r, *value);
 
     Rect port;
     kitScreenRect(&port);
@@ -280,13 +314,9 @@ void viewerScroll(DocumentViewer& v, int16 code) {
     kitRestorePort(&saved);
 }
 
-const DocumentViewer* shownViewer() {
-    return shown;
-}
-
 // Only the close box and Ctrl+C end it; Esc is a key like any other here.
-ViewerEnd runViewer(DocumentViewer& v) {
-    const ShownWhileRunning visible(v);
+ViewerEnd runViewer(DialogState& dialogs, DocumentViewer& v) {
+    const ShownWhileRunning visible(dialogs.observer, v);
     v.viewerBar.onScroll = [&v](int16 code) { viewerScroll(v, code); };
     viewerScroll(v, scrollToValue);
     for (;;) {

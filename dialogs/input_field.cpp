@@ -3,6 +3,7 @@
 // accepts only the characters the kind of box allows.
 #include <cctype>
 #include <cstring>
+#include <optional>
 
 #include "dialogs/dialog_box.h"
 #include "kit/dos_services.h"
@@ -84,7 +85,7 @@ int acceptedChar(DialogKind kind, uint16 key) {
     case kindHex:
         if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
         return (std::isdigit(c) || (c >= 'A' && c <= 'F')) ? c : -1;
-    case kindFile:
+    case kindFileSelector: // its name field: a file name or a search pattern
         return std::strchr("/<>|", c) && c != 0 ? -1 : c;
     case kindChar:
         return c >= 32 && c <= 126 ? c : -1;
@@ -135,12 +136,10 @@ void insertChar(Field& s, char c) {
     ++s.cursor;
 }
 
-} // namespace
-
-FieldEnd editField(DialogKind kind, const DialogLayout* layout, char* buffer) {
-    Rect f = layout->fieldRect;
-    KitPort saved;
-    kitSavePort(&saved);
+// The field erased and framed in its colours; the text's area inside the
+// frame, to which drawing is clipped from here on.
+Rect openField(const Rect& field) {
+    Rect f = field;
     kitPenColour(8);
     kitBackColour(0);
     kitRasterOp(kitOpReplace);
@@ -157,64 +156,88 @@ FieldEnd editField(DialogKind kind, const DialogLayout* layout, char* buffer) {
     f.top = static_cast<int16>(f.top + 1);
     f.bottom = static_cast<int16>(f.bottom - 1);
     kitClipRect(&f);
+    return f;
+}
 
-    Field s{buffer, std::strlen(buffer), kind == DialogKind::kindChar ? oneCharLimit : textLimit,
-            static_cast<int16>(f.right + 1), f};
-    int16 blinkColour = screenLook.colours.textColour;
+// The caret blinks while nothing is queued.
+struct CaretBlink {
+    int16 colour = screenLook.colours.textColour;
     // The clock read without taking an event from the queue.
-    uint16 nextBlink = static_cast<uint16>(dosTicks() - 1);
-    drawFieldText(s);
+    uint16 next = static_cast<uint16>(dosTicks() - 1);
 
-    FieldEnd result;
-    bool ended = false;
-    Event& event = result.event;
-    while (!ended) {
+    void waitForEvent(Event& event, const Field& s, const Rect& f) {
         while (!nextEvent(false, &event)) {
             // A signed difference keeps the caret blinking across the clock's wrap.
-            if (static_cast<int16>(event.time - nextBlink) > 0) {
-                nextBlink = static_cast<uint16>(nextBlink + blinkTicks);
-                blinkColour = blinkColour == screenLook.colours.textColour
-                                  ? 0
-                                  : screenLook.colours.textColour;
-                kitPenColour(blinkColour);
+            if (static_cast<int16>(event.time - next) > 0) {
+                next = static_cast<uint16>(next + blinkTicks);
+                colour =
+                    colour == screenLook.colours.textColour ? 0 : screenLook.colours.textColour;
+                kitPenColour(colour);
                 drawCaret(s.caretX, f);
             }
         }
+    }
+};
 
+// What a press ends the field with: Cancel or Ok; nothing elsewhere.
+std::optional<DialogEnd> pressEnd(const DialogLayout& layout, const Event& event) {
+    if (pointInRect(layout.cancelRect, event.x, event.y)) return DialogEnd::cancelButton;
+    if (pointInRect(layout.okRect, event.x, event.y)) return DialogEnd::okButton;
+    return std::nullopt;
+}
+
+// A key other than Enter: Backspace, an extended key or a character the kind
+// takes. False when the character is refused (with the beep) and nothing
+// changed.
+bool editByKey(Field& s, DialogKind kind, const Event& event) {
+    const uint16 key = event.key;
+    if (key == 8) {
+        if (s.cursor > 0) {
+            --s.cursor;
+            deleteAtCursor(s);
+        }
+    } else if (key == 0 || key == 0xE0) {
+        extendedKey(s, event.scan & 0xFF);
+    } else {
+        const int c = acceptedChar(kind, key);
+        if (c < 0) {
+            beep();
+            return false;
+        }
+        insertChar(s, static_cast<char>(c));
+    }
+    return true;
+}
+
+} // namespace
+
+FieldEnd editField(DialogKind kind, const DialogLayout* layout, char* buffer) {
+    KitPort saved;
+    kitSavePort(&saved);
+    const Rect f = openField(layout->fieldRect);
+    Field s{buffer, std::strlen(buffer), kind == DialogKind::kindChar ? oneCharLimit : textLimit,
+            static_cast<int16>(f.right + 1), f};
+    CaretBlink blink;
+    drawFieldText(s);
+
+    FieldEnd result;
+    for (;;) {
+        blink.waitForEvent(result.event, s, f);
+        const Event& event = result.event;
         const EventKind k = classifyEvent(&event);
         if (k == EventKind::press) {
-            if (pointInRect(layout->cancelRect, event.x, event.y)) {
-                result.end = DialogEnd::cancelButton;
-                ended = true;
-            } else if (pointInRect(layout->okRect, event.x, event.y)) {
-                result.end = DialogEnd::okButton;
-                ended = true;
+            if (const std::optional<DialogEnd> end = pressEnd(*layout, event)) {
+                result.end = *end;
+                break;
             }
             continue;
         }
         if (k != EventKind::key) continue;
-
-        uint16 key = event.key;
-        if (key == 13) {
+        if (event.key == 13) {
             result.end = DialogEnd::enterKey;
-            ended = true;
-            continue;
+            break;
         }
-        if (key == 8) {
-            if (s.cursor > 0) {
-                --s.cursor;
-                deleteAtCursor(s);
-            }
-        } else if (key == 0 || key == 0xE0) {
-            extendedKey(s, event.scan & 0xFF);
-        } else {
-            int c = acceptedChar(kind, key);
-            if (c < 0) {
-                beep();
-                continue;
-            }
-            insertChar(s, static_cast<char>(c));
-        }
+        if (!editByKey(s, kind, event)) continue;
         drawFieldText(s);
         kitPenColour(screenLook.colours.textColour);
         drawCaret(s.caretX, f);

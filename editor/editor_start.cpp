@@ -4,7 +4,8 @@
 
 #include "editor/page_frame.h"
 #include "editor/rendering.h"
-#include "editor/tools.h"
+#include "editor/style_palette.h"
+#include "editor/tool_box.h"
 #include "kit/kit.h"
 
 void startEditor(Editor& editor) {

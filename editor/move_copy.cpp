@@ -19,6 +19,7 @@
 #include "services/tick_delay.h"
 #include "services/bell.h"
 #include "services/screen_look.h"
+#include "services/palette_colours.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ bool dragObject(Editor& editor, int object, DragMode mode, Point screen) {
     coverRect(view.window);
     kitPenSize(1, 1);
     kitPenDash(0);
-    kitPenColour(11);
+    kitPenColour(markColour);
     kitRasterOp(kitOpXorTransparent);
     frameOutline(r);
 
@@ -93,13 +94,13 @@ bool dragObject(Editor& editor, int object, DragMode mode, Point screen) {
         Event e;
         const int16 got = kitGetEvent(0, &e);
         const bool press = got && (e.kind & evMousePress);
-        if (press && e.buttons == 1) {
+        if (press && onlyButton(e.buttons, MouseButton::left)) {
             dropped = true;
             break;
         }
         Point at = {e.x, e.y};
         kitPointToGlobal(&at);
-        if (press && e.buttons == 2) break;
+        if (press && onlyButton(e.buttons, MouseButton::right)) break;
         Point q = toWindow(view, at);
         snapToGrid(editor, &q.x, &q.y);
         if (q.x == p.x && q.y == p.y) continue;

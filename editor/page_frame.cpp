@@ -8,6 +8,7 @@
 #include "kit/kit.h"
 #include "services/bell.h"
 #include "services/port_cover.h"
+#include "services/palette_colours.h"
 
 void snapToGrid(const Editor& editor, int16* x, int16* y) {
     if (!snapPoint(editor.grid, editor.view, x, y)) return;
@@ -99,7 +100,7 @@ void drawPageFrame(const Editor& editor) {
     kitFillRect(&topBand, 1);
     kitFillRect(&leftBand, 1);
 
-    kitPenColour(11);
+    kitPenColour(rulerLabelColour);
     kitSetFont(kitFontSys5x8());
     kitTextStyle(kitFacePlain); // the labels are placed for fixed spacing
     kitTextAlign(0, 0);

@@ -148,33 +148,35 @@ void addChangedObjects(PagePicture& picture, const Form& form, RedrawPlan& plan,
                        std::vector<PixelBox>& changed) {
     const std::vector<FormObject>& was = picture.form.objects;
     const std::vector<FormObject>& now = form.objects;
-    const size_t p = plan.prefix, q = plan.suffix;
-    const size_t oldEnd = was.size() - q, newEnd = now.size() - q;
+    const size_t prefix = plan.prefix, suffix = plan.suffix;
+    const size_t oldEnd = was.size() - suffix, newEnd = now.size() - suffix;
     std::vector<PixelBox>& ext = plan.extents;
     const std::vector<PixelBox>& kept = picture.extents;
     ext.resize(now.size());
-    std::copy(kept.begin(), kept.begin() + long(p), ext.begin());
+    std::copy(kept.begin(), kept.begin() + long(prefix), ext.begin());
     std::copy(kept.begin() + long(oldEnd), kept.end(), ext.begin() + long(newEnd));
-    const size_t run = oldEnd - p;
-    if (run >= 2 && newEnd - p == run) {
-        if (sameObject(was[p], now[newEnd - 1]) && sameRun(was, p + 1, now, p, run - 1)) {
-            std::copy(kept.begin() + long(p) + 1, kept.begin() + long(oldEnd),
-                      ext.begin() + long(p));
-            ext[newEnd - 1] = kept[p];
-            changed.push_back(kept[p]);
+    const size_t run = oldEnd - prefix;
+    if (run >= 2 && newEnd - prefix == run) {
+        if (sameObject(was[prefix], now[newEnd - 1]) &&
+            sameRun(was, prefix + 1, now, prefix, run - 1)) {
+            std::copy(kept.begin() + long(prefix) + 1, kept.begin() + long(oldEnd),
+                      ext.begin() + long(prefix));
+            ext[newEnd - 1] = kept[prefix];
+            changed.push_back(kept[prefix]);
             return;
         }
-        if (sameObject(was[oldEnd - 1], now[p]) && sameRun(was, p, now, p + 1, run - 1)) {
-            std::copy(kept.begin() + long(p), kept.begin() + long(oldEnd) - 1,
-                      ext.begin() + long(p) + 1);
-            ext[p] = kept[oldEnd - 1];
+        if (sameObject(was[oldEnd - 1], now[prefix]) &&
+            sameRun(was, prefix, now, prefix + 1, run - 1)) {
+            std::copy(kept.begin() + long(prefix), kept.begin() + long(oldEnd) - 1,
+                      ext.begin() + long(prefix) + 1);
+            ext[prefix] = kept[oldEnd - 1];
             changed.push_back(kept[oldEnd - 1]);
             return;
         }
     }
-    for (size_t i = p; i < oldEnd; ++i)
+    for (size_t i = prefix; i < oldEnd; ++i)
         changed.push_back(kept[i]);
-    for (size_t i = p; i < newEnd; ++i) {
+    for (size_t i = prefix; i < newEnd; ++i) {
         ext[i] = inkExtent(picture.view, now[i]);
         changed.push_back(ext[i]);
     }
@@ -219,12 +221,11 @@ RedrawPlan planRedraw(PagePicture& picture, const Form& form) {
     const std::vector<FormObject>& was = picture.form.objects;
     const std::vector<FormObject>& now = form.objects;
     const size_t shorter = std::min(was.size(), now.size());
-    size_t& p = plan.prefix;
-    while (p < shorter && sameObject(was[p], now[p]))
-        ++p;
-    size_t& q = plan.suffix;
-    while (q < shorter - p && sameObject(was[was.size() - 1 - q], now[now.size() - 1 - q]))
-        ++q;
+    while (plan.prefix < shorter && sameObject(was[plan.prefix], now[plan.prefix]))
+        ++plan.prefix;
+    while (plan.suffix < shorter - plan.prefix &&
+           sameObject(was[was.size() - 1 - plan.suffix], now[now.size() - 1 - plan.suffix]))
+        ++plan.suffix;
 
     std::vector<PixelBox> changed;
     addChangedObjects(picture, form, plan, changed);
@@ -250,9 +251,9 @@ void keepPlanned(PagePicture& picture, const Form& form, RedrawPlan&& plan) {
             copyFromScreen(picture, a);
     }
     std::vector<FormObject>& kept = picture.form.objects;
-    const long p = long(plan.prefix), q = long(plan.suffix);
-    kept.erase(kept.begin() + p, kept.end() - q);
-    kept.insert(kept.begin() + p, form.objects.begin() + p, form.objects.end() - q);
+    const long prefix = long(plan.prefix), suffix = long(plan.suffix);
+    kept.erase(kept.begin() + prefix, kept.end() - suffix);
+    kept.insert(kept.begin() + prefix, form.objects.begin() + prefix, form.objects.end() - suffix);
     picture.form.selected = form.selected;
     picture.form.orientation = form.orientation;
     picture.extents = std::move(plan.extents);

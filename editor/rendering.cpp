@@ -15,6 +15,7 @@
 #include "kit/kit.h"
 #include "services/port_cover.h"
 #include "services/points_and_lines.h"
+#include "services/palette_colours.h"
 
 namespace {
 
@@ -303,7 +304,7 @@ void drawFrom(Editor& editor, int from) {
         drawFormObject(editor.view, form.objects[i]);
     if (const FormObject* selected = form.selection()) {
         kitRasterOp(kitOpXorTransparent);
-        drawSelectionMarks(editor.view, *selected, 11);
+        drawSelectionMarks(editor.view, *selected, markColour);
     }
 }
 
@@ -321,7 +322,7 @@ void drawArea(Editor& editor, const PixelBox& a, const std::vector<PixelBox>& ex
         if (boxesMeet(extents[i], a)) drawFormObject(editor.view, form.objects[i]);
     if (const FormObject* selected = form.selection()) {
         kitRasterOp(kitOpXorTransparent);
-        drawSelectionMarks(editor.view, *selected, 11);
+        drawSelectionMarks(editor.view, *selected, markColour);
     }
     kitClipRect(nullptr);
 }
@@ -349,7 +350,7 @@ bool showsObjectsBelow(Editor& editor, int from) {
         kitPortBitmap(&copy);
         kitClipRect(nullptr);
         kitRasterOp(kitOpXorTransparent);
-        drawSelectionMarks(picture.view, *marked, 11);
+        drawSelectionMarks(picture.view, *marked, markColour);
         kitRestorePort(&saved);
     }
     return windowMatches(picture);
@@ -410,10 +411,4 @@ void redrawPage(Editor& editor, int from) {
     }
     kitRestorePort(&saved);
     kitShowCursor();
-}
-
-void clearAll(Editor& editor) {
-    if (editor.form.empty()) return;
-    clearObjects(editor.form);
-    redrawPage(editor); // the empty page window with its grid
 }

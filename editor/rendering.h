@@ -14,8 +14,6 @@ void redrawPage(Editor& editor, int from = 0);
 // The same, drawing the whole window whatever it shows, as before the
 // picture was kept: for comparisons.
 void redrawWholePage(Editor& editor, int from = 0);
-// Empties the form and shows the empty page window with its grid.
-void clearAll(Editor& editor);
 void drawBoxObject(const Rect& port, const Rect& corners, LineStyle style, FillKind fill);
 void drawCircleObject(const Rect& port, const Rect& corners, LineStyle style, FillKind fill);
 void drawLineObject(const Rect& port, const Rect& corners, LineStyle style);

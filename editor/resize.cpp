@@ -7,20 +7,21 @@
 #include "editor/page_geometry.h"
 #include "editor/kept_port.h"
 #include "editor/status_line.h"
-#include "editor/tools.h"
+#include "editor/shape_tracking.h"
 
-void resizeObject(Editor& editor, int index, int16 corner) {
-    if (index == noSelection || corner < 1 || corner > 4) return;
+void resizeObject(Editor& editor, int index, Corner corner) {
+    if (index == noSelection || corner == Corner::none) return;
     KeptPort kept;
     FormObject& o = editor.form.objects[index];
     // Zoomed far in, the far corner lies beyond what the screen's 16 bits hold.
     const WideRect pixels = widePixelRect(editor.view, o);
     const std::int64_t midX = pixels.left + (pixels.right - pixels.left) / 2;
     const std::int64_t midY = pixels.top + (pixels.bottom - pixels.top) / 2;
-    // The corner opposite the grabbed one: 1 top left, 2 bottom left, 3 top
-    // right, 4 bottom right.
-    WidePoint anchor = {corner <= 2 ? pixels.right : pixels.left,
-                        corner == 1 || corner == 3 ? pixels.bottom : pixels.top};
+    // The corner opposite the grabbed one.
+    const bool grabbedLeft = corner == Corner::topLeft || corner == Corner::bottomLeft;
+    const bool grabbedTop = corner == Corner::topLeft || corner == Corner::topRight;
+    WidePoint anchor = {grabbedLeft ? pixels.right : pixels.left,
+                        grabbedTop ? pixels.bottom : pixels.top};
     const bool isText = o.kind == ObjectKind::text;
     switch (o.kind) {
     case ObjectKind::circle:

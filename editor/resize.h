@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/editor_state.h"
+#include "editor/selection.h"
 
-// Resizes the object (its index) from a corner (1 to 4, as cornerAt gives).
-void resizeObject(Editor& editor, int index, int16 corner);
+// Resizes the object (its index) from a corner, as cornerAt gives it.
+void resizeObject(Editor& editor, int index, Corner corner);

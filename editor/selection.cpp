@@ -8,6 +8,7 @@
 #include "kit/kit.h"
 #include "services/port_cover.h"
 #include "services/points_and_lines.h"
+#include "services/palette_colours.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ int firstHitFrom(const Form& form, const View& view, int start, Point window) {
 
 void toggleMarks(const Editor& editor) {
     if (const FormObject* selected = editor.form.selection())
-        drawSelectionMarks(editor.view, *selected, 11);
+        drawSelectionMarks(editor.view, *selected, markColour);
 }
 
 } // namespace
@@ -35,21 +36,21 @@ int steppingHit(const Form& form, const View& view, Point window) {
     return found != noSelection ? found : firstHitFrom(form, view, form.lastIndex(), window);
 }
 
-int16 cornerAt(const View& view, const FormObject& object, Point screen) {
+Corner cornerAt(const View& view, const FormObject& object, Point screen) {
     const Point p = toWindow(view, screen);
     // The zones are exactly the painted marks.
     const Rect pixels = pixelRect(view, object);
     const int16 mw = markSize(static_cast<int16>(pixels.right - pixels.left));
     const int16 mh = markSize(static_cast<int16>(pixels.bottom - pixels.top));
     if (p.x < pixels.left + mw) {
-        if (p.y < pixels.top + mh) return 1;
-        if (p.y > pixels.bottom - mh) return 2;
+        if (p.y < pixels.top + mh) return Corner::topLeft;
+        if (p.y > pixels.bottom - mh) return Corner::bottomLeft;
     }
     if (p.x > pixels.right - mw) {
-        if (p.y < pixels.top + mh) return 3;
-        if (p.y > pixels.bottom - mh) return 4;
+        if (p.y < pixels.top + mh) return Corner::topRight;
+        if (p.y > pixels.bottom - mh) return Corner::bottomRight;
     }
-    return 0;
+    return Corner::none;
 }
 
 int selectAt(Editor& editor, Point screen) {
@@ -64,7 +65,7 @@ int selectAt(Editor& editor, Point screen) {
     const int found = steppingHit(editor.form, editor.view, p);
     if (found != noSelection) {
         kitRasterOp(kitOpXorTransparent);
-        drawSelectionMarks(editor.view, editor.form.objects[found], 11);
+        drawSelectionMarks(editor.view, editor.form.objects[found], markColour);
         kitPenColour(8);
         showStatus(editor.statusLine, "Object Selected.");
     } else {

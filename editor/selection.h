@@ -7,9 +7,11 @@
 // the drawing order down, starting below the present selection and going
 // round once; noSelection when none is there.
 int steppingHit(const Form& form, const View& view, Point window);
-// The corner of the object's marks under a screen point: 1 top left, 2 bottom
-// left, 3 top right, 4 bottom right; 0 for none.
-int16 cornerAt(const View& view, const FormObject& object, Point screen);
+// A corner mark of an object.
+enum class Corner : int16 { none = 0, topLeft = 1, bottomLeft = 2, topRight = 3, bottomRight = 4 };
+
+// The corner of the object's marks under a screen point.
+Corner cornerAt(const View& view, const FormObject& object, Point screen);
 // The object under a screen point in the stepping order (steppingHit), with
 // its marks in place of the old ones and the status line saying what was
 // found; the index found, or noSelection. The caller selects it.

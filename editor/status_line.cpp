@@ -14,6 +14,7 @@
 #include "services/port_cover.h"
 #include "services/points_and_lines.h"
 #include "services/screen_look.h"
+#include "services/palette_colours.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void moveCrosshair(Editor& editor, Point next) {
     KitPort saved;
     kitSavePort(&saved);
     coverScreen();
-    kitPenColour(editor.crossTicks ? 14 : 11);
+    kitPenColour(editor.crossTicks ? crossTicksColour : crossLinesColour);
     kitRasterOp(kitOpXorTransparent);
     kitPenSize(0, 0);
     kitPenDash(0);

@@ -69,89 +69,126 @@ uint8 readTextKey() {
     }
 }
 
-} // namespace
+// The line typed into the field and where it stands on the screen. The text
+// scrolls left behind a "<" marker when the caret would pass the field's end.
+struct TypedLine {
+    Rect writing; // inside the frame
+    int16 left;   // the writing's left and right edges, both inside
+    int16 right;
+    int16 textY;
+    int16 cellWidth;
+    int16 background;
+    int16 textColour;
+    char buffer[lineLimit + 1] = "";
+    int16 caretX;
+    int typed = 0;    // characters typed
+    int scrolled = 0; // scroll steps: the first scrolled + 1 characters are hidden behind "<"
 
-std::optional<std::string> editLine(const Rect* field, int16 background, int16 textColour) {
+    void clearWriting() const {
+        kitPenColour(background);
+        kitFillRect(&writing, 1);
+    }
+
+    // One character left, with the marker in front.
+    void scrollLeft() {
+        clearWriting();
+        drawAt(static_cast<int16>(left + 1), textY, textColour, "<");
+        drawAt(static_cast<int16>(left + cellWidth + 1), textY, textColour, buffer + scrolled + 2);
+        ++scrolled;
+        caretX = static_cast<int16>(caretX - cellWidth);
+    }
+
+    void type(uint8 c) {
+        if (caretX + 2 * cellWidth > right) scrollLeft();
+        drawAt(caretX, textY, background, "_");
+        drawAt(static_cast<int16>(caretX + cellWidth), textY, textColour, "_");
+        buffer[typed] = static_cast<char>(c);
+        buffer[typed + 1] = '\0';
+        drawCharAt(caretX, textY, textColour, c);
+        ++typed;
+        caretX = static_cast<int16>(caretX + cellWidth);
+    }
+
+    // Backspace: the last character goes; a scrolled line comes back one step.
+    void takeBack() {
+        if (typed == 0) return; // nothing to take back
+        if (scrolled == 0) {
+            drawCharAt(caretX, textY, background, blockChar);
+            caretX = static_cast<int16>(caretX - cellWidth);
+            drawCharAt(caretX, textY, background, blockChar);
+            drawAt(caretX, textY, textColour, "_");
+            buffer[--typed] = '\0';
+            return;
+        }
+        buffer[--typed] = '\0';
+        clearWriting();
+        drawAt(static_cast<int16>(left + 1), textY, textColour, "<");
+        if (scrolled > 1) {
+            --scrolled;
+            drawAt(static_cast<int16>(left + cellWidth + 1), textY, textColour,
+                   buffer + scrolled + 1);
+        } else {
+            drawCharAt(static_cast<int16>(left + 1), textY, background, blockChar);
+            drawAt(static_cast<int16>(left + 1), textY, textColour, buffer);
+            scrolled = 0;
+        }
+        drawAt(caretX, textY, textColour, "_");
+    }
+};
+
+// The field drawn empty with its caret, in fixed cells of the built-in font.
+void openLine(TypedLine& line, const Rect& field, int16 background, int16 textColour) {
     coverScreen();
     kitPenSize(0, 0);
     kitPenDash(0);
     kitRasterOp(kitOpReplace);
     kitTextMode(kitTextOpaque);
-    drawField(*field, background);
+    drawField(field, background);
 
-    const int16 fl = static_cast<int16>(field->left + 3), ft = static_cast<int16>(field->top + 3);
-    const int16 fr = static_cast<int16>(field->right - 3),
-                fb = static_cast<int16>(field->bottom - 3);
-    const Rect writing = {fl, ft, static_cast<int16>(fr + 1), static_cast<int16>(fb + 1)};
+    const int16 top = static_cast<int16>(field.top + 3);
+    const int16 bottom = static_cast<int16>(field.bottom - 3);
+    line.left = static_cast<int16>(field.left + 3);
+    line.right = static_cast<int16>(field.right - 3);
+    line.writing = {line.left, top, static_cast<int16>(line.right + 1),
+                    static_cast<int16>(bottom + 1)};
     kitSetFont(nullptr);
-    kitTextStyle(kitFacePlain); // fixed cells: the editing below counts in them
+    kitTextStyle(kitFacePlain); // fixed cells: the editing counts in them
     kitTextSize(0, 0);
     kitTextAlign(0, 2);
     kitBackColour(background);
-    const int16 cw = kitCharWidth(blockChar);
-    const int16 y = static_cast<int16>(ft + (fb - ft - 1) / 2 + 2);
+    line.cellWidth = kitCharWidth(blockChar);
+    line.textY = static_cast<int16>(top + (bottom - top - 1) / 2 + 2);
+    line.background = background;
+    line.textColour = textColour;
+    line.caretX = static_cast<int16>(line.left + 1);
+    drawAt(line.caretX, line.textY, textColour, "_");
+}
 
-    char buffer[lineLimit + 1] = "";
-    int16 x = static_cast<int16>(fl + 1);
-    int n = 0; // characters typed
-    int s = 0; // scroll steps: the first s + 1 characters are hidden behind "<"
-    drawAt(x, y, textColour, "_");
-    auto clearField = [&] {
-        kitPenColour(background);
-        kitFillRect(&writing, 1);
-    };
+} // namespace
 
+void* heapAllocate(std::size_t bytes) {
+    return std::malloc(bytes);
+}
+
+std::optional<std::string> editLine(const Rect* field, int16 background, int16 textColour) {
+    TypedLine line;
+    openLine(line, *field, background, textColour);
     uint8 c = readTextKey();
     while (c != 13 && c != 27) {
-        // The limit holds for any field, however wide; in the box's field the
-        // line has long scrolled when it is reached.
-        if (c != 8 && n > lineLimit - 1) {
+        if (c == 8) {
+            line.takeBack();
+        } else if (line.typed > lineLimit - 1) {
+            // The limit holds for any field, however wide; in the box's field
+            // the line has long scrolled when it is reached.
             dosBell();
-            c = readTextKey();
-            continue;
-        }
-        if (x + 2 * cw > fr && c != 8) {
-            clearField();
-            drawAt(static_cast<int16>(fl + 1), y, textColour, "<");
-            drawAt(static_cast<int16>(fl + cw + 1), y, textColour, buffer + s + 2);
-            ++s;
-            x = static_cast<int16>(x - cw);
-        }
-        if (c != 8) {
-            drawAt(x, y, background, "_");
-            drawAt(static_cast<int16>(x + cw), y, textColour, "_");
-            buffer[n] = static_cast<char>(c);
-            buffer[n + 1] = '\0';
-            drawCharAt(x, y, textColour, c);
-            ++n;
-            x = static_cast<int16>(x + cw);
-        } else if (n == 0) {
-            // nothing to take back
-        } else if (s == 0) {
-            drawCharAt(x, y, background, blockChar);
-            x = static_cast<int16>(x - cw);
-            drawCharAt(x, y, background, blockChar);
-            drawAt(x, y, textColour, "_");
-            buffer[--n] = '\0';
         } else {
-            buffer[--n] = '\0';
-            clearField();
-            drawAt(static_cast<int16>(fl + 1), y, textColour, "<");
-            if (s > 1) {
-                --s;
-                drawAt(static_cast<int16>(fl + cw + 1), y, textColour, buffer + s + 1);
-            } else {
-                drawCharAt(static_cast<int16>(fl + 1), y, background, blockChar);
-                drawAt(static_cast<int16>(fl + 1), y, textColour, buffer);
-                s = 0;
-            }
-            drawAt(x, y, textColour, "_");
+            line.type(c);
         }
         c = readTextKey();
     }
 
     std::optional<std::string> result;
-    if (c == 13) result = std::string(buffer);
+    if (c == 13) result = std::string(line.buffer);
     kitTextAlign(0, 1);
     kitBackColour(0);
     return result;

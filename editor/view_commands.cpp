@@ -17,6 +17,7 @@
 #include "services/tick_delay.h"
 #include "services/bell.h"
 #include "services/screen_look.h"
+#include "services/palette_colours.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ struct ZoomBand {
         const Rect r = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
                         std::max(a.y, b.y)};
         kitHideCursor();
-        kitPenColour(14);
+        kitPenColour(rubberBandColour);
         kitFrameRect(&r);
         kitShowCursor();
         shown = !shown;
@@ -177,11 +178,12 @@ void zoomToRect(Editor& editor, Point screen) {
         showCoordinates(editor, at);
 
         const bool press = got && (e.kind & evMousePress);
-        if ((press && e.buttons == 2) || (got && (e.kind & evKeyPress) && e.key == 27)) {
+        if ((press && onlyButton(e.buttons, MouseButton::right)) ||
+            (got && (e.kind & evKeyPress) && e.key == 27)) {
             band.erase();
             break;
         }
-        if (press && e.buttons == 1) {
+        if (press && onlyButton(e.buttons, MouseButton::left)) {
             zoomOnto(editor, band);
             break;
         }

@@ -53,10 +53,6 @@ void kitSetPointerPosition(int16 x, int16 y) {
     inputFeed.pointer.y = clampTo(y, inputFeed.limits.top, inputFeed.limits.bottom);
 }
 
-Rect kitPointerLimits() {
-    return inputFeed.limits;
-}
-
 void kitSetPointerLimits(const Rect& r) {
     inputFeed.limits = r;
     kitSetPointerPosition(inputFeed.pointer.x, inputFeed.pointer.y);

@@ -33,6 +33,13 @@ constexpr uint8 evMouseRelease = 0x04;
 constexpr uint8 evKeyPress = 0x08;
 constexpr uint8 evShiftRelease = 0x10;
 
+// The bits of an event's buttons.
+enum class MouseButton : uint16 { left = 0x01, right = 0x02, middle = 0x04 };
+// The buttons held are exactly that one.
+constexpr bool onlyButton(uint16 buttons, MouseButton button) {
+    return buttons == static_cast<uint16>(button);
+}
+
 // The input event record, 20 bytes, little-endian as on the PC.
 struct Event {
     uint16 time = 0;   // low 16 bits of the 18.2 Hz tick count

@@ -27,7 +27,6 @@ struct PointerState {
 };
 const PointerState& kitPointer();
 void kitSetPointerPosition(int16 x, int16 y); // clamped to the cursor limits, no event
-Rect kitPointerLimits();
 void kitSetPointerLimits(const Rect& r);
 
 // Event queue side (kit/event_queue.cpp). The record carries screen pixels.

@@ -8,6 +8,7 @@
 #include "services/layout_metrics.h"
 #include "services/save_under.h"
 #include "services/bevel_frames.h"
+#include "services/palette_colours.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void drawMenuBar(MenusState& menus) {
 
         int16 widest = 0;
         for (int16 i = 0; i < m.itemCount; ++i) {
-            const int16 w = kitTextWidth(m.items[i]->label);
+            const int16 w = kitTextWidth(m.items[i]->item.label);
             if (w > widest) widest = w;
         }
         const int16 top = static_cast<int16>(m.titleRect.bottom + p);
@@ -81,11 +82,11 @@ void drawMenuBar(MenusState& menus) {
     kitRestorePort(&saved);
 }
 
-void drawPullDown(const MenusState& menus, int16 menu) {
+void drawPullDown(const MenusState& menus, int16 menu, const CommandContext& context) {
     if (menu < 0 || menu >= menuCount) return;
     const MenuRecord& m = menus.menuTable[menu];
     const Rect saved = savedArea(m);
-    if (!saveUnder(saved)) fatalError(-100, "");
+    if (!saveUnder(context.dialogs.saveUnder, saved)) fatalError(-100, "");
     kitProtectRect(&saved);
 
     KitPort port;
@@ -109,8 +110,8 @@ void drawPullDown(const MenusState& menus, int16 menu) {
         kitRasterOp(kitOpReplace);
         kitMoveTo(static_cast<int16>(slot.left + p + 2 * screenLook.metrics.halfCharWidth),
                   static_cast<int16>(slot.bottom - p - screenLook.metrics.leadUnit));
-        kitDrawText(m.items[i]->label);
-        if (!m.items[i]->enabled) dimRect(&slot);
+        kitDrawText(m.items[i]->item.label);
+        if (!commandEnabled(*m.items[i], context)) dimRect(&slot);
         slot.top = static_cast<int16>(slot.top + screenLook.metrics.itemHeight);
         slot.bottom = static_cast<int16>(slot.bottom + screenLook.metrics.itemHeight);
     }
@@ -126,11 +127,11 @@ void dimRect(const Rect* r) {
     KitPort saved;
     kitSavePort(&saved);
     kitFillPattern(3);
-    kitPenColour(0);
+    kitPenColour(keptUnderOr);
     kitBackColour(screenLook.colours.fillColour);
     kitRasterOp(kitOpOr);
     kitPaintRect(r);
-    kitPenColour(-1);
+    kitPenColour(keptUnderAnd);
     kitRasterOp(kitOpAnd);
     kitPaintRect(r);
     kitRestorePort(&saved);

@@ -13,13 +13,12 @@
 #include "services/event_source.h"
 #include "services/port_cover.h"
 #include "services/points_and_lines.h"
+#include "shell/mouse_press.h"
 #include "shell/pass_check.h"
 #include "shell/session.h"
 #include "shell/startup.h"
 
 namespace {
-
-const LoopCommand* inHand = nullptr;
 
 // Names the pass for the drawing-state check.
 void describePass(char* out, size_t size, const LoopCommand& c) {
@@ -28,14 +27,14 @@ void describePass(char* out, size_t size, const LoopCommand& c) {
         return;
     }
     switch (c.commandClass) {
-    case classMenu:
-        std::snprintf(out, size, "menu command %d, item %d", c.menu, c.item);
+    case CommandClass::menu:
+        std::snprintf(out, size, "menu command %s", c.chosen ? c.chosen->name : "(none)");
         break;
-    case classKey:
+    case CommandClass::key:
         std::snprintf(out, size, "key command %d ('%c')", c.key,
                       c.key >= 32 && c.key < 127 ? c.key : '?');
         break;
-    case classMouse:
+    case CommandClass::mouse:
         std::snprintf(out, size, "mouse press at (%d, %d), buttons %d", c.at.x, c.at.y,
                       c.event.buttons);
         break;
@@ -48,11 +47,8 @@ void describePass(char* out, size_t size, const LoopCommand& c) {
 
 } // namespace
 
-const LoopCommand* commandInHand() {
-    return inHand;
-}
-
-LoopCommand pollEvent(MenusState& menus, uint16 mask) {
+LoopCommand pollEvent(Session& session, uint16 mask) {
+    MenusState& menus = session.menus;
     LoopCommand c;
     c.gotEvent = nextEvent(false, &c.event);
     c.at = {c.event.x, c.event.y};
@@ -60,28 +56,28 @@ LoopCommand pollEvent(MenusState& menus, uint16 mask) {
     if (!c.gotEvent) return c;
     switch (classifyEvent(&c.event)) {
     case EventKind::press:
-        if ((mask & 0x01) && pointInRect(menus.menuBarRect, c.at.x, c.at.y)) {
-            const MenuPick pick = trackMenus(menus, c.event);
+        if ((mask & classBit(CommandClass::menu)) &&
+            pointInRect(menus.menuBarRect, c.at.x, c.at.y)) {
+            const MenuPick pick = trackMenus(menus, c.event, session.commands());
             c.event = pick.last;
-            if (pick.menu >= 0) {
-                c.commandClass = classMenu;
-                c.menu = pick.menu;
-                c.item = pick.item;
+            if (pick.chosen) {
+                c.commandClass = CommandClass::menu;
+                c.chosen = pick.chosen;
                 // Where the pointer let go of the item.
                 c.at = {pick.last.x, pick.last.y};
             }
         } else {
-            c.commandClass = classMouse;
+            c.commandClass = CommandClass::mouse;
         }
         break;
     case EventKind::key:
-        if (mask & 0x02) {
-            c.commandClass = classKey;
+        if (mask & classBit(CommandClass::key)) {
+            c.commandClass = CommandClass::key;
             c.key = static_cast<uint8>(c.event.key & 0xFF);
         }
         break;
     case EventKind::quitKey:
-        if (mask & 0x80) c.commandClass = classQuit;
+        if (mask & classBit(CommandClass::quit)) c.commandClass = CommandClass::quit;
         break;
     default: // a release alone is no command
         break;
@@ -96,48 +92,52 @@ void completeStartUp(Session& session) {
     drawMenuBar(session.menus);
     Rect portRect;
     kitScreenRect(&portRect);
-    computeMessageLayout(&portRect);
+    session.dialogs.messageLayout = computeMessageLayout(&portRect);
     computeFileLayout(&portRect);
-    allocateSaveUnder(session.menus);
+    session.dialogs.fileBar = placeFileBar(dialogLayouts.fileLayout);
+    allocateSaveUnder(session.dialogs, session.menus);
 }
 
 void runMainLoop(Session& session) {
     Editor& editor = session.editor;
-    session.shell.eventMask = 0x83;
     LoopCommand command;
-    inHand = &command;
+    LoopObserver* observer = session.shell.observer;
+    if (observer) observer->inHand = &command;
     bool quit = false;
     do {
         kitShowCursor(); // showing a shown cursor changes nothing
         PassStart start;
         passBegin(&start);
-        command = pollEvent(session.menus, session.shell.eventMask);
+        command = pollEvent(session, mainLoopMask);
         char what[96];
         describePass(what, sizeof what, command);
         moveCrosshair(editor, command.at);
         showCoordinates(editor, command.at);
-        switch (command.gotEvent ? command.commandClass : classNothing) {
-        case classMenu:
-            if (const Command* chosen = commandAt(command.menu, command.item)) {
-                CommandContext context = session.commands();
-                if (runCommand(chosen->item, context) == CommandResult::quit) quit = true;
-            }
+        switch (command.gotEvent ? command.commandClass : CommandClass::nothing) {
+        case CommandClass::menu: {
+            CommandContext context = session.commands();
+            if (runCommand(*command.chosen, context) == CommandResult::quit) quit = true;
             break;
-        case classKey:
-            runKeyCommand(editor, command.key);
+        }
+        case CommandClass::key: {
+            CommandContext context = session.commands();
+            if (runKeyCommand(command.key, command.event.shiftFlags, context) ==
+                CommandResult::quit)
+                quit = true;
             break;
-        case classMouse:
+        }
+        case CommandClass::mouse:
             handleMousePress(editor, command.at, command.event.buttons);
             break;
-        case classQuit:
+        case CommandClass::quit:
             quit = true;
             break;
         default:
             break;
         }
-        passEnd(&start, what);
+        passEnd(&start, what, session.shell.passReporter);
     } while (!quit);
-    inHand = nullptr;
+    if (observer) observer->inHand = nullptr;
 }
 
 int shutDown(Session& session) {

@@ -1,16 +1,17 @@
-// A mouse press that reached the main loop outside the menu bar: the right
-// button selects in the page window; the left picks a tool or line style,
-// resizes or moves the selection, or draws a new object.
+// A mouse press that reached the main loop outside the menu bar.
+#include "shell/mouse_press.h"
+
 #include "editor/page_geometry.h"
 #include "editor/move_copy.h"
 #include "editor/rendering.h"
 #include "editor/resize.h"
 #include "editor/selection.h"
-#include "editor/tools.h"
+#include "editor/shape_tracking.h"
+#include "editor/style_palette.h"
+#include "editor/tool_box.h"
 #include "kit/kit.h"
 #include "services/points_and_lines.h"
 #include "services/screen_regions.h"
-#include "shell/main_loop.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ bool insideSelection(const Editor& editor, Point screen) {
 void pressInPage(Editor& editor, Point screen) {
     if (insideSelection(editor, screen)) {
         const int selected = editor.form.selected;
-        const int16 corner = cornerAt(editor.view, editor.form.objects[selected], screen);
-        if (corner != 0)
+        const Corner corner = cornerAt(editor.view, editor.form.objects[selected], screen);
+        if (corner != Corner::none)
             resizeObject(editor, selected, corner);
         else
             dragObject(editor, selected, DragMode::move, screen);
@@ -43,7 +44,7 @@ void pressInPage(Editor& editor, Point screen) {
 } // namespace
 
 void handleMousePress(Editor& editor, Point screen, uint16 buttons) {
-    if (buttons == 2) {
+    if (onlyButton(buttons, MouseButton::right)) {
         if (pointInRect(editor.view.window, screen.x, screen.y)) {
             kitHideCursor();
             editor.form.selected = selectAt(editor, screen);
@@ -56,7 +57,8 @@ void handleMousePress(Editor& editor, Point screen, uint16 buttons) {
     constexpr Tool tools[] = {Tool::box, Tool::circle, Tool::line, Tool::text};
     for (Tool tool : tools) {
         if (handled) break;
-        if (pointInRect(screenLook.regions.toolRect[static_cast<int16>(tool)], screen.x, screen.y)) {
+        if (pointInRect(screenLook.regions.toolRect[static_cast<int16>(tool)], screen.x,
+                        screen.y)) {
             selectTool(editor, tool);
             handled = true;
         }
@@ -65,6 +67,7 @@ void handleMousePress(Editor& editor, Point screen, uint16 buttons) {
         pickLineStyle(editor, screen);
         handled = true;
     }
-    if (!handled && pointInRect(editor.view.window, screen.x, screen.y)) pressInPage(editor, screen);
+    if (!handled && pointInRect(editor.view.window, screen.x, screen.y))
+        pressInPage(editor, screen);
     kitShowCursor();
 }

@@ -10,8 +10,6 @@
 
 namespace {
 
-PassReporter reporter = nullptr;
-
 void toStandardError(const char* message) {
     std::fputs(message, stderr);
     std::fputc('\n', stderr);
@@ -86,7 +84,7 @@ void passBegin(PassStart* start) {
     start->protecting = kitProtectedRect(&start->protect);
 }
 
-int16 passEnd(const PassStart* start, const char* what) {
+int16 passEnd(const PassStart* start, const char* what, PassReporter reporter) {
     const bool samePort = kitGetPort() == start->current;
     const bool sameSettings = kitSamePort(kitGetPort(), &start->port) != 0;
     const int16 level = kitCursorLevel();
@@ -120,8 +118,4 @@ int16 passEnd(const PassStart* start, const char* what) {
         kitProtectRect(nullptr);
     }
     return 0;
-}
-
-void setPassReporter(PassReporter r) {
-    reporter = r;
 }

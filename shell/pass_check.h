@@ -17,11 +17,11 @@ struct PassStart {
 };
 
 void passBegin(PassStart* start);
-// 1 when the pass left everything as it found it; otherwise the reporter is
-// told what changed (`what` names the pass) and 0 is returned.
-int16 passEnd(const PassStart* start, const char* what);
 
-// Receives the description of an unbalanced pass. nullptr restores the
-// default, which writes it to the standard error stream.
+// Receives the description of an unbalanced pass.
 using PassReporter = void (*)(const char* message);
-void setPassReporter(PassReporter reporter);
+
+// 1 when the pass left everything as it found it; otherwise the reporter (the
+// standard error stream when null) is told what changed (`what` names the
+// pass) and 0 is returned.
+int16 passEnd(const PassStart* start, const char* what, PassReporter reporter = nullptr);

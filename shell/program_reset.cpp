@@ -1,10 +1,10 @@
-// The shell's state and its reset, and every folder's state back to its start
-// values, so scenarios can run the whole program one after another in one
-// process.
+// Every folder's records reached by name back to their start values; what a
+// run changes lives in its session, which each run makes afresh.
+#include "shell/program_reset.h"
+
 #include "dialogs/dialog_layouts.h"
 #include "kit/kit.h"
 #include "services/screen_look.h"
-#include "shell/main_loop.h"
 
 void resetProgramState() {
     kitReset();

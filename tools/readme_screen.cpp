@@ -9,6 +9,7 @@
 #include "kit/data_files.h"
 #include "kit/kit.h"
 #include "shell/main_loop.h"
+#include "shell/program_reset.h"
 #include "shell/session.h"
 #include "tests/support/input_script.h"
 

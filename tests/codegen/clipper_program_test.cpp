@@ -31,6 +31,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The name File > Make PRG File gives the program.
+constexpr const char* programFileName = "test3.prg";
+
 void testClock(std::tm* t) {
     *t = std::tm{};
     t->tm_year = 2026 - 1900;

@@ -234,7 +234,6 @@ TEST_F(ScrollBarScenario, DrawingAndEveryPressLeaveTheDrawingStateAsTheyFoundIt)
              headless::release();
          }},
     };
-    setPassReporter(noteUnbalanced);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         headless::reset();
@@ -246,9 +245,8 @@ TEST_F(ScrollBarScenario, DrawingAndEveryPressLeaveTheDrawingStateAsTheyFoundIt)
             c.gesture();
             track();
         }
-        EXPECT_EQ(passEnd(&start, c.what), 1) << unbalanced;
+        EXPECT_EQ(passEnd(&start, c.what, noteUnbalanced), 1) << unbalanced;
     }
-    setPassReporter(nullptr);
 }
 
 // A bar wider than tall is horizontal: the same bar with x for y.

@@ -8,7 +8,7 @@
 #include "editor/form_objects.h"
 #include "editor/page_geometry.h"
 #include "editor/rendering.h"
-#include "editor/tools.h"
+#include "editor/shape_tracking.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "editor/rendering.h"
-#include "editor/tools.h"
+#include "editor/shape_tracking.h"
 #include "kit/kit.h"
 #include "tests/support/oval_fill_check.h"
 

@@ -170,11 +170,14 @@ FormObject boxAtPixels(const View& view, Rect pixels) {
 TEST(CornerZones, AreExactlyTheMarks) {
     const View view;                                        // the whole portrait page
     FormObject o = boxAtPixels(view, {100, 200, 130, 230}); // 30 x 30: marks of 10
+    using enum Corner;
     const struct {
-        int16 x, y, corner;
+        int16 x, y;
+        Corner corner;
     } cases[] = {
-        {109, 209, 1}, {110, 209, 0}, {109, 210, 0}, {100, 221, 2}, {100, 220, 0},
-        {121, 200, 3}, {120, 200, 0}, {130, 230, 4}, {121, 221, 4}, {115, 215, 0},
+        {109, 209, topLeft},     {110, 209, none},     {109, 210, none}, {100, 221, bottomLeft},
+        {100, 220, none},        {121, 200, topRight}, {120, 200, none}, {130, 230, bottomRight},
+        {121, 221, bottomRight}, {115, 215, none},
     };
     for (const auto& c : cases)
         EXPECT_EQ(cornerAt(view, o, {static_cast<int16>(c.x + 70), static_cast<int16>(c.y + 40)}),
@@ -182,9 +185,9 @@ TEST(CornerZones, AreExactlyTheMarks) {
             << c.x << "," << c.y;
     // A narrow object has narrow zones.
     o = boxAtPixels(view, {100, 200, 109, 230}); // 9 wide: marks of 2
-    EXPECT_EQ(cornerAt(view, o, {101 + 70, 200 + 40}), 1);
-    EXPECT_EQ(cornerAt(view, o, {102 + 70, 200 + 40}), 0);
-    EXPECT_EQ(cornerAt(view, o, {108 + 70, 200 + 40}), 3);
+    EXPECT_EQ(cornerAt(view, o, {101 + 70, 200 + 40}), topLeft);
+    EXPECT_EQ(cornerAt(view, o, {102 + 70, 200 + 40}), none);
+    EXPECT_EQ(cornerAt(view, o, {108 + 70, 200 + 40}), topRight);
 }
 
 TEST_F(Selecting, MarksCoverTheirCornersEdgesIncluded) {

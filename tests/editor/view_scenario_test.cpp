@@ -3,6 +3,7 @@
 // pixel rectangles, the pointer, and what the zoom rectangle leaves behind.
 #include "tests/editor/editor_scenario.h"
 
+#include "editor/editor_commands.h"
 #include "editor/page_geometry.h"
 #include "editor/rendering.h"
 #include "editor/view_commands.h"
@@ -141,7 +142,7 @@ TEST_F(Viewing, CentringAnObjectIsHorizontalOnly) {
             const Rect p = pixelsOf(o);
             const int16 middle = static_cast<int16>((p.top + p.bottom) / 2);
             EXPECT_EQ(pixelAt(sx(p.left), sy(middle)), 8) << "drawn where it now is";
-            clearAll(editor());
+            editClearAll(editor());
         });
     }
     // Without a selection M only rings.

@@ -9,6 +9,7 @@
 
 #include "kit/kit.h"
 #include "shell/main_loop.h"
+#include "shell/program_reset.h"
 #include "shell/session.h"
 #include "shell/startup.h"
 #include "tests/support/input_script.h"
@@ -76,7 +77,10 @@ void fuzzBootProgram() {
     booted = Session{};
     startUp(booted);
     completeStartUp(booted);
-    booted.shell.eventMask = 0x83; // as the entry sets it before its loop
+}
+
+DialogState& fuzzDialogs() {
+    return booted.dialogs;
 }
 
 void fuzzBootedWithEmptyScript() {

@@ -3,11 +3,12 @@
 // to the form, the view and the page, the Grid box with its answers and its
 // Cancel, and the file selector behind Fonts and Open.
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "dialogs/file_selector.h"
 #include "editor/form_objects.h"
-#include "editor/menu_commands.h"
+#include "editor/editor_commands.h"
 #include "editor/page_geometry.h"
 #include "editor/rendering.h"
 #include "kit/kit.h"
@@ -166,31 +167,35 @@ TEST_F(Scenario, EditAndViewItemsDoWhatTheirKeysDo) {
 }
 
 // Items the bar shows dimmed cannot be chosen; run by name all the same,
-// each changes nothing and draws nothing. A name the table lacks has no
-// command at all.
+// each changes nothing and draws nothing. Every other command can be chosen.
+// A name the table lacks has no command at all.
 TEST_F(Scenario, DimmedAndUnknownItemsDoNothing) {
     for (const char* unknown : {"edit.9", "view.5", "view.-1", "database.1", "", "View.zoomIn"})
         EXPECT_EQ(commandNamed(unknown), nullptr) << unknown;
-    int dimmed = 0;
+    const std::set<std::string> dimmed = {
+        "file.openProject", "file.saveProject", "file.saveProjectAs", "file.readPcx",
+        "edit.shade",       "text.bold",        "text.underline",     "text.italic"};
     headless::call([&] {
         twoBoxes();
         const ScreenShot before = captureScreen();
         CommandContext context = session().commands();
-        for (const Command& c : commandTable()) {
-            if (c.enabled) continue;
-            ++dimmed;
-            const Command* named = commandNamed(c.name);
-            ASSERT_NE(named, nullptr) << c.name;
-            EXPECT_EQ(runCommand(named->item, context), CommandResult::carryOn) << c.name;
-            EXPECT_EQ(objectCount(), 2) << c.name;
-            EXPECT_EQ(form().selected, form().lastIndex()) << c.name;
+        for (const std::string& name : dimmed) {
+            const Command* c = commandNamed(name);
+            ASSERT_NE(c, nullptr) << name;
+            EXPECT_FALSE(commandEnabled(*c, context)) << name;
+            EXPECT_EQ(runCommand(*c, context), CommandResult::carryOn) << name;
+            EXPECT_EQ(objectCount(), 2) << name;
+            EXPECT_EQ(form().selected, form().lastIndex()) << name;
             expectView({0, 0, 8.5f, 11});
-            EXPECT_TRUE(screenMatches("dimmed-item", before)) << c.name;
+            EXPECT_TRUE(screenMatches("dimmed-item", before)) << name;
+        }
+        for (const Command& c : commandTable()) {
+            if (!dimmed.contains(c.name)) {
+                EXPECT_TRUE(commandEnabled(c, context)) << c.name;
+            }
         }
     });
     EXPECT_EQ(runProgram(), 0);
-    // Open, Save, Save As, Read PCX, Shade, Bold, Underline and Italic.
-    EXPECT_EQ(dimmed, 8);
 }
 
 TEST_F(Scenario, GridAnswersSetTheSpacing) {

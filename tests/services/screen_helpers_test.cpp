@@ -17,6 +17,7 @@
 #include "services/port_cover.h"
 #include "services/input_flush.h"
 #include "shell/main_loop.h"
+#include "shell/program_reset.h"
 #include "tests/support/input_script.h"
 #include "tests/support/scenario.h"
 

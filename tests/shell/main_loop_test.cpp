@@ -145,21 +145,22 @@ TEST_F(MainLoop, EventStateAfterEachKindOfPoll) {
     headless::key(3);
 
     struct Expect {
-        int16 eventClass;
+        CommandClass eventClass;
         char key;
     };
     // Press outside the bar, release alone, key, quit key.
-    const Expect expected[] = {{classMouse, 0}, {classNothing, 0}, {classKey, 'q'}, {classQuit, 0}};
+    using enum CommandClass;
+    const Expect expected[] = {{mouse, 0}, {nothing, 0}, {key, 'q'}, {quit, 0}};
     for (const Expect& e : expected) {
         // Polls that find the queue empty let the script deliver its next step.
         LoopCommand c;
         for (int i = 0; i < 10 && !c.gotEvent; ++i)
-            c = pollEvent(session().menus, 0x83);
+            c = pollEvent(session(), mainLoopMask);
         EXPECT_TRUE(c.gotEvent);
         EXPECT_EQ(c.commandClass, e.eventClass);
         EXPECT_EQ(c.at.x, 300);
         EXPECT_EQ(c.at.y, 300);
-        if (e.eventClass == classKey) {
+        if (e.eventClass == key) {
             EXPECT_EQ(c.key, e.key);
         }
     }
@@ -167,9 +168,9 @@ TEST_F(MainLoop, EventStateAfterEachKindOfPoll) {
     headless::move(310, 320);
     LoopCommand c;
     for (int i = 0; i < 3; ++i) {
-        c = pollEvent(session().menus, 0x83);
+        c = pollEvent(session(), mainLoopMask);
         EXPECT_FALSE(c.gotEvent);
-        EXPECT_EQ(c.commandClass, classNothing);
+        EXPECT_EQ(c.commandClass, CommandClass::nothing);
     }
     EXPECT_EQ(c.at.x, 310);
     EXPECT_EQ(c.at.y, 320);
@@ -180,10 +181,10 @@ TEST_F(MainLoop, MaskWithholdsKeyAndQuitClasses) {
     headless::key('q');
     headless::key(27);
     for (int taken = 0, i = 0; taken < 2 && i < 20; ++i) {
-        const LoopCommand c = pollEvent(session().menus, 0x01);
+        const LoopCommand c = pollEvent(session(), classBit(CommandClass::menu));
         if (!c.gotEvent) continue;
         ++taken;
-        EXPECT_EQ(c.commandClass, classNothing);
+        EXPECT_EQ(c.commandClass, CommandClass::nothing);
     }
     EXPECT_TRUE(headless::finished());
 }

@@ -47,7 +47,6 @@ void remember(const char* message) {
 
 TEST(PassCheck, BalancedPassesSayNothingAndAnotherPortRecordIsNamed) {
     kitReset();
-    setPassReporter(remember);
     lastReport.clear();
     PassStart start;
     passBegin(&start);
@@ -57,16 +56,15 @@ TEST(PassCheck, BalancedPassesSayNothingAndAnotherPortRecordIsNamed) {
     kitHideCursor();
     kitShowCursor();
     kitRestorePort(&saved);
-    EXPECT_EQ(passEnd(&start, "a balanced pass"), 1);
+    EXPECT_EQ(passEnd(&start, "a balanced pass", remember), 1);
     EXPECT_EQ(lastReport, "");
 
     KitPort other;
     kitInitPort(&other); // current now, with the same settings as the screen's own
-    EXPECT_EQ(passEnd(&start, "key command 68 ('D')"), 0);
+    EXPECT_EQ(passEnd(&start, "key command 68 ('D')", remember), 0);
     EXPECT_NE(lastReport.find("key command 68 ('D')"), std::string::npos) << lastReport;
     EXPECT_NE(lastReport.find("another port record is current"), std::string::npos) << lastReport;
     EXPECT_EQ(kitGetPort(), start.current);
-    setPassReporter(nullptr);
     kitReset();
 }
 
@@ -89,14 +87,13 @@ TEST(PassCheck, ACursorProtectionLeftOnEndedOrMovedIsNamedAndPutBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         kitReset();
-        setPassReporter(remember);
         lastReport.clear();
         const Rect was{10, 20, 30, 40};
         if (c.before) kitProtectRect(&was);
         PassStart start;
         passBegin(&start);
         kitProtectRect(c.during.left < 0 ? nullptr : &c.during);
-        EXPECT_EQ(passEnd(&start, "a press in the bar"), 0);
+        EXPECT_EQ(passEnd(&start, "a press in the bar", remember), 0);
         EXPECT_NE(lastReport.find(c.named), std::string::npos) << lastReport;
         Rect now;
         EXPECT_EQ(kitProtectedRect(&now), c.before ? 1 : 0) << "put back";
@@ -105,9 +102,8 @@ TEST(PassCheck, ACursorProtectionLeftOnEndedOrMovedIsNamedAndPutBack) {
         }
         lastReport.clear();
         passBegin(&start);
-        EXPECT_EQ(passEnd(&start, "a balanced pass"), 1) << lastReport;
+        EXPECT_EQ(passEnd(&start, "a balanced pass", remember), 1) << lastReport;
     }
-    setPassReporter(nullptr);
     kitReset();
 }
 

@@ -8,6 +8,7 @@
 
 #include "kit/kit.h"
 #include "shell/main_loop.h"
+#include "shell/program_reset.h"
 #include "shell/pcx_picture.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/read_only_place.h"

@@ -9,6 +9,7 @@
 #include "kit/kit.h"
 #include "kit/kit_internal.h"
 #include "shell/main_loop.h"
+#include "shell/program_reset.h"
 #include "shell/pass_check.h"
 #include "shell/startup.h"
 
@@ -31,21 +32,33 @@ void reportUnrun(const char* when) {
                   << " script steps not run; the first is " << headless::unrunStep();
 }
 
-// The session of the run under way or last run, and the one the next run
-// starts from.
-std::unique_ptr<Session> current = std::make_unique<Session>();
-std::unique_ptr<Session> next = std::make_unique<Session>();
-
-// The next run's session becomes the current one, and a fresh one waits.
-Session& startSession() {
-    current = std::move(next);
-    next = std::make_unique<Session>();
-    return *current;
-}
+DialogObserver dialogsSeen;
+LoopObserver loopSeen;
 
 // The main loop's drawing-state check fails the test that runs it.
 void failTheTest(const char* message) {
     ADD_FAILURE() << message;
+}
+
+// A session with the harness's observers and reporter installed.
+std::unique_ptr<Session> freshSession() {
+    auto s = std::make_unique<Session>();
+    s->dialogs.observer = &dialogsSeen;
+    s->shell.observer = &loopSeen;
+    s->shell.passReporter = failTheTest;
+    return s;
+}
+
+// The session of the run under way or last run, and the one the next run
+// starts from.
+std::unique_ptr<Session> current = freshSession();
+std::unique_ptr<Session> next = freshSession();
+
+// The next run's session becomes the current one, and a fresh one waits.
+Session& startSession() {
+    current = std::move(next);
+    next = freshSession();
+    return *current;
 }
 
 } // namespace
@@ -58,11 +71,19 @@ Session& nextSession() {
     return *next;
 }
 
+const FileSelector* shownFileSelector() {
+    return dialogsSeen.selector;
+}
+const DocumentViewer* shownViewer() {
+    return dialogsSeen.viewer;
+}
+const LoopCommand* commandInHand() {
+    return loopSeen.inHand;
+}
+
 int runProgram() {
     resetProgramState();
-    setPassReporter(failTheTest);
     const int status = programMain(startSession());
-    setPassReporter(nullptr);
     // A step the program never took is a check that never ran, or input the
     // test meant and the program did not see.
     if (!headless::overrun().empty())
@@ -77,7 +98,6 @@ void bootProgram() {
     Session& booted = startSession();
     startUp(booted);
     completeStartUp(booted);
-    booted.shell.eventMask = 0x83; // as the entry sets it before its loop
 }
 
 uint8 pixelAt(int x, int y) {
@@ -177,8 +197,8 @@ void echoPrintedOutAtExit() {
 void Scenario::SetUp() {
     headless::reset();
     unrunReported = false;
-    current = std::make_unique<Session>();
-    next = std::make_unique<Session>();
+    current = freshSession();
+    next = freshSession();
 }
 
 void Scenario::TearDown() {

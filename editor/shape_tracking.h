@@ -1,12 +1,10 @@
-// The tool box, the line-style palette and drawing new objects with a rubber band.
+// Drawing new objects and resizing them with a rubber band.
 #pragma once
+
+#include <string>
 
 #include "editor/editor_state.h"
 
-void selectTool(Editor& editor, Tool tool);
-void drawStylePalette(Editor& editor, LineStyle style);
-// A press at a screen point in the palette picks the style under it.
-void pickLineStyle(Editor& editor, Point screen);
 // Draws a new object with the current tool from a screen point (snapped to
 // the grid).
 void trackShape(Editor& editor, Point screen);

@@ -1,7 +1,7 @@
-// The tool box and the line-style palette, drawing a new box, circle or line
-// with an exclusive-or rubber band that follows the snapped pointer, and
-// placeObject, which turns pixel corners into a form object in inches.
-#include "editor/tools.h"
+// Drawing a new box, circle or line with an exclusive-or rubber band that
+// follows the snapped pointer, resizing by the same band, and placeObject,
+// which turns pixel corners into a form object in inches.
+#include "editor/shape_tracking.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +21,7 @@
 #include "services/port_cover.h"
 #include "services/points_and_lines.h"
 #include "services/screen_look.h"
+#include "services/palette_colours.h"
 
 namespace {
 
@@ -36,82 +37,6 @@ ObjectKind objectKindOfTool(Tool tool) {
         break;
     }
     return ObjectKind::text;
-}
-
-struct PaletteEntry {
-    Rect rect; // relative to screenLook.regions.paletteRect's top left
-    LineStyle style;
-};
-
-using enum LineStyle;
-constexpr PaletteEntry paletteEntries[11] = {
-    {{5, 6, 45, 16}, none},    {{5, 18, 45, 28}, doubleLine}, {{5, 30, 45, 40}, dashed},
-    {{5, 42, 45, 54}, thin},   {{5, 56, 45, 67}, pen2},       {{5, 69, 45, 81}, pen3},
-    {{5, 84, 45, 95}, pen4},   {{5, 97, 45, 109}, pen5},      {{5, 111, 45, 122}, pen6},
-    {{5, 124, 45, 136}, pen7}, {{5, 138, 45, 149}, pen8},
-};
-
-constexpr Tool tools[4] = {Tool::box, Tool::circle, Tool::line, Tool::text};
-
-const Rect& toolButton(Tool tool) {
-    return screenLook.regions.toolRect[static_cast<int16>(tool)];
-}
-
-void drawToolIcon(const NewObjectStyle& style, Tool tool) {
-    const Rect& button = toolButton(tool);
-    switch (tool) {
-    case Tool::box:
-        drawBoxObject(button, {10, 10, 39, 39}, style.lineStyle, style.fill);
-        break;
-    case Tool::circle:
-        drawCircleObject(button, {7, 7, 42, 42}, style.lineStyle, style.fill);
-        break;
-    case Tool::line:
-        kitPenColour(8);
-        kitPenDash(0);
-        kitPenSize(1, 1);
-        drawLine(8, 40, 40, 8);
-        break;
-    case Tool::text:
-        kitSetFont(kitFontRomanTriplex());
-        kitTextSize(40, 40);
-        kitTextStyle(kitFaceBold);
-        kitPenColour(8);
-        kitTextAlign(1, 2);
-        kitMoveTo(20, 25);
-        kitDrawText("A");
-        break;
-    }
-}
-
-void drawSample(const PaletteEntry& e) {
-    const int16 x1 = static_cast<int16>(e.rect.left + 5), x2 = static_cast<int16>(e.rect.right - 5);
-    const int16 top = e.rect.top;
-    switch (e.style) {
-    case none:
-        break;
-    case doubleLine:
-        drawLine(x1, static_cast<int16>(top + 4), x2, static_cast<int16>(top + 4));
-        drawLine(x1, static_cast<int16>(top + 6), x2, static_cast<int16>(top + 6));
-        break;
-    case dashed:
-        kitPenDash(5);
-        kitPenSize(1, 1);
-        drawLine(x1, static_cast<int16>(top + 5), x2, static_cast<int16>(top + 5));
-        kitPenDash(0);
-        kitPenSize(0, 0);
-        break;
-    case thin:
-        drawLine(x1, static_cast<int16>(top + 6), x2, static_cast<int16>(top + 6));
-        break;
-    default: {
-        const int16 w = static_cast<int16>(static_cast<int16>(e.style) - 3);
-        kitPenSize(w, w);
-        drawLine(x1, static_cast<int16>(top + 6), x2, static_cast<int16>(top + 6));
-        kitPenSize(0, 0);
-        break;
-    }
-    }
 }
 
 WideRect ordered(WidePoint a, WidePoint b) {
@@ -200,7 +125,7 @@ void finishShape(Editor& editor, Band& band, int resized) {
     } else if (band.shape == ObjectKind::circle) {
         drawCircleObject(editor.view.window, corners, style.lineStyle, style.fill);
     } else {
-        kitPenColour(14);
+        kitPenColour(yellow);
         drawLineObject(editor.view.window, corners, style.lineStyle);
     }
 }
@@ -239,11 +164,12 @@ void trackRubberBand(Editor& editor, ObjectKind shape, WidePoint p, int resized)
         showCoordinates(editor, toScreen(editor.view, narrowed(band.q)));
 
         const bool press = got && (e.kind & evMousePress);
-        if ((press && e.buttons == 2) || (got && (e.kind & evKeyPress) && e.key == 27)) {
+        if ((press && onlyButton(e.buttons, MouseButton::right)) ||
+            (got && (e.kind & evKeyPress) && e.key == 27)) {
             band.erase();
             return;
         }
-        if (press && e.buttons == 1) {
+        if (press && onlyButton(e.buttons, MouseButton::left)) {
             // A figure of no extent is not created; its band goes with it.
             if (band.degenerate()) {
                 band.erase();
@@ -267,56 +193,6 @@ void enterNewText(Editor& editor, Point p) {
 
 } // namespace
 
-void selectTool(Editor& editor, Tool tool) {
-    KitPort saved;
-    kitSavePort(&saved);
-    kitRasterOp(kitOpReplaceTransparent);
-    const Rect button = {0, 0, 49, 49};
-    for (Tool b : tools) {
-        coverRect(toolButton(b));
-        kitFillPattern(1);
-        if (b == tool) editor.tool = tool;
-        kitPenColour(b == tool ? 14 : 0);
-        kitPaintRect(&button);
-        drawToolIcon(editor.style, b);
-    }
-    kitRestorePort(&saved);
-    deselect(editor);
-}
-
-void drawStylePalette(Editor& editor, LineStyle style) {
-    editor.style.lineStyle = style;
-    KitPort saved;
-    kitSavePort(&saved);
-    kitRasterOp(kitOpReplaceTransparent);
-    coverRect(screenLook.regions.paletteRect);
-    clearPort();
-    kitPenDash(0);
-    kitPenColour(8);
-    kitPenSize(0, 0);
-    for (const PaletteEntry& e : paletteEntries) {
-        if (e.style == style) {
-            kitPenColour(14);
-            kitFillRect(&e.rect, 1);
-            kitPenColour(8);
-        }
-        kitFrameRect(&e.rect);
-        drawSample(e);
-    }
-    kitRestorePort(&saved);
-}
-
-void pickLineStyle(Editor& editor, Point screen) {
-    const int16 x = static_cast<int16>(screen.x - screenLook.regions.paletteRect.left);
-    const int16 y = static_cast<int16>(screen.y - screenLook.regions.paletteRect.top);
-    for (const PaletteEntry& e : paletteEntries) {
-        if (!pointInRect(e.rect, x, y)) continue;
-        drawStylePalette(editor, e.style);
-        selectTool(editor, editor.tool);
-        return;
-    }
-}
-
 namespace {
 
 // Draws a new object from the window point p, or resizes the object `resized`
@@ -333,7 +209,7 @@ void track(Editor& editor, WidePoint p, int resized) {
     kitRasterOp(kitOpXorTransparent);
     kitPenDash(0);
     kitPenSize(0, 0);
-    kitPenColour(14);
+    kitPenColour(rubberBandColour);
     coverRect(editor.view.window);
     kitShowCursor();
     kitEventMask(10);
