@@ -2,12 +2,15 @@
 // with objects on the form and with Cancel after editing; Make PRG File and
 // the box that says how it went; Exit with Ok and with Cancel. The real
 // program on the headless backend throughout.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -230,4 +233,45 @@ TEST_F(Scenario, MakePrgFileShowsWhatTheWriterReported) {
         fs::remove_all(dir);
     }
     ::alarm(0);
+}
+
+// Hidden files of the user's beside test3.prg that look like copies or
+// temporaries stay as they were through Make PRG File, however old they are.
+TEST_F(Scenario, MakePrgFileLeavesTheUsersLookAlikeFiles) {
+    const char* const lookAlikes[] = {".test3.prg.backup", ".test3.prg.v2copy", ".test3.prg.abcdef",
+                                      ".test3.prg.Ab12Cd"};
+    const fs::path home = fs::current_path();
+    const fs::path dir = fs::temp_directory_path() / ("rovalook" + std::to_string(::getpid() % 10));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::current_path(dir);
+    for (const char* n : lookAlikes) {
+        std::ofstream(n, std::ios::binary) << n;
+        // Last changed a day ago, by the file system's clock.
+        struct stat st;
+        ASSERT_EQ(::stat(n, &st), 0);
+        const timespec times[2] = {{st.st_atime - 86400, 0}, {st.st_mtime - 86400, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, n, times, 0), 0);
+    }
+    drawBox();
+    choose("file.makePrg");
+    headless::key(enter);
+    moveTo(offEverything);
+    headless::key(27);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(fs::is_regular_file("test3.prg"));
+    for (const char* n : lookAlikes) {
+        std::ifstream in(n, std::ios::binary);
+        const std::string kept((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        EXPECT_EQ(kept, n) << n << " was changed or removed";
+    }
+    size_t names = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
+        (void)e;
+        ++names;
+    }
+    EXPECT_EQ(names, std::size(lookAlikes) + 1) << "test3.prg and the user's files, nothing else";
+    fs::current_path(home);
+    fs::remove_all(dir);
 }
