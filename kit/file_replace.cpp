@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <string>
 
 namespace {
@@ -35,7 +36,11 @@ bool writeAll(int fd, const char* bytes, size_t size) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && errno == EAGAIN) { // a non-blocking pipe or device that is full
             pollfd p = {fd, POLLOUT, 0};
-            if (poll(&p, 1, stalledWriteMillis) <= 0 || !(p.revents & POLLOUT)) return false;
+            // A signal ends a wait early, whatever its handler's flags: wait on.
+            int ready;
+            while ((ready = poll(&p, 1, stalledWriteMillis)) < 0 && errno == EINTR) {
+            }
+            if (ready <= 0 || !(p.revents & POLLOUT)) return false;
             continue;
         }
         if (n <= 0) return false;
@@ -102,6 +107,17 @@ bool isOurTemporary(const char* entry) {
     return std::strcmp(entry + prefixLength + randomLength, temporarySuffix) == 0;
 }
 
+// When the file open on fd last changed, by the file system's clock, or the
+// latest time there is when that cannot be read (never old enough). Read with
+// statx, the time as the file system keeps it, which the stat family may be
+// made to report otherwise (a faked clock for tests does).
+time_t changedAt(int fd) {
+    struct statx x;
+    if (statx(fd, "", AT_EMPTY_PATH, STATX_MTIME, &x) != 0 || !(x.stx_mask & STATX_MTIME))
+        return std::numeric_limits<time_t>::max();
+    return static_cast<time_t>(x.stx_mtime.tv_sec);
+}
+
 // Temporaries of earlier writes that were killed, by the rule above; `now`
 // is the new temporary's time.
 void removeLeftovers(const std::string& dir, time_t now) {
@@ -120,7 +136,7 @@ void removeLeftovers(const std::string& dir, time_t now) {
         if (fd < 0) continue;
         struct stat st;
         if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
-            now - st.st_mtime >= settleSeconds && flock(fd, LOCK_EX | LOCK_NB) == 0)
+            now - changedAt(fd) >= settleSeconds && flock(fd, LOCK_EX | LOCK_NB) == 0)
             unlinkat(dirFd, e->d_name, 0);
         close(fd);
     }
@@ -259,8 +275,8 @@ FileReplace replaceFile(const char* path, const char* bytes, size_t size) {
     const mode_t mode = exists ? (st.st_mode & 07777) : newFileMode();
     Temporary temporary = makeTemporary(dir);
     if (temporary.fd < 0) return FileReplace::cannotCreate;
-    struct stat made;
-    removeLeftovers(dir, fstat(temporary.fd, &made) == 0 ? made.st_mtime : 0);
+    const time_t made = changedAt(temporary.fd);
+    removeLeftovers(dir, made == std::numeric_limits<time_t>::max() ? 0 : made);
     fchmod(temporary.fd, mode);
 
     bool ok = writeAll(temporary.fd, bytes, size);

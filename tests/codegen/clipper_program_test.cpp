@@ -25,6 +25,7 @@
 #include "codegen/clipper_writer.h"
 #include "editor/form_objects.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/file_times.h"
 #include "tests/support/read_only_place.h"
 
 namespace fs = std::filesystem;
@@ -308,13 +309,7 @@ TEST_F(ClipperProgram, AKilledWriteLeavesNoTemporaryBehind) {
 // program's directory, and none a running write may hold; a person's hidden
 // files that look like temporaries, however old, never.
 TEST_F(ClipperProgram, TheNextWriteRemovesOnlyItsOwnLeftTemporaries) {
-    // Last changed an hour ago, by the file system's clock.
-    auto anHourOld = [](const fs::path& p) {
-        struct stat st;
-        ASSERT_EQ(::lstat(p.c_str(), &st), 0);
-        const timespec times[2] = {{st.st_atime - 3600, 0}, {st.st_mtime - 3600, 0}};
-        ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
-    };
+    auto anHourOld = [](const fs::path& p) { ASSERT_TRUE(backdateFile(p, 3600)) << p; };
     auto make = [&](const fs::path& p) {
         std::ofstream(p, std::ios::binary) << "left";
         anHourOld(p);

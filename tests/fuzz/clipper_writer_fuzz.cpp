@@ -40,6 +40,7 @@
 #include "kit/file_replace.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/fuzz_targets.h"
+#include "tests/support/file_times.h"
 
 namespace fs = std::filesystem;
 
@@ -96,13 +97,8 @@ void putFile(const fs::path& p, const std::string& bytes, fs::perms perms) {
     fs::permissions(p, perms);
 }
 
-// As last changed an hour before, by the file system's clock.
 void backdate(const fs::path& p) {
-    struct stat st;
-    fuzzCheck(lstat(p.c_str(), &st) == 0, "a file of the place is there");
-    const timespec times[2] = {{st.st_atime - 3600, 0}, {st.st_mtime - 3600, 0}};
-    fuzzCheck(utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0,
-              "a file of the place is backdated");
+    fuzzCheck(backdateFile(p, 3600), "a file of the place is backdated");
 }
 
 // Of the program's own name: what killed writes left, and what it must leave
@@ -167,8 +163,9 @@ struct FullFifo {
             char buf[4096];
             for (;;) {
                 const bool last = finished.load();
-                for (ssize_t n; (n = read(reader, buf, sizeof buf)) > 0;)
-                    got.append(buf, static_cast<size_t>(n));
+                ssize_t n;
+                while ((n = read(reader, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
+                    if (n > 0) got.append(buf, static_cast<size_t>(n));
                 if (last) return;
                 pollfd p = {reader, POLLIN, 0};
                 poll(&p, 1, 10);

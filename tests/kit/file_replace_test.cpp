@@ -1,14 +1,16 @@
 // Replacing a whole file, as to the temporaries beside it: a person's files
 // that merely look like temporaries survive every write, the program's own
 // leftovers of a killed write are removed by a later one and nothing else of
-// its name is, a named temporary is never left after a failed write, and two
-// writers at once on the named way both succeed with the file whole.
+// its name is, a named temporary is never left after a failed write, two
+// writers at once on the named way both succeed with the file whole; and a
+// write into a full pipe waits for room.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +24,7 @@
 
 #include "kit/file_replace.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/file_times.h"
 
 namespace fs = std::filesystem;
 
@@ -38,13 +41,8 @@ void put(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary) << bytes;
 }
 
-// As a file last changed `seconds` before now by the file system's clock
-// (whatever clock the test itself runs under).
 void backdate(const fs::path& p, int seconds) {
-    struct stat st;
-    ASSERT_EQ(::lstat(p.c_str(), &st), 0) << p;
-    const timespec times[2] = {{st.st_atime - seconds, 0}, {st.st_mtime - seconds, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << p;
+    ASSERT_TRUE(backdateFile(p, seconds)) << p;
 }
 
 std::vector<std::string> namesIn(const fs::path& dir) {
@@ -355,4 +353,52 @@ TEST(FileReplaceNamedWay, TwoWritersAtOnceBothSucceedAndTheFileStaysWhole) {
         EXPECT_EQ(torn, 0) << "of " << reads << " reads";
         EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{"shared.prg"});
     }
+}
+
+namespace {
+
+void ignoreTheAlarm(int) {}
+
+} // namespace
+
+// A pipe kept full while its reader is busy: the write waits for room, and a
+// signal that arrives meanwhile (its handler without SA_RESTART, as a timer's
+// may be) does not end the wait as a failed write.
+TEST(FileReplaceInPlace, AWriteWaitsForRoomInAFullPipeThroughSignals) {
+    ScratchDirectory scratch;
+    const fs::path fifo = scratch.path() / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string text(10000, 'p');
+    const ChildResult r = runInChild([&] {
+        const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        const int filler = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (reader < 0 || filler < 0) std::_Exit(100);
+        ::fcntl(filler, F_SETPIPE_SZ, 4096);
+        const char zero = 0;
+        size_t filled = 0;
+        while (::write(filler, &zero, 1) == 1)
+            ++filled;
+        const pid_t writer = ::fork();
+        if (writer == 0) {
+            struct sigaction alarm = {};
+            alarm.sa_handler = ignoreTheAlarm; // no SA_RESTART
+            ::sigaction(SIGALRM, &alarm, nullptr);
+            const itimerval every20ms = {{0, 20000}, {0, 20000}};
+            ::setitimer(ITIMER_REAL, &every20ms, nullptr);
+            std::_Exit(replace(fifo, text) == FileReplace::replaced ? 0 : 1);
+        }
+        ::usleep(200000); // busy: several alarms ring while the writer waits
+        std::string got;
+        char buf[4096];
+        int status = 0;
+        for (bool done = false; !done;) {
+            done = ::waitpid(writer, &status, WNOHANG) == writer;
+            for (ssize_t n; (n = ::read(reader, buf, sizeof buf)) > 0;)
+                got.append(buf, static_cast<size_t>(n));
+            ::usleep(1000);
+        }
+        const bool whole = got.size() == filled + text.size() && got.substr(filled) == text;
+        std::_Exit(!WIFEXITED(status) ? 102 : WEXITSTATUS(status) != 0 ? 103 : whole ? 0 : 104);
+    });
+    EXPECT_EQ(r.status, 0) << "100: no FIFO, 103: the write failed, 104: bytes lost";
 }

@@ -2,7 +2,6 @@
 // with objects on the form and with Cancel after editing; Make PRG File and
 // the box that says how it went; Exit with Ok and with Cancel. The real
 // program on the headless backend throughout.
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +19,7 @@
 #include "menus/menu_bar.h"
 #include "shell/main_loop.h"
 #include "tests/menus/menu_script.h"
+#include "tests/support/file_times.h"
 
 using namespace menuscript;
 
@@ -247,11 +247,7 @@ TEST_F(Scenario, MakePrgFileLeavesTheUsersLookAlikeFiles) {
     fs::current_path(dir);
     for (const char* n : lookAlikes) {
         std::ofstream(n, std::ios::binary) << n;
-        // Last changed a day ago, by the file system's clock.
-        struct stat st;
-        ASSERT_EQ(::stat(n, &st), 0);
-        const timespec times[2] = {{st.st_atime - 86400, 0}, {st.st_mtime - 86400, 0}};
-        ASSERT_EQ(::utimensat(AT_FDCWD, n, times, 0), 0);
+        ASSERT_TRUE(backdateFile(n, 86400)) << n; // a day old
     }
     drawBox();
     choose("file.makePrg");
