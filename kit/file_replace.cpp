@@ -85,7 +85,9 @@ mode_t newFileMode() {
 //     that took it and makes another.
 // So the clean-up removes only a file of our name, this user's, regular, not
 // locked, and unchanged for longer than a write takes to lock its own: what
-// a write that was killed left.
+// a write that was killed left. The clean-up takes the lock itself before it
+// removes a file, so where the file system refuses locks altogether it
+// removes nothing, and a write there goes on without a lock of its own.
 
 constexpr size_t randomLength = 16;
 constexpr char temporaryPrefix[] = ".rovavororo-";
@@ -191,19 +193,13 @@ Temporary makeNamedTemporary(const std::string& dir) {
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) return t;
         if (testHooks.afterCreate != nullptr) testHooks.afterCreate(name.c_str());
-        const bool locked = flock(fd, LOCK_EX | LOCK_NB) == 0;
-        const bool held = !locked && errno == EWOULDBLOCK;
-        if (locked && stillNamed(fd, name)) {
+        const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        if (!held && stillNamed(fd, name)) {
             t.fd = fd;
             t.name = name;
             return t;
         }
-        close(fd);
-        if (!locked && !held) { // a file system without locks: nothing would guard it
-            unlink(name.c_str());
-            return t;
-        }
-        // Held or gone: a clean-up took it, and removes it.
+        close(fd); // held or gone: a clean-up took it, and removes it
     }
     return t;
 }
@@ -215,11 +211,9 @@ Temporary makeTemporary(const std::string& dir) {
     Temporary t;
     t.fd = open(dir.empty() ? "." : dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (t.fd < 0) return makeNamedTemporary(dir);
-    // Nobody else can reach it yet; only a file system without locks refuses.
-    if (flock(t.fd, LOCK_EX | LOCK_NB) != 0) {
-        close(t.fd);
-        t.fd = -1;
-    }
+    // Nobody else can reach it to hold it: only a file system without locks
+    // refuses, and there the write goes on without (see [temporaries]).
+    flock(t.fd, LOCK_EX | LOCK_NB);
     return t;
 }
 
