@@ -25,7 +25,7 @@
 #include "codegen/clipper_writer.h"
 #include "editor/form_objects.h"
 #include "tests/shell/shell_fixture.h"
-#include "tests/support/file_times.h"
+#include "tests/support/files_written.h"
 #include "tests/support/read_only_place.h"
 
 namespace fs = std::filesystem;
@@ -195,15 +195,6 @@ TEST_F(ClipperProgram, AReadOnlyFileCannotBeCreated) {
 }
 
 namespace {
-
-// Names in a directory, for "nothing was left behind".
-std::vector<std::string> namesIn(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& e : fs::directory_iterator(dir))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // A form far larger than a few kilobytes.
 Form largeForm() {

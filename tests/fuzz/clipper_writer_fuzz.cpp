@@ -40,7 +40,7 @@
 #include "kit/file_replace.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/fuzz_targets.h"
-#include "tests/support/file_times.h"
+#include "tests/support/files_written.h"
 
 namespace fs = std::filesystem;
 

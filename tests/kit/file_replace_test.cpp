@@ -24,7 +24,7 @@
 
 #include "kit/file_replace.h"
 #include "tests/shell/shell_fixture.h"
-#include "tests/support/file_times.h"
+#include "tests/support/files_written.h"
 
 namespace fs = std::filesystem;
 
@@ -43,14 +43,6 @@ void put(const fs::path& p, const std::string& bytes) {
 
 void backdate(const fs::path& p, int seconds) {
     ASSERT_TRUE(backdateFile(p, seconds)) << p;
-}
-
-std::vector<std::string> namesIn(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& e : fs::directory_iterator(dir))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // The names of the program's own temporaries in dir.

@@ -19,7 +19,7 @@
 #include "menus/menu_bar.h"
 #include "shell/main_loop.h"
 #include "tests/menus/menu_script.h"
-#include "tests/support/file_times.h"
+#include "tests/support/files_written.h"
 
 using namespace menuscript;
 
