@@ -1,9 +1,8 @@
 // Whole-file replacement through a temporary file and a rename; see
 // file_replace.h.
 //   - non-regular targets: written in place, opened without waiting
-//   - the temporary: unnamed (O_TMPFILE) where the file system has it, else
-//     named; locked while in use, so leftovers of a killed write can be told
-//     from another run's work in progress and removed
+//   - [temporaries] their name, their lock, and which ones the clean-up of
+//     killed writes may remove
 //   - replaceFile: follows a link, picks the way, renames into place
 #include "kit/file_replace.h"
 
@@ -16,17 +15,20 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <string>
 
 namespace {
 
 // A reader that keeps a pipe full this long has stopped reading.
 constexpr int stalledWriteMillis = 5000;
-constexpr size_t suffixLength = 6; // as mkstemp's XXXXXX
+
+ReplaceTestHooks testHooks;
 
 bool writeAll(int fd, const char* bytes, size_t size) {
     while (size > 0) {
@@ -34,7 +36,11 @@ bool writeAll(int fd, const char* bytes, size_t size) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && errno == EAGAIN) { // a non-blocking pipe or device that is full
             pollfd p = {fd, POLLOUT, 0};
-            if (poll(&p, 1, stalledWriteMillis) <= 0 || !(p.revents & POLLOUT)) return false;
+            // A signal ends a wait early, whatever its handler's flags: wait on.
+            int ready;
+            while ((ready = poll(&p, 1, stalledWriteMillis)) < 0 && errno == EINTR) {
+            }
+            if (ready <= 0 || !(p.revents & POLLOUT)) return false;
             continue;
         }
         if (n <= 0) return false;
@@ -61,23 +67,62 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
-bool isSuffixChar(char c) {
+// ---------------------------------------------------------------- [temporaries]
+//
+// The name: ".rovavororo-", 16 letters or digits, ".tmp", in the directory of
+// the file replaced. Nobody names a file of theirs like that, and with 62^16
+// names two writes never pick the same one by chance.
+//
+// The lock: a write holds an exclusive flock on its temporary until it is
+// renamed into place or removed. An unnamed temporary is locked before it is
+// given its name, so nobody ever sees it unlocked. A named one is locked at
+// once after it is created; for that moment it is unlocked, so
+//   - the clean-up leaves any file of ours changed less than settleSeconds
+//     before the new temporary was made (both times by the file system's own
+//     clock), far longer than the two calls apart, and
+//   - a write that is held up longer all the same and finds, as it takes the
+//     lock, its temporary held or gone, leaves that name to the clean-up
+//     that took it and makes another.
+// So the clean-up removes only a file of our name, this user's, regular, not
+// locked, and unchanged for longer than a write takes to lock its own: what
+// a write that was killed left. The clean-up takes the lock itself before it
+// removes a file, so where the file system refuses locks altogether it
+// removes nothing, and a write there goes on without a lock of its own.
+
+constexpr size_t randomLength = 16;
+constexpr char temporaryPrefix[] = ".rovavororo-";
+constexpr char temporarySuffix[] = ".tmp";
+constexpr time_t settleSeconds = 60;
+constexpr int nameTries = 16;
+
+bool isNameChar(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
-// ".NAME." and six letters or digits: the temporaries of NAME and nothing else.
-bool isTemporaryOf(const char* entry, const std::string& prefix) {
-    if (std::strncmp(entry, prefix.c_str(), prefix.size()) != 0) return false;
-    const char* suffix = entry + prefix.size();
-    if (std::strlen(suffix) != suffixLength) return false;
-    for (size_t i = 0; i < suffixLength; ++i)
-        if (!isSuffixChar(suffix[i])) return false;
-    return true;
+bool isOurTemporary(const char* entry) {
+    constexpr size_t prefixLength = sizeof temporaryPrefix - 1;
+    constexpr size_t suffixLength = sizeof temporarySuffix - 1;
+    if (std::strlen(entry) != prefixLength + randomLength + suffixLength) return false;
+    if (std::strncmp(entry, temporaryPrefix, prefixLength) != 0) return false;
+    for (size_t i = 0; i < randomLength; ++i)
+        if (!isNameChar(entry[prefixLength + i])) return false;
+    return std::strcmp(entry + prefixLength + randomLength, temporarySuffix) == 0;
 }
 
-// Temporaries of earlier writes that were killed: this user's plain files of
-// our pattern in that directory that no running write holds locked.
-void removeLeftovers(const std::string& dir, const std::string& prefix) {
+// When the file open on fd last changed, by the file system's clock, or the
+// latest time there is when that cannot be read (never old enough). Read with
+// statx, the time as the file system keeps it, which the stat family may be
+// made to report otherwise (a faked clock for tests does).
+time_t changedAt(int fd) {
+    struct statx x;
+    if (statx(fd, "", AT_EMPTY_PATH, STATX_MTIME, &x) != 0 || !(x.stx_mask & STATX_MTIME))
+        return std::numeric_limits<time_t>::max();
+    return static_cast<time_t>(x.stx_mtime.tv_sec);
+}
+
+// Temporaries of earlier writes that were killed, by the rule above; `now`
+// is the new temporary's time.
+void removeLeftovers(const std::string& dir, time_t now) {
     const int dirFd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0) return;
     DIR* d = fdopendir(dirFd);
@@ -86,65 +131,97 @@ void removeLeftovers(const std::string& dir, const std::string& prefix) {
         return;
     }
     while (const dirent* e = readdir(d)) {
-        if (!isTemporaryOf(e->d_name, prefix)) continue;
+        if (!isOurTemporary(e->d_name)) continue;
+        // Not following a link, and never waiting on a FIFO's writer.
         const int fd =
             openat(dirFd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat st;
         if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
-            flock(fd, LOCK_EX | LOCK_NB) == 0)
+            now - changedAt(fd) >= settleSeconds && flock(fd, LOCK_EX | LOCK_NB) == 0)
             unlinkat(dirFd, e->d_name, 0);
         close(fd);
     }
     closedir(d);
 }
 
-// A fresh name of our pattern; whether it is taken is the caller's to check.
-std::string temporaryName(const std::string& prefix) {
+// A fresh name of ours in dir; whether it is taken is the caller's to check.
+std::string temporaryName(const std::string& dir) {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    static unsigned counter = 0;
-    unsigned char random[suffixLength] = {};
+    static uint64_t counter = 0;
+    unsigned char random[randomLength] = {};
     if (getrandom(random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random)) {
-        // Without the kernel's random bytes, still different for each call.
-        unsigned value = static_cast<unsigned>(getpid()) * 2654435761u + ++counter * 40503u +
-                         static_cast<unsigned>(std::time(nullptr));
+        // Without the kernel's random bytes, still different for each call
+        // and each process.
+        timespec t = {};
+        clock_gettime(CLOCK_REALTIME, &t);
+        uint64_t value = static_cast<uint64_t>(getpid()) << 32 ^ ++counter << 20 ^
+                         static_cast<uint64_t>(t.tv_sec) * 1000000007u ^
+                         static_cast<uint64_t>(t.tv_nsec);
         for (unsigned char& r : random) {
-            r = static_cast<unsigned char>(value);
-            value = value * 1103515245u + 12345u;
+            value = value * 6364136223846793005u + 1442695040888963407u;
+            r = static_cast<unsigned char>(value >> 56);
         }
     }
-    std::string name = prefix;
+    std::string name = dir + temporaryPrefix;
     for (unsigned char r : random)
         name += letters[r % (sizeof letters - 1)];
-    return name;
+    return name + temporarySuffix;
 }
 
 // The written temporary: an open descriptor, locked, and its name once it
-// has one.
+// has one; fd -1 when none could be made.
 struct Temporary {
     int fd = -1;
     std::string name; // empty while unnamed
 };
 
-// Unnamed, so a write killed before the rename leaves nothing behind; where
-// the file system cannot make one, named as before.
-Temporary makeTemporary(const std::string& dir, const std::string& prefix, mode_t mode) {
+// The name still leads to the file open on fd.
+bool stillNamed(int fd, const std::string& name) {
+    struct stat open, named;
+    return fstat(fd, &open) == 0 && lstat(name.c_str(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+// Created and locked under a fresh name, by the rule above.
+Temporary makeNamedTemporary(const std::string& dir) {
     Temporary t;
-    t.fd = open(dir.empty() ? "." : dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-    if (t.fd < 0) {
-        t.name = dir + prefix + "XXXXXX";
-        t.fd = mkstemp(t.name.data());
-        if (t.fd < 0) return t;
+    for (int attempt = 0; attempt < nameTries; ++attempt) {
+        const std::string name = temporaryName(dir);
+        const int fd =
+            open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) return t;
+        if (testHooks.afterCreate != nullptr) testHooks.afterCreate(name.c_str());
+        const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        if (!held && stillNamed(fd, name)) {
+            t.fd = fd;
+            t.name = name;
+            return t;
+        }
+        close(fd); // held or gone: a clean-up took it, and removes it
     }
-    flock(t.fd, LOCK_EX | LOCK_NB); // a fresh file: nobody else can hold it
+    return t;
+}
+
+// Unnamed, so a write killed before the rename leaves nothing behind; where
+// the file system cannot make one, named.
+Temporary makeTemporary(const std::string& dir) {
+    if (testHooks.namedOnly) return makeNamedTemporary(dir);
+    Temporary t;
+    t.fd = open(dir.empty() ? "." : dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (t.fd < 0) return makeNamedTemporary(dir);
+    // Nobody else can reach it to hold it: only a file system without locks
+    // refuses, and there the write goes on without (see [temporaries]).
+    flock(t.fd, LOCK_EX | LOCK_NB);
     return t;
 }
 
 // Gives the unnamed temporary a name beside the target, for the rename.
-bool nameTemporary(Temporary& t, const std::string& dir, const std::string& prefix) {
+bool nameTemporary(Temporary& t, const std::string& dir) {
     const std::string viaProc = "/proc/self/fd/" + std::to_string(t.fd);
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const std::string name = dir + temporaryName(prefix);
+    for (int attempt = 0; attempt < nameTries; ++attempt) {
+        const std::string name = temporaryName(dir);
         if (linkat(t.fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0 ||
             (errno != EEXIST &&
              linkat(AT_FDCWD, viaProc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)) {
@@ -162,6 +239,10 @@ ReplaceWitness witness = nullptr;
 
 void setReplaceWitness(ReplaceWitness w) {
     witness = w;
+}
+
+void setReplaceTestHooks(const ReplaceTestHooks& hooks) {
+    testHooks = hooks;
 }
 
 FileReplace replaceFile(const char* path, const char* bytes, size_t size) {
@@ -185,17 +266,16 @@ FileReplace replaceFile(const char* path, const char* bytes, size_t size) {
     // listing does not show it while it is written.
     const size_t slash = target.rfind('/');
     const std::string dir = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    const std::string prefix = "." + base + ".";
-    removeLeftovers(dir, prefix);
     const mode_t mode = exists ? (st.st_mode & 07777) : newFileMode();
-    Temporary temporary = makeTemporary(dir, prefix, mode);
+    Temporary temporary = makeTemporary(dir);
     if (temporary.fd < 0) return FileReplace::cannotCreate;
+    const time_t made = changedAt(temporary.fd);
+    removeLeftovers(dir, made == std::numeric_limits<time_t>::max() ? 0 : made);
     fchmod(temporary.fd, mode);
 
     bool ok = writeAll(temporary.fd, bytes, size);
     ok = ok && fsync(temporary.fd) == 0;
-    ok = ok && (!temporary.name.empty() || nameTemporary(temporary, dir, prefix));
+    ok = ok && (!temporary.name.empty() || nameTemporary(temporary, dir));
     ok = ok && std::rename(temporary.name.c_str(), target.c_str()) == 0;
     if (!ok && !temporary.name.empty()) unlink(temporary.name.c_str());
     // Closed only now, as the lock marks the named temporary as in use until

@@ -2,7 +2,9 @@
 // bytes go to a temporary file beside it, which is renamed over it only when
 // every byte and the flush to the disk succeeded. The temporary has no name
 // until then where the file system allows it, so a killed write leaves
-// nothing; named ones that a killed write left are removed by the next write.
+// nothing; named ones that a killed write left are removed by a later write.
+// Only the program's own temporaries are ever removed: hidden files named
+// ".rovavororo-" + 16 letters or digits + ".tmp", nothing a person names.
 #pragma once
 
 #include <cstddef>
@@ -25,3 +27,12 @@ FileReplace replaceFile(const char* path, const char* bytes, size_t size);
 // file handed to replaceFile, before it is written. Null (the default) = none.
 using ReplaceWitness = void (*)(const char* path, const char* bytes, size_t size);
 void setReplaceWitness(ReplaceWitness witness);
+
+// For tests of the way taken where the file system has no unnamed files:
+// namedOnly takes it everywhere, and afterCreate, when set, is called with the
+// named temporary's path between its creation and its lock.
+struct ReplaceTestHooks {
+    bool namedOnly = false;
+    void (*afterCreate)(const char* temporaryPath) = nullptr;
+};
+void setReplaceTestHooks(const ReplaceTestHooks& hooks);

@@ -25,6 +25,7 @@
 #include "codegen/clipper_writer.h"
 #include "editor/form_objects.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/files_written.h"
 #include "tests/support/read_only_place.h"
 
 namespace fs = std::filesystem;
@@ -198,15 +199,6 @@ TEST_F(ClipperProgram, AReadOnlyFileCannotBeCreated) {
 
 namespace {
 
-// Names in a directory, for "nothing was left behind".
-std::vector<std::string> namesIn(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& e : fs::directory_iterator(dir))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // A form far larger than a few kilobytes.
 Form largeForm() {
     Form form;
@@ -307,32 +299,42 @@ TEST_F(ClipperProgram, AKilledWriteLeavesNoTemporaryBehind) {
     EXPECT_EQ(namesIn(dir_), std::vector<std::string>{"test3.prg"});
 }
 
-// Only this program's own temporaries of the file being written, only the
-// current user's and only in its directory, and none a running write holds.
-TEST_F(ClipperProgram, TheNextWriteRemovesOnlyLeftTemporaries) {
-    auto make = [](const fs::path& p) { std::ofstream(p, std::ios::binary) << "left"; };
-    const char* const removed[] = {".test3.prg.Ab12Cd", ".test3.prg.zzzzzz"};
-    const char* const otherFiles[] = {".test3.prg.Ab12C",  ".test3.prg.Ab12Cde",
-                                      ".test3.prg.Ab-2Cd", ".other.prg.Ab12Cd",
-                                      "test3.prg.Ab12Cd",  ".test3.prg.InUse1"};
+// Only this program's own temporaries, only the current user's, only in the
+// program's directory, and none a running write may hold; a person's hidden
+// files that look like temporaries, however old, never.
+TEST_F(ClipperProgram, TheNextWriteRemovesOnlyItsOwnLeftTemporaries) {
+    auto anHourOld = [](const fs::path& p) { ASSERT_TRUE(backdateFile(p, 3600)) << p; };
+    auto make = [&](const fs::path& p) {
+        std::ofstream(p, std::ios::binary) << "left";
+        anHourOld(p);
+    };
+    const char* const removed[] = {".rovavororo-Ab12Cd34Ef56Gh78.tmp",
+                                   ".rovavororo-zzzzzzzzzzzzzzzz.tmp"};
+    const char* const otherFiles[] = {".test3.prg.Ab12Cd", ".test3.prg.backup",
+                                      ".test3.prg.v2copy", ".test3.prg.abcdef",
+                                      ".other.prg.Ab12Cd", ".rovavororo-Ab12Cd34Ef56Gh7.tmp",
+                                      "test3.prg.Ab12Cd",  ".rovavororo-InUse00000000000.tmp"};
     for (const char* n : removed)
         make(n);
-    std::vector<std::string> kept = {".test3.prg.Dir123", ".test3.prg.Lnk123", "sub"};
+    std::vector<std::string> kept = {".rovavororo-Directory0000000.tmp",
+                                     ".rovavororo-Link000000000000.tmp", "sub"};
     for (const char* n : otherFiles) {
         make(n);
         kept.push_back(n);
     }
-    fs::create_directory(".test3.prg.Dir123");
-    fs::create_symlink("test3.prg.Ab12Cd", ".test3.prg.Lnk123");
+    fs::create_directory(".rovavororo-Directory0000000.tmp");
+    fs::create_symlink("test3.prg.Ab12Cd", ".rovavororo-Link000000000000.tmp");
+    anHourOld(".rovavororo-Directory0000000.tmp");
+    anHourOld(".rovavororo-Link000000000000.tmp");
     fs::create_directory("sub");
-    make("sub/.test3.prg.Ab12Cd");
+    make("sub/.rovavororo-Ab12Cd34Ef56Gh78.tmp");
     if (::geteuid() == 0) {
-        make(".test3.prg.Nobody");
-        ASSERT_EQ(::chown(".test3.prg.Nobody", 65534, 65534), 0);
-        kept.push_back(".test3.prg.Nobody");
+        make(".rovavororo-Nobody0000000000.tmp");
+        ASSERT_EQ(::chown(".rovavororo-Nobody0000000000.tmp", 65534, 65534), 0);
+        kept.push_back(".rovavororo-Nobody0000000000.tmp");
     }
     // Held as a running write holds its temporary.
-    const int inUse = ::open(".test3.prg.InUse1", O_RDONLY);
+    const int inUse = ::open(".rovavororo-InUse00000000000.tmp", O_RDONLY);
     ASSERT_GE(inUse, 0);
     ASSERT_EQ(::flock(inUse, LOCK_EX), 0);
 
@@ -342,7 +344,7 @@ TEST_F(ClipperProgram, TheNextWriteRemovesOnlyLeftTemporaries) {
     kept.push_back("test3.prg");
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(namesIn(dir_), kept);
-    EXPECT_TRUE(fs::exists("sub/.test3.prg.Ab12Cd"));
+    EXPECT_TRUE(fs::exists("sub/.rovavororo-Ab12Cd34Ef56Gh78.tmp"));
 }
 
 TEST_F(ClipperProgram, AWriteProtectedDiskLeavesTheOldProgram) {

@@ -6,15 +6,21 @@
 // Then the file is written into a private directory where test3.prg is
 // missing, a plain or read-only file, a link to a file, a dangling link, a
 // link to a full device, a FIFO with a reader, a directory, or lies in a
-// read-only directory or past the file size limit, or beside temporaries of
-// earlier killed writes: what is written arrives
-// whole where the name leads, a failure leaves the old file as it was, and no
+// read-only directory or past the file size limit, into a FIFO kept full
+// until the write waits, or beside temporaries of earlier killed writes and a
+// person's files that look like them; by the unnamed or the named way, the
+// named one also with its first temporary held or removed before its lock:
+// what is written arrives whole where the name leads, a failure leaves the
+// old file as it was, only the program's own leftovers are removed, and no
 // temporary file is ever left behind.
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <csignal>
@@ -24,13 +30,17 @@
 #include <cstring>
 #include <ctime>
 #include <initializer_list>
+#include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "codegen/clipper_writer.h"
 #include "editor/form_objects.h"
+#include "kit/file_replace.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/fuzz_targets.h"
+#include "tests/support/files_written.h"
 
 namespace fs = std::filesystem;
 
@@ -56,8 +66,15 @@ enum class Place : uint8_t {
     readOnlyDirectory,
     pastSizeLimit,
     earlierTemporaries,
+    fullFifo,
     count
 };
+
+// How the temporary is made, by what the first byte leaves after the place.
+enum class Way : uint8_t { unnamed, named, namedFirstHeld, namedFirstRemoved };
+constexpr Way ways[] = {Way::unnamed,           Way::named, Way::namedFirstHeld,
+                        Way::namedFirstRemoved, Way::named, Way::unnamed};
+static_assert(std::size(ways) > 255 / 4 / static_cast<int>(Place::count));
 
 const std::string oldBytes = "* the old program\r\n";
 
@@ -80,6 +97,92 @@ void putFile(const fs::path& p, const std::string& bytes, fs::perms perms) {
     fs::permissions(p, perms);
 }
 
+void backdate(const fs::path& p) {
+    fuzzCheck(backdateFile(p, 3600), "a file of the place is backdated");
+}
+
+// Of the program's own name: what killed writes left, and what it must leave
+// (a running write's just made or locked, a directory, a link it cannot open,
+// a FIFO, another user's). And a person's files that merely look alike.
+const char* const ownLeftovers[] = {".rovavororo-Ab12Cd34Ef56Gh78.tmp",
+                                    ".rovavororo-zzzzzzzzzzzzzzzz.tmp"};
+const char* const ownYoung = ".rovavororo-Young00000000000.tmp";
+const char* const ownLocked = ".rovavororo-Locked0000000000.tmp";
+const char* const ownDirectory = ".rovavororo-Directory0000000.tmp";
+const char* const ownLink = ".rovavororo-Link000000000000.tmp";
+const char* const ownFifo = ".rovavororo-Fifo000000000000.tmp";
+const char* const ownOtherUsers = ".rovavororo-Nobody0000000000.tmp";
+const char* const lookAlikes[] = {".test3.prg.Ab12Cd",
+                                  ".test3.prg.backup",
+                                  ".test3.prg.v2copy",
+                                  ".test3.prg.abcdef",
+                                  ".test3.prg.zz9",
+                                  ".rovavororo-Ab12Cd34Ef56Gh7.tmp",
+                                  ".rovavororo-Ab12Cd34Ef56Gh78.tmp.bak"};
+
+// What another write's clean-up may do to a named temporary between its
+// creation and its lock: hold it, or remove it.
+int heldTemporary = -1;
+std::string heldName;
+bool firstTaken = false;
+void holdTheFirst(const char* path) {
+    if (firstTaken) return;
+    firstTaken = true;
+    heldTemporary = open(path, O_RDONLY | O_CLOEXEC);
+    fuzzCheck(heldTemporary >= 0 && flock(heldTemporary, LOCK_EX | LOCK_NB) == 0,
+              "a new temporary can be held");
+    heldName = path;
+}
+void removeTheFirst(const char* path) {
+    if (firstTaken) return;
+    firstTaken = true;
+    fuzzCheck(unlink(path) == 0, "a new temporary can be removed");
+}
+
+// A FIFO whose pipe a reader keeps full until the writer has had to wait,
+// then reads all that comes.
+struct FullFifo {
+    int reader = -1, filler = -1;
+    std::string got;
+    std::atomic<bool> finished{false};
+    std::thread drain;
+
+    void start(const fs::path& fifo) {
+        fuzzCheck(mkfifo(fifo.c_str(), 0600) == 0, "a FIFO is made");
+        reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        filler = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        fuzzCheck(reader >= 0 && filler >= 0, "the FIFO's two ends open");
+        fcntl(filler, F_SETPIPE_SZ, 4096); // as small as a pipe can be
+        const char block[512] = {};
+        while (write(filler, block, sizeof block) > 0) {
+        }
+        while (write(filler, block, 1) > 0) {
+        }
+        drain = std::thread([this] {
+            usleep(1000); // the writer finds the pipe full first
+            char buf[4096];
+            for (;;) {
+                const bool last = finished.load();
+                ssize_t n;
+                while ((n = read(reader, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
+                    if (n > 0) got.append(buf, static_cast<size_t>(n));
+                if (last) return;
+                pollfd p = {reader, POLLIN, 0};
+                poll(&p, 1, 10);
+            }
+        });
+    }
+    // All that reached the reader after what filled the pipe.
+    std::string stop() {
+        finished = true;
+        drain.join();
+        close(filler);
+        close(reader);
+        const size_t zeros = got.find_first_not_of('\0');
+        return zeros == std::string::npos ? std::string() : got.substr(zeros);
+    }
+};
+
 // Everything but what the place was made of: temporaries the writer left.
 bool onlyThese(const fs::path& dir, std::initializer_list<const char*> names) {
     size_t n = 0;
@@ -94,7 +197,8 @@ bool onlyThese(const fs::path& dir, std::initializer_list<const char*> names) {
 }
 
 // Writes the form's program into `place` and checks what came of it.
-void writeIntoPlace(const Form& form, Place place, const std::string& text, bool mayRefuse) {
+void writeIntoPlace(const Form& form, Place place, Way way, const std::string& text,
+                    bool mayRefuse) {
     static const fs::path dir = fs::path(fuzzScratchDirectory()) / "writer";
     std::error_code ignored;
     fs::permissions(dir, fs::perms::owner_all, ignored);
@@ -102,7 +206,10 @@ void writeIntoPlace(const Form& form, Place place, const std::string& text, bool
     fuzzCheck(fs::create_directory(dir), "the writer's directory is made");
     const fs::path prg = dir / "test3.prg";
     const bool root = geteuid() == 0; // root writes whatever permissions say
+    const auto rw = fs::perms::owner_read | fs::perms::owner_write;
     int reader = -1;
+    int locked = -1;
+    FullFifo full;
     switch (place) {
     case Place::plainFile:
         putFile(prg, oldBytes, fs::perms::owner_read | fs::perms::owner_write);
@@ -136,13 +243,29 @@ void writeIntoPlace(const Form& form, Place place, const std::string& text, bool
         putFile(prg, oldBytes, fs::perms::owner_read | fs::perms::owner_write);
         break;
     case Place::earlierTemporaries:
-        // What killed writes left (this program's pattern), and names that
-        // only look like it.
-        putFile(prg, oldBytes, fs::perms::owner_read | fs::perms::owner_write);
-        putFile(dir / ".test3.prg.Ab12Cd", "half", fs::perms::owner_read | fs::perms::owner_write);
-        putFile(dir / ".test3.prg.zz9", "short", fs::perms::owner_read | fs::perms::owner_write);
-        putFile(dir / ".test3.prg.ab_cd!", "odd", fs::perms::owner_read | fs::perms::owner_write);
-        fs::create_directory(dir / ".test3.prg.QWERTY");
+        putFile(prg, oldBytes, rw);
+        for (const char* n : ownLeftovers)
+            putFile(dir / n, "half", rw);
+        putFile(dir / ownYoung, "busy", rw);
+        putFile(dir / ownLocked, "held", rw);
+        locked = open((dir / ownLocked).c_str(), O_RDONLY | O_CLOEXEC);
+        fuzzCheck(locked >= 0 && flock(locked, LOCK_EX) == 0, "a running write's lock is held");
+        fs::create_directory(dir / ownDirectory);
+        putFile(dir / "real.prg", oldBytes, rw);
+        fs::create_symlink("real.prg", dir / ownLink);
+        fuzzCheck(mkfifo((dir / ownFifo).c_str(), 0600) == 0, "a FIFO is made");
+        if (root) {
+            putFile(dir / ownOtherUsers, "theirs", rw);
+            fuzzCheck(chown((dir / ownOtherUsers).c_str(), 65534, 65534) == 0,
+                      "a file is given to another user");
+        }
+        for (const char* n : lookAlikes)
+            putFile(dir / n, n, rw);
+        for (const fs::directory_entry& e : fs::directory_iterator(dir))
+            if (e.path().filename() != ownYoung) backdate(e.path());
+        break;
+    case Place::fullFifo:
+        full.start(prg);
         break;
     default:
         break;
@@ -157,13 +280,36 @@ void writeIntoPlace(const Form& form, Place place, const std::string& text, bool
         small.rlim_cur = 100;
         setrlimit(RLIMIT_FSIZE, &small);
     }
+    ReplaceTestHooks hooks;
+    hooks.namedOnly = way != Way::unnamed;
+    if (way == Way::namedFirstHeld) hooks.afterCreate = holdTheFirst;
+    if (way == Way::namedFirstRemoved) hooks.afterCreate = removeTheFirst;
+    firstTaken = false;
+    setReplaceTestHooks(hooks);
     const ProgramWrite result = writeClipperProgram(form, prg.c_str(), fixedClock);
+    setReplaceTestHooks({});
     if (place == Place::pastSizeLimit) setrlimit(RLIMIT_FSIZE, &before);
+    if (place == Place::fullFifo) {
+        // Taken from the pipe before anything else, so the drain stops.
+        const std::string got = full.stop();
+        fuzzCheck(result == ProgramWrite::positionNotFinite
+                      ? got.empty()
+                      : result == ProgramWrite::written && got == text,
+                  "a writer that waited for room in the pipe delivers every byte");
+        fuzzCheck(fs::is_fifo(prg), "the FIFO stays");
+    }
+    if (heldTemporary >= 0) {
+        // As the clean-up that held it would: it goes.
+        fuzzCheck(unlink(heldName.c_str()) == 0, "the held temporary is still there");
+        close(heldTemporary);
+        heldTemporary = -1;
+    }
     const bool written = result == ProgramWrite::written;
     if (result == ProgramWrite::positionNotFinite) {
         fuzzCheck(mayRefuse, "only a form with a position that is not a number is refused");
         fs::permissions(dir, fs::perms::owner_all, ignored);
         if (reader >= 0) close(reader);
+        if (locked >= 0) close(locked);
         return;
     }
 
@@ -215,16 +361,26 @@ void writeIntoPlace(const Form& form, Place place, const std::string& text, bool
         fuzzCheck(result == ProgramWrite::cannotWrite, "a write past the limit fails");
         fuzzCheck(contents(prg) == oldBytes, "the old file stays byte for byte");
         break;
-    case Place::earlierTemporaries:
+    case Place::earlierTemporaries: {
+        close(locked);
         fuzzCheck(written && contents(prg) == text, "the old file is replaced");
-        fuzzCheck(!fs::exists(dir / ".test3.prg.Ab12Cd"), "an earlier temporary is removed");
-        fuzzCheck(fs::exists(dir / ".test3.prg.zz9") && fs::exists(dir / ".test3.prg.ab_cd!") &&
-                      fs::is_directory(dir / ".test3.prg.QWERTY"),
-                  "names outside the pattern and directories stay");
-        fs::remove(dir / ".test3.prg.zz9");
-        fs::remove(dir / ".test3.prg.ab_cd!");
-        fs::remove(dir / ".test3.prg.QWERTY");
+        for (const char* n : ownLeftovers)
+            fuzzCheck(!fs::exists(dir / n), "what a killed write left is removed");
+        fuzzCheck(contents(dir / ownYoung) == "busy", "a temporary just made stays");
+        fuzzCheck(contents(dir / ownLocked) == "held", "a locked temporary stays");
+        fuzzCheck(fs::is_directory(dir / ownDirectory), "a directory stays");
+        fuzzCheck(fs::is_symlink(dir / ownLink) && contents(dir / "real.prg") == oldBytes,
+                  "a link stays, and what it leads to");
+        fuzzCheck(fs::is_fifo(dir / ownFifo), "a FIFO stays");
+        fuzzCheck(!root || contents(dir / ownOtherUsers) == "theirs", "another user's file stays");
+        for (const char* n : lookAlikes)
+            fuzzCheck(contents(dir / n) == n, "a person's file that looks alike stays");
+        for (const char* n : {ownYoung, ownLocked, ownDirectory, ownLink, ownFifo, ownOtherUsers})
+            fs::remove(dir / n, ignored);
+        for (const char* n : lookAlikes)
+            fs::remove(dir / n);
         break;
+    }
     default:
         break;
     }
@@ -300,7 +456,9 @@ int fuzzClipperWriter(const uint8_t* data, size_t size) {
     FuzzBytes in(data, size);
     const uint8_t first = in.byte();
     form.orientation = static_cast<Orientation>(first % 4);
-    const auto place = static_cast<Place>(first / 4 % static_cast<uint8_t>(Place::count));
+    const uint8_t places = static_cast<uint8_t>(Place::count);
+    const auto place = static_cast<Place>(first / 4 % places);
+    const Way way = ways[first / 4 / places];
     std::tm when;
     fixedClock(&when);
     const std::string frame = written(form, when);
@@ -400,6 +558,6 @@ int fuzzClipperWriter(const uint8_t* data, size_t size) {
         mayRefuse |=
             o.kind != ObjectKind::circle && !(std::isfinite(o.left) && std::isfinite(o.top) &&
                                               std::isfinite(o.right) && std::isfinite(o.bottom));
-    writeIntoPlace(form, place, text, mayRefuse);
+    writeIntoPlace(form, place, way, text, mayRefuse);
     return 0;
 }

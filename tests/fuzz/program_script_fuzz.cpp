@@ -2,9 +2,13 @@
 // moves, button presses and releases, keys and waits, followed by a way out
 // of every modal box. The program must come back from its main loop: a crash,
 // a stop through exit, or a loop that no way out ends is a finding.
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "shell/main_loop.h"
 #include "shell/session.h"
@@ -26,7 +30,8 @@ void touch(const fs::path& file, size_t bytes) {
 // costs time here (the picture has a target of its own). For the file
 // selector of Text > Fonts (*.fnt) and Database > Open (*.dbf): more matching
 // files than its list has rows, in both cases and with names that need an
-// alias, files that do not match, and subdirectories to walk into and out of.
+// alias, files that do not match, subdirectories to walk into and out of,
+// one with too many entries to list, and files older than DOS dates.
 void prepareDirectory(const fs::path& dir) {
     fs::create_directories(dir);
     for (const char* doc : {"vrnhelp.doc", "vrndemo.doc"})
@@ -49,6 +54,17 @@ void prepareDirectory(const fs::path& dir) {
     }
     fs::create_directories(dir / "FONTS" / "MORE");
     touch(dir / "FONTS" / "MORE" / "LAST.FNT", 1);
+    // A directory that *.fnt lists as a row of its own, holding more entries
+    // than one listing may ("Too Many Files!!").
+    fs::create_directories(dir / "MANY.FNT");
+    for (int i = 0; i < 2731; ++i)
+        touch(dir / "MANY.FNT" / ("F" + std::to_string(i) + ".FNT"), 0);
+    // Changed before DOS dates begin (1 June 1975, 31 December 1979).
+    for (const auto& [name, when] : {std::pair{"1975.FNT", 170870400}, {"1979.DBF", 315446400}}) {
+        touch(dir / name, 12);
+        const timespec times[2] = {{when, 0}, {when, 0}};
+        utimensat(AT_FDCWD, (dir / name).c_str(), times, 0);
+    }
 }
 
 // Esc ends the main loop and cancels the editor's loops, the right button

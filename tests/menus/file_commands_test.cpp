@@ -7,7 +7,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -17,6 +19,7 @@
 #include "menus/menu_bar.h"
 #include "shell/main_loop.h"
 #include "tests/menus/menu_script.h"
+#include "tests/support/files_written.h"
 
 using namespace menuscript;
 
@@ -230,4 +233,41 @@ TEST_F(Scenario, MakePrgFileShowsWhatTheWriterReported) {
         fs::remove_all(dir);
     }
     ::alarm(0);
+}
+
+// Hidden files of the user's beside test3.prg that look like copies or
+// temporaries stay as they were through Make PRG File, however old they are.
+TEST_F(Scenario, MakePrgFileLeavesTheUsersLookAlikeFiles) {
+    const char* const lookAlikes[] = {".test3.prg.backup", ".test3.prg.v2copy", ".test3.prg.abcdef",
+                                      ".test3.prg.Ab12Cd"};
+    const fs::path home = fs::current_path();
+    const fs::path dir = fs::temp_directory_path() / ("rovalook" + std::to_string(::getpid() % 10));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::current_path(dir);
+    for (const char* n : lookAlikes) {
+        std::ofstream(n, std::ios::binary) << n;
+        ASSERT_TRUE(backdateFile(n, 86400)) << n; // a day old
+    }
+    drawBox();
+    choose("file.makePrg");
+    headless::key(enter);
+    moveTo(offEverything);
+    headless::key(27);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(fs::is_regular_file("test3.prg"));
+    for (const char* n : lookAlikes) {
+        std::ifstream in(n, std::ios::binary);
+        const std::string kept((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        EXPECT_EQ(kept, n) << n << " was changed or removed";
+    }
+    size_t names = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
+        (void)e;
+        ++names;
+    }
+    EXPECT_EQ(names, std::size(lookAlikes) + 1) << "test3.prg and the user's files, nothing else";
+    fs::current_path(home);
+    fs::remove_all(dir);
 }
