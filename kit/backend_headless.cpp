@@ -191,10 +191,6 @@ const std::string& printedOut() {
 const std::string& printedErr() {
     return host.err;
 }
-void clearPrinted() {
-    host.out.clear();
-    host.err.clear();
-}
 int toneFrequency() {
     return host.tone;
 }

@@ -46,16 +46,16 @@ void drawBox(cairo_t* cr, const PageCall& c) {
     const double l = onPaper(std::min(c.left, c.right)), r = onPaper(std::max(c.left, c.right));
     const double t = onPaper(std::min(c.top, c.bottom)), b = onPaper(std::max(c.top, c.bottom));
     switch (pen.kind) {
-    case PenKind::none:
+    case StrokeKind::none:
         break;
-    case PenKind::solid:
+    case StrokeKind::solid:
         ring(cr, l, t, r, b, 0, pen.width * point);
         break;
-    case PenKind::doubled:
+    case StrokeKind::doubled:
         ring(cr, l, t, r, b, 0, pen.width * point);
         ring(cr, l, t, r, b, (pen.width + pen.gap) * point, pen.width * point);
         break;
-    case PenKind::dashed: {
+    case StrokeKind::dashed: {
         const double half = pen.width * point / 2;
         if (r - l <= 2 * half || b - t <= 2 * half) break;
         cairo_new_path(cr);
@@ -86,18 +86,18 @@ void drawLine(cairo_t* cr, const PageCall& c, bool vertical) {
     const double w = pen.width * point;
     cairo_new_path(cr);
     switch (pen.kind) {
-    case PenKind::none:
+    case StrokeKind::none:
         return;
-    case PenKind::solid:
+    case StrokeKind::solid:
         band(cr, vertical, at, from, to, -w / 2, w / 2);
         break;
-    case PenKind::doubled: {
+    case StrokeKind::doubled: {
         const double g = pen.gap * point / 2;
         band(cr, vertical, at, from, to, -g - w, -g);
         band(cr, vertical, at, from, to, g, g + w);
         break;
     }
-    case PenKind::dashed:
+    case StrokeKind::dashed:
         if (vertical) {
             cairo_move_to(cr, at, from);
             cairo_line_to(cr, at, to);
