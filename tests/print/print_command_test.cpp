@@ -29,6 +29,11 @@ std::string numberOfDigits(int n) {
 }
 
 const Malformed malformed[] = {
+    {"an empty program", "", 1, 1, "the program holds no statement"},
+    {"a program of comments and blank lines", "// Circle\n* a note\n/* more */\n\n&& end\n", 1, 1,
+     "the program holds no statement"},
+    {"a UTF-8 byte-order mark", "\xEF\xBB\xBFhpReset()\n", 1, 1,
+     "a statement cannot begin with a UTF-8 byte-order mark"},
     {"an unknown call", "hpPrintOn()\nhpCircle(1, 2, 3)\n", 2, 1, "unknown call hpCircle()"},
     {"an unknown call in an assignment", "nErr := hpConfigure('LETTER')\n", 1, 9,
      "unknown call hpConfigure()"},
@@ -47,6 +52,8 @@ const Malformed malformed[] = {
      "unterminated /* comment"},
     {"CHR of more than a byte", "hpIAtSay(1, 1, 'a' + CHR(300))\n", 1, 22,
      "CHR(300) is not a byte (0 to 255)"},
+    {"CHR of one past a byte", "hpIAtSay(1, 1, CHR(256))\n", 1, 16,
+     "CHR(256) is not a byte (0 to 255)"},
     {"CHR of a negative number", "hpIAtSay(1, 1, CHR(-1))\n", 1, 16, "CHR(-1) is not a byte"},
     {"CHR of a fraction", "hpIAtSay(1, 1, CHR(65.5))\n", 1, 16, "CHR(65.5) is not a whole number"},
     {"a literal for a coordinate", "hpBox('1', 2, 3, 4, 1, 'I')\n", 1, 7,
@@ -123,7 +130,7 @@ TEST(PrintCommand, FailuresToReadOrWriteAndWrongArgumentsWriteNothing) {
         {"a directory for the program", dir.path().string(), (dir.path() / "a.pdf").string(), 1,
          "cannot be read"},
         {"OUT in no directory", program, (dir.path() / "none" / "a.pdf").string(), 1,
-         "a.pdf: cannot be written"},
+         "a.pdf: cannot be written: No such file or directory"},
         {"OUT neither PDF nor PNG", program, (dir.path() / "a.jpg").string(), 2,
          "OUT must end in .pdf or .png"},
         {"OUT with no extension", program, (dir.path() / "pdf").string(), 2,
@@ -146,7 +153,10 @@ TEST(PrintCommand, FailuresToReadOrWriteAndWrongArgumentsWriteNothing) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     EXPECT_EQ(printCommand(3, argv, out, err), 2) << "OUT missing";
-    EXPECT_GT(std::ftell(err), 0) << "a usage line";
+    char usage[16] = {};
+    std::rewind(err);
+    EXPECT_EQ(std::fread(usage, 1, 6, err), 6u);
+    EXPECT_STREQ(usage, "Usage:") << "the usage line begins as the program's others do";
     EXPECT_EQ(std::ftell(out), 0);
     std::fclose(out);
     std::fclose(err);
@@ -162,9 +172,10 @@ TEST(PrintCommand, ASuccessfulRunReplacesOutAndSaysWhatWasDrawn) {
     const PrintRun run = runPrint(program, out);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out,
-              "1 box or line, 1 text; 1 circle is not printed (test3.prg holds only its comment)\n" +
-                  fontNote);
+    EXPECT_EQ(
+        run.out,
+        "1 box or line, 1 text; 1 circle is not printed (test3.prg holds only its comment)\n" +
+            fontNote);
     EXPECT_EQ(fileBytes(out).rfind("\x89PNG\r\n\x1A\n", 0), 0u);
 }
 
