@@ -13,10 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What the summary adds when the page has texts.
-const std::string fontNote = "Texts print in the printer's default font (10 characters an inch, "
-                             "12 points), whatever their size on the screen.\n";
-
 struct Malformed {
     const char* what;
     std::string program;
@@ -175,7 +171,7 @@ TEST(PrintCommand, ASuccessfulRunReplacesOutAndSaysWhatWasDrawn) {
     EXPECT_EQ(
         run.out,
         "1 box or line, 1 text; 1 circle is not printed (test3.prg holds only its comment)\n" +
-            fontNote);
+            printFontNote);
     EXPECT_EQ(fileBytes(out).rfind("\x89PNG\r\n\x1A\n", 0), 0u);
 }
 
@@ -202,7 +198,8 @@ TEST(PrintCommand, TheSummaryCountsCallsAndCircles) {
          "comments)"},
     };
     for (const auto& c : cases) {
-        const std::string note = c.texts > 0 ? "\n" + fontNote.substr(0, fontNote.size() - 1) : "";
+        const std::string note =
+            c.texts > 0 ? "\n" + printFontNote.substr(0, printFontNote.size() - 1) : "";
         EXPECT_EQ(printSummary(pageOf(c.boxes, c.texts, c.circles), "test3.prg"), c.line + note);
     }
 }
