@@ -7,16 +7,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
-#include "print/print_command.h"
 #include "print/program_file.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/fuzz_targets.h"
+#include "tests/print/print_run.h"
 
 namespace fs = std::filesystem;
 
@@ -25,24 +23,8 @@ namespace {
 enum class Program : uint8_t { plain, pastSizeLimit, fifo, directory, device, count };
 enum class Out : uint8_t { fresh, old, sameName, symbolicLink, hardLink, count };
 
-std::string bytesOf(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
 void put(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary) << bytes;
-}
-
-std::string drained(std::FILE* f) {
-    std::string s;
-    std::rewind(f);
-    for (int c; (c = std::fgetc(f)) != EOF;)
-        s += static_cast<char>(c);
-    std::fclose(f);
-    return s;
 }
 
 } // namespace
@@ -106,27 +88,24 @@ int fuzzPrintCommand(const uint8_t* data, size_t size) {
         (outKind == Out::sameName || outKind == Out::symbolicLink || outKind == Out::hardLink);
     const std::string oldOut = outKind == Out::old ? "the old page" : "";
 
-    std::string a0 = "rovavororo", a1 = "print", a2 = program.string(), a3 = out.string();
-    char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), nullptr};
-    std::FILE* o = std::tmpfile();
-    std::FILE* e = std::tmpfile();
-    fuzzCheck(o && e, "the command's outputs are made");
-    const int status = printCommand(4, argv, o, e);
-    const std::string said = drained(o), complaint = drained(e);
+    const printtest::PrintRun run = printtest::runPrint(program.string(), out.string());
+    const int status = run.status;
+    const std::string &said = run.out, &complaint = run.err;
 
     fuzzCheck(status == 0 || status == 1 || status == 2, "the status is 0, 1 or 2");
-    if (plainProgram) fuzzCheck(bytesOf(program) == text, "the program stays as it was");
+    if (plainProgram)
+        fuzzCheck(printtest::fileBytes(program) == text, "the program stays as it was");
     if (!plainProgram || outIsProgram)
         fuzzCheck(status != 0, "no page from a program that is not a plain file, or over itself");
     if (status != 0) {
         fuzzCheck(said.empty() && !complaint.empty(), "a failure says why, and no summary");
         if (outKind == Out::fresh || outKind == Out::old)
             fuzzCheck(fs::exists(out) == (outKind == Out::old) &&
-                          (outKind != Out::old || bytesOf(out) == oldOut),
+                          (outKind != Out::old || printtest::fileBytes(out) == oldOut),
                       "a failure leaves OUT as it was");
         return 0;
     }
     fuzzCheck(!said.empty() && said.back() == '\n', "success prints the summary");
-    fuzzCheck(bytesOf(out).rfind("%PDF-", 0) == 0, "success leaves a PDF in OUT");
+    fuzzCheck(printtest::fileBytes(out).rfind("%PDF-", 0) == 0, "success leaves a PDF in OUT");
     return 0;
 }
