@@ -35,7 +35,7 @@ struct Token {
 class Lexer {
   public:
     explicit Lexer(std::string_view bytes) : bytes_(bytes) {}
-    // The next token; after end or error, the same again.
+    // The next token; at the end, end again. The parser stops at an error.
     Token next();
 
   private:

@@ -342,9 +342,10 @@ bool Parser::term(Value& v) {
         read = fail(token_.at, "unexpected " + describe(token_));
     }
     nesting_ = outer;
+    v.at = signAt; // a value stands where its first sign does
     if (!read) return false;
     if (hasSign && v.kind != Value::Kind::number)
-        return fail(signAt, "a sign stands before a number, not a literal");
+        return fail(v.at, "a sign stands before a number, not a literal");
     if (negate) v.number = -v.number;
     return true;
 }
