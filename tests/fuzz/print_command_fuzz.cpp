@@ -1,9 +1,10 @@
 // The print command from its arguments, as the entry runs it, on a PROGRAM of
 // any bytes that is a plain file, a sparse file past the size limit, a FIFO
-// with no writer, a directory or a device, with OUT new, old, or the program
-// itself by its name, a symbolic link or a hard link. Whatever happens the
-// program stays as it was; a failure leaves OUT as it was; success ends with
-// a PDF in OUT; the status is one of 0, 1 and 2 and a refusal says why.
+// with no writer, a directory or a device, with OUT new, old, in no directory
+// or the program itself by its name, a symbolic link or a hard link.
+// Whatever happens the program stays as it was; a failure leaves OUT as it
+// was; success ends with a PDF in OUT; the status is one of 0, 1 and 2 and a
+// refusal says why.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 enum class Program : uint8_t { plain, pastSizeLimit, fifo, directory, device, count };
-enum class Out : uint8_t { fresh, old, sameName, symbolicLink, hardLink, count };
+enum class Out : uint8_t { fresh, old, sameName, symbolicLink, hardLink, noDirectory, count };
 
 void put(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary) << bytes;
@@ -82,6 +83,9 @@ int fuzzPrintCommand(const uint8_t* data, size_t size) {
     case Out::hardLink:
         if (plainProgram) fs::create_hard_link(program, out);
         break;
+    case Out::noDirectory:
+        out = dir / "none" / "page.pdf";
+        break;
     }
     const bool outIsProgram =
         plainProgram &&
@@ -95,11 +99,12 @@ int fuzzPrintCommand(const uint8_t* data, size_t size) {
     fuzzCheck(status == 0 || status == 1 || status == 2, "the status is 0, 1 or 2");
     if (plainProgram)
         fuzzCheck(printtest::fileBytes(program) == text, "the program stays as it was");
-    if (!plainProgram || outIsProgram)
-        fuzzCheck(status != 0, "no page from a program that is not a plain file, or over itself");
+    if (!plainProgram || outIsProgram || outKind == Out::noDirectory)
+        fuzzCheck(status != 0, "no page from a program that is not a plain file, over itself, or "
+                               "where OUT cannot be");
     if (status != 0) {
         fuzzCheck(said.empty() && !complaint.empty(), "a failure says why, and no summary");
-        if (outKind == Out::fresh || outKind == Out::old)
+        if (outKind == Out::fresh || outKind == Out::old || outKind == Out::noDirectory)
             fuzzCheck(fs::exists(out) == (outKind == Out::old) &&
                           (outKind != Out::old || printtest::fileBytes(out) == oldOut),
                       "a failure leaves OUT as it was");
