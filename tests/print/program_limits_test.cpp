@@ -82,6 +82,9 @@ TEST(ProgramLimits, HostileFilesAreRefusedAndNothingIsWritten) {
     ASSERT_EQ(truncate(dir.write("huge.prg", "hpReset()\n").c_str(),
                        static_cast<off_t>(programSizeLimit) + 1),
               0);
+    // At the limit exactly the file is read, and refused for what it holds.
+    const std::string full = dir.write("full.prg", "hpReset()\n");
+    ASSERT_EQ(truncate(full.c_str(), static_cast<off_t>(programSizeLimit)), 0);
     const std::string limit = std::to_string(programSizeLimit);
     const std::string deep = dir.write("deep.prg", nestedChr(20000));
     const std::string signs = dir.write("signs.prg", signRun(60000));
@@ -97,6 +100,7 @@ TEST(ProgramLimits, HostileFilesAreRefusedAndNothingIsWritten) {
         {"a FIFO with no writer", fifo, 1, fifo + ": cannot be read: it is a FIFO"},
         {"a directory", dir.path().string(), 1,
          dir.path().string() + ": cannot be read: it is a directory"},
+        {"at the size limit", full, 2, full + ":2:1: a statement cannot begin with byte 0"},
         {"past the size limit", sparse, 2,
          sparse + ": too large (" + std::to_string(programSizeLimit + 1) + " bytes; at most " +
              limit + ")"},
