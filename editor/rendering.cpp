@@ -14,6 +14,7 @@
 #include "editor/status_line.h"
 #include "kit/kit.h"
 #include "services/port_cover.h"
+#include "services/line_styles.h"
 #include "services/points_and_lines.h"
 #include "services/palette_colours.h"
 
@@ -59,9 +60,12 @@ Fill circleFill(FillKind fill) {
     }
 }
 
+LineStyleLook lookOf(LineStyle style) {
+    return lineStyleLook(static_cast<int>(style));
+}
+
 int16 penWidth(LineStyle style) {
-    const int16 s = static_cast<int16>(style);
-    return s >= 5 && s <= 11 ? static_cast<int16>(s - 3) : int16{1};
+    return lookOf(style).penWidth;
 }
 
 // The corners as the drawing below takes them.
@@ -107,15 +111,16 @@ void drawBoxObject(const Rect& port, const Rect& corners, LineStyle style, FillK
     }
     kitPenColour(8);
     Rect frame = {c.x1, c.y1, c.x2, c.y2};
-    if (style == LineStyle::none) {
+    const StrokeKind outline = lookOf(style).box;
+    if (outline == StrokeKind::none) {
         // the fill alone
-    } else if (style == LineStyle::doubleLine) {
+    } else if (outline == StrokeKind::doubled) {
         kitFrameRect(&frame);
         const int16 in = static_cast<int16>(w + 1);
         frame = {static_cast<int16>(c.x1 + in), static_cast<int16>(c.y1 + in),
                  static_cast<int16>(c.x2 - in), static_cast<int16>(c.y2 - in)};
         kitFrameRect(&frame);
-    } else if (style == LineStyle::dashed) {
+    } else if (outline == StrokeKind::dashed) {
         kitPenDash(5);
         kitPenSize(0, 0);
         kitFrameRect(&frame);
@@ -135,7 +140,7 @@ void drawCircleObject(const Rect& port, const Rect& corners, LineStyle style, Fi
     const Corners c = cornersOf(corners);
     kitPenDash(0);
     kitPenSize(1, 1);
-    if (style == LineStyle::none) {
+    if (lookOf(style).circle == StrokeKind::none) {
         if (fill != FillKind::none) {
             const Rect wide = {static_cast<int16>(c.x1 - 1), static_cast<int16>(c.y1 - 1),
                                static_cast<int16>(c.x2 + 1), static_cast<int16>(c.y2 + 1)};
@@ -160,7 +165,8 @@ void drawLineObject(const Rect& port, const Rect& corners, LineStyle style) {
     kitPenSize(w, w);
     const int16 o = static_cast<int16>(w / 2 + 1);
     kitPenDash(0);
-    if (style == LineStyle::doubleLine) {
+    const StrokeKind stroke = lookOf(style).line;
+    if (stroke == StrokeKind::doubled) {
         if (c.x1 == c.x2) {
             drawLine(static_cast<int16>(c.x1 - o), c.y1, static_cast<int16>(c.x2 - o), c.y2);
             drawLine(static_cast<int16>(c.x1 + o), c.y1, static_cast<int16>(c.x2 + o), c.y2);
@@ -168,7 +174,7 @@ void drawLineObject(const Rect& port, const Rect& corners, LineStyle style) {
             drawLine(c.x1, static_cast<int16>(c.y1 - o), c.x2, static_cast<int16>(c.y2 - o));
             drawLine(c.x1, static_cast<int16>(c.y1 + o), c.x2, static_cast<int16>(c.y2 + o));
         }
-    } else if (style == LineStyle::dashed) {
+    } else if (stroke == StrokeKind::dashed) {
         kitPenDash(5);
         drawLine(c.x1, c.y1, c.x2, c.y2);
     } else {

@@ -21,16 +21,32 @@ double onPaper(double inches) {
     return std::clamp(inches, -2.0, letterLongSide + 2.0);
 }
 
+// The solid bands of many boxes and lines go into one path, filled once: a
+// fill of its own for each call costs cairo's PDF surface about a kilobyte a
+// call, while a path of thousands of crossing boxes makes the picture's scan
+// conversion crawl. Everything prints black, so the union is the same ink. A
+// ring's hole runs against its outline, so the non-zero rule leaves the hole
+// blank and still fills where another box's band crosses it.
+constexpr int callsPerFill = 64;
+
+void fillBands(cairo_t* cr) {
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_fill(cr);
+}
+
 // The band between the rectangle inset by `inset` and inset by `inset + width`.
 void ring(cairo_t* cr, double l, double t, double r, double b, double inset, double width) {
     const double ol = l + inset, ot = t + inset, orr = r - inset, ob = b - inset;
     if (orr <= ol || ob <= ot) return;
-    cairo_new_path(cr);
     cairo_rectangle(cr, ol, ot, orr - ol, ob - ot);
     const double il = ol + width, it = ot + width, ir = orr - width, ib = ob - width;
-    if (ir > il && ib > it) cairo_rectangle(cr, il, it, ir - il, ib - it);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_fill(cr);
+    if (ir > il && ib > it) {
+        cairo_move_to(cr, il, it);
+        cairo_line_to(cr, il, ib);
+        cairo_line_to(cr, ir, ib);
+        cairo_line_to(cr, ir, it);
+        cairo_close_path(cr);
+    }
 }
 
 void dashes(cairo_t* cr, const PaperPen& pen) {
@@ -46,19 +62,19 @@ void drawBox(cairo_t* cr, const PageCall& c) {
     const double l = onPaper(std::min(c.left, c.right)), r = onPaper(std::max(c.left, c.right));
     const double t = onPaper(std::min(c.top, c.bottom)), b = onPaper(std::max(c.top, c.bottom));
     switch (pen.kind) {
-    case PenKind::none:
+    case StrokeKind::none:
         break;
-    case PenKind::solid:
+    case StrokeKind::solid:
         ring(cr, l, t, r, b, 0, pen.width * point);
         break;
-    case PenKind::doubled:
+    case StrokeKind::doubled:
         ring(cr, l, t, r, b, 0, pen.width * point);
         ring(cr, l, t, r, b, (pen.width + pen.gap) * point, pen.width * point);
         break;
-    case PenKind::dashed: {
+    case StrokeKind::dashed: {
         const double half = pen.width * point / 2;
         if (r - l <= 2 * half || b - t <= 2 * half) break;
-        cairo_new_path(cr);
+        fillBands(cr);
         cairo_rectangle(cr, l + half, t + half, r - l - 2 * half, b - t - 2 * half);
         dashes(cr, pen);
         cairo_stroke(cr);
@@ -84,20 +100,20 @@ void drawLine(cairo_t* cr, const PageCall& c, bool vertical) {
     const double from = std::min(a, z), to = std::max(a, z);
     if (to <= from) return;
     const double w = pen.width * point;
-    cairo_new_path(cr);
     switch (pen.kind) {
-    case PenKind::none:
+    case StrokeKind::none:
         return;
-    case PenKind::solid:
+    case StrokeKind::solid:
         band(cr, vertical, at, from, to, -w / 2, w / 2);
         break;
-    case PenKind::doubled: {
+    case StrokeKind::doubled: {
         const double g = pen.gap * point / 2;
         band(cr, vertical, at, from, to, -g - w, -g);
         band(cr, vertical, at, from, to, g, g + w);
         break;
     }
-    case PenKind::dashed:
+    case StrokeKind::dashed:
+        fillBands(cr);
         if (vertical) {
             cairo_move_to(cr, at, from);
             cairo_line_to(cr, at, to);
@@ -110,8 +126,6 @@ void drawLine(cairo_t* cr, const PageCall& c, bool vertical) {
         cairo_set_dash(cr, nullptr, 0, 0);
         return;
     }
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    cairo_fill(cr);
 }
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -141,7 +155,31 @@ struct GlyphRun {
     std::string utf8;
 };
 
-void drawText(cairo_t* cr, const PageCall& c, double width, double height, PageFonts& fonts) {
+// The glyphs of many texts, shown one run a face: as with the bands, a show
+// of its own for each text costs the PDF surface about a kilobyte a text.
+constexpr std::size_t glyphsPerShow = 4096;
+
+std::size_t glyphCount(const std::vector<GlyphRun>& runs) {
+    std::size_t n = 0;
+    for (const GlyphRun& run : runs)
+        n += run.glyphs.size();
+    return n;
+}
+
+void showGlyphs(cairo_t* cr, std::vector<GlyphRun>& runs) {
+    for (const GlyphRun& run : runs) {
+        useFace(cr, run.face);
+        cairo_show_text_glyphs(cr, run.utf8.data(), static_cast<int>(run.utf8.size()),
+                               run.glyphs.data(), static_cast<int>(run.glyphs.size()),
+                               run.clusters.data(), static_cast<int>(run.clusters.size()),
+                               cairo_text_cluster_flags_t(0));
+    }
+    runs.clear();
+}
+
+// Adds the text's glyphs to the runs.
+void drawText(cairo_t* cr, const PageCall& c, double width, double height, PageFonts& fonts,
+              std::vector<GlyphRun>& runs) {
     const double cell = pageCharacterPitch;
     const double n = static_cast<double>(c.text.size());
     if (c.top > height || c.top + pagePointSize * point < 0) return;
@@ -151,7 +189,6 @@ void drawText(cairo_t* cr, const PageCall& c, double width, double height, PageF
     const std::size_t last =
         std::min(c.text.size(), static_cast<std::size_t>(std::ceil((width - c.left) / cell)) + 1);
     const double base = textBaseLine(c.top, fonts);
-    std::vector<GlyphRun> runs;
     for (std::size_t i = first; i < last; ++i) {
         const char32_t u = cp437ToUnicode(static_cast<unsigned char>(c.text[i]));
         if (u == U' ') continue;
@@ -178,13 +215,6 @@ void drawText(cairo_t* cr, const PageCall& c, double width, double height, PageF
             run->utf8 += one;
         }
         cairo_glyph_free(glyphs);
-    }
-    for (const GlyphRun& run : runs) {
-        useFace(cr, run.face);
-        cairo_show_text_glyphs(cr, run.utf8.data(), static_cast<int>(run.utf8.size()),
-                               run.glyphs.data(), static_cast<int>(run.glyphs.size()),
-                               run.clusters.data(), static_cast<int>(run.clusters.size()),
-                               cairo_text_cluster_flags_t(0));
     }
 }
 
@@ -215,9 +245,13 @@ void drawPrintedPage(cairo_t* cr, const PrintedPage& page, PageFonts& fonts) {
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
     const double width = pageWidth(page), height = pageHeight(page);
+    cairo_new_path(cr);
+    int unfilled = 0;
+    std::vector<GlyphRun> runs;
     for (const PageCall& c : page.calls) {
         if (c.kind == PageCallKind::text) {
-            drawText(cr, c, width, height, fonts);
+            drawText(cr, c, width, height, fonts, runs);
+            if (glyphCount(runs) >= glyphsPerShow) showGlyphs(cr, runs);
         } else if (c.top == c.bottom) {
             drawLine(cr, c, false);
         } else if (c.left == c.right) {
@@ -225,6 +259,12 @@ void drawPrintedPage(cairo_t* cr, const PrintedPage& page, PageFonts& fonts) {
         } else {
             drawBox(cr, c);
         }
+        if (c.kind != PageCallKind::text && ++unfilled == callsPerFill) {
+            fillBands(cr);
+            unfilled = 0;
+        }
     }
+    fillBands(cr);
+    showGlyphs(cr, runs);
     cairo_restore(cr);
 }

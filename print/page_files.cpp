@@ -3,10 +3,11 @@
 #include "print/page_files.h"
 
 #include <cairo-pdf.h>
-#include <zlib.h>
 
 #include <cmath>
+#include <cstdint>
 
+#include "kit/png_writer.h"
 #include "print/page_drawing.h"
 
 namespace {
@@ -20,29 +21,6 @@ bool failed(cairo_status_t status, std::string& error) {
     if (status == CAIRO_STATUS_SUCCESS) return false;
     error = cairo_status_to_string(status);
     return true;
-}
-
-void putBigEndian(std::string& out, uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out += static_cast<char>((v >> shift) & 0xFF);
-}
-
-// Cairo writes no resolution; a pHYs chunk after the header tells a printer
-// the picture's dots an inch.
-void addResolution(std::string& png, double dotsPerInch) {
-    constexpr std::size_t afterHeader = 8 + 8 + 13 + 4; // signature, IHDR chunk
-    if (png.size() < afterHeader) return;
-    const uint32_t perMetre = static_cast<uint32_t>(std::lround(dotsPerInch / 0.0254));
-    std::string chunk = "pHYs";
-    putBigEndian(chunk, perMetre);
-    putBigEndian(chunk, perMetre);
-    chunk += '\x01'; // the unit is the metre
-    std::string whole;
-    putBigEndian(whole, 9);
-    whole += chunk;
-    putBigEndian(whole, static_cast<uint32_t>(
-                            crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size())));
-    png.insert(afterHeader, whole);
 }
 
 } // namespace
@@ -78,12 +56,26 @@ bool pagePng(const PrintedPage& page, PageFonts& fonts, double dotsPerInch, std:
     const cairo_status_t drawn = cairo_status(cr);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    const cairo_status_t written =
-        drawn == CAIRO_STATUS_SUCCESS
-            ? cairo_surface_write_to_png_stream(surface, appendBytes, &bytes)
-            : drawn;
+    bool written = false;
+    if (drawn == CAIRO_STATUS_SUCCESS) {
+        // Cairo's pixels are 32-bit words of 0x00RRGGBB.
+        const unsigned char* pixels = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        written = kitEncodeRgbPng(
+            w, h,
+            [&](int y, uint8* rgb) {
+                const auto* row = reinterpret_cast<const std::uint32_t*>(
+                    pixels + static_cast<std::ptrdiff_t>(y) * stride);
+                for (int x = 0; x < w; ++x) {
+                    rgb[3 * x] = static_cast<uint8>(row[x] >> 16);
+                    rgb[3 * x + 1] = static_cast<uint8>(row[x] >> 8);
+                    rgb[3 * x + 2] = static_cast<uint8>(row[x]);
+                }
+            },
+            dotsPerInch, bytes);
+    }
     cairo_surface_destroy(surface);
-    if (failed(drawn, error) || failed(written, error)) return false;
-    addResolution(bytes, dotsPerInch);
-    return true;
+    if (failed(drawn, error)) return false;
+    if (!written) error = "the PNG cannot be encoded";
+    return written;
 }

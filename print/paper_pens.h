@@ -1,18 +1,13 @@
-// How each line style prints: the designer's palette drawn on paper, one
-// screen pixel of pen being one point (1/72 in).
+// How each line style prints: the palette's table (services/line_styles.h)
+// drawn on paper, one screen pixel of pen being one point (1/72 in).
 #pragma once
 
-enum class PenKind : int {
-    none,    // nothing is drawn
-    solid,   // one stroke `width` points thick
-    doubled, // two 1-point strokes with `gap` points of paper between them
-    dashed,  // a 1-point stroke of `dashOn` points inked, `dashOff` blank
-};
+#include "services/line_styles.h"
 
 struct PaperPen {
-    PenKind kind = PenKind::solid;
+    StrokeKind kind = StrokeKind::solid;
     double width = 1; // points
-    double gap = 0;
+    double gap = 0;   // between the strokes of a doubled pen
     double dashOn = 0, dashOff = 0;
 };
 

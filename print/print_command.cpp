@@ -1,5 +1,5 @@
 // The print command: read the program, draw its page, replace OUT with the
-// file, and say what was drawn.
+// file, and say what was drawn and what looks wrong.
 #include "print/print_command.h"
 
 #include <cerrno>
@@ -7,6 +7,8 @@
 
 #include "kit/file_replace.h"
 #include "print/page_files.h"
+#include "print/page_warnings.h"
+#include "print/program_file.h"
 #include "print/program_reader.h"
 
 namespace {
@@ -22,18 +24,6 @@ bool endsWith(const std::string& s, const char* tail) {
     return true;
 }
 
-bool readWhole(const char* path, std::string& bytes) {
-    std::FILE* f = std::fopen(path, "rb");
-    if (!f) return false;
-    char chunk[65536];
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
-        bytes.append(chunk, n);
-    const bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
-}
-
 std::string counted(std::size_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
@@ -41,6 +31,14 @@ std::string counted(std::size_t n, const char* one, const char* many) {
 std::string baseName(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Replaces OUT; the reason it could not, when it could not.
+bool writeOut(const std::string& output, const std::string& file, std::string& reason) {
+    errno = 0;
+    if (replaceFile(output.c_str(), file.data(), file.size()) == FileReplace::replaced) return true;
+    reason = errno != 0 ? std::strerror(errno) : "the write failed";
+    return false;
 }
 
 } // namespace
@@ -57,12 +55,17 @@ std::string printSummary(const PrintedPage& page, const std::string& programName
     else if (circles > 1)
         line += "; " + std::to_string(circles) + " circles are not printed (" + programName +
                 " holds only their comments)";
+    // The program sets the printer's font once, so the screen's pitch and
+    // size of a text are not what the paper shows.
+    if (texts > 0)
+        line += "\nTexts print in the printer's default font (10 characters an inch, 12 points), "
+                "whatever their size on the screen.";
     return line;
 }
 
 int printCommand(int argc, char** argv, std::FILE* out, std::FILE* err) {
     if (argc != 4) {
-        std::fprintf(err, "usage: %s print PROGRAM OUT.pdf|OUT.png\n", argc > 0 ? argv[0] : "");
+        std::fprintf(err, "Usage: %s print PROGRAM OUT.pdf|OUT.png\n", argc > 0 ? argv[0] : "");
         return 2;
     }
     const std::string program = argv[2], output = argv[3];
@@ -71,28 +74,38 @@ int printCommand(int argc, char** argv, std::FILE* out, std::FILE* err) {
         std::fprintf(err, "%s: OUT must end in .pdf or .png\n", output.c_str());
         return 2;
     }
-    std::string bytes;
-    if (!readWhole(program.c_str(), bytes)) {
-        std::fprintf(err, "%s: cannot be read: %s\n", program.c_str(), std::strerror(errno));
-        return 1;
+    ProgramFileRead fileRead = readProgramFile(program);
+    if (const auto* failed = std::get_if<ProgramFileFailure>(&fileRead)) {
+        std::fprintf(err, "%s\n", failed->message.c_str());
+        return failed->status;
     }
-    PrintedPage page;
-    ReadFailure failure;
-    if (!readPrintProgram(bytes.data(), bytes.size(), page, failure)) {
-        std::fprintf(err, "%s:%d: %s\n", program.c_str(), failure.line, failure.message.c_str());
+    ProgramFile& file = std::get<ProgramFile>(fileRead);
+    if (isProgramFile(output, file)) {
+        std::fprintf(err, "%s: is %s itself; the page would replace the program\n", output.c_str(),
+                     program.c_str());
         return 2;
     }
+    ProgramRead read = readPrintProgram(file.bytes);
+    file.bytes = std::string(); // the page holds all it needs
+    if (const auto* failure = std::get_if<ReadFailure>(&read)) {
+        std::fprintf(err, "%s:%d:%d: %s\n", program.c_str(), failure->line, failure->column,
+                     failure->message.c_str());
+        return 2;
+    }
+    const PrintedPage& page = std::get<PrintedPage>(read);
+    for (const PageWarning& w : pageWarnings(page))
+        std::fprintf(err, "%s:%d: warning: %s\n", program.c_str(), w.line, w.message.c_str());
+
     PageFonts fonts;
-    std::string file, error;
-    const bool drawn =
-        fonts.open(error) && (pdf ? pagePdf(page, fonts, file, error)
-                                  : pagePng(page, fonts, printDotsPerInch, file, error));
-    if (!drawn) {
+    std::string drawn, error;
+    if (!fonts.open(error) || !(pdf ? pagePdf(page, fonts, drawn, error)
+                                    : pagePng(page, fonts, printDotsPerInch, drawn, error))) {
         std::fprintf(err, "%s: the page cannot be drawn: %s\n", output.c_str(), error.c_str());
         return 1;
     }
-    if (replaceFile(output.c_str(), file.data(), file.size()) != FileReplace::replaced) {
-        std::fprintf(err, "%s: cannot be written\n", output.c_str());
+    std::string reason;
+    if (!writeOut(output, drawn, reason)) {
+        std::fprintf(err, "%s: cannot be written: %s\n", output.c_str(), reason.c_str());
         return 1;
     }
     std::fprintf(out, "%s\n", printSummary(page, baseName(program)).c_str());

@@ -4,16 +4,25 @@
 // joined by + with CHR(n), and ; at a line's end to carry a statement on.
 #pragma once
 
-#include <cstddef>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "print/printed_page.h"
 
+// Where the reading stopped and why.
 struct ReadFailure {
-    int line = 0; // 1 for the first line
+    int line = 0;   // 1 for the first line
+    int column = 0; // 1 for the line's first byte
     std::string message;
 };
 
-// True when the whole program was understood; otherwise failure says where
-// and what is wrong, and page is left as it was.
-bool readPrintProgram(const char* bytes, std::size_t size, PrintedPage& page, ReadFailure& failure);
+// The page the whole program prints, or the first thing in it that is wrong.
+using ProgramRead = std::variant<PrintedPage, ReadFailure>;
+
+// Signs and CHR( inside one another deeper than this are refused as "nested
+// too deep": no program a person writes comes near, and the reader's own
+// recursion stays small.
+constexpr int programNestingLimit = 256;
+
+ProgramRead readPrintProgram(std::string_view bytes);

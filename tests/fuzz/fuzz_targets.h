@@ -23,6 +23,7 @@ int fuzzProgramScript(const uint8_t* data, size_t size);
 int fuzzDocumentLines(const uint8_t* data, size_t size);
 int fuzzFilePaths(const uint8_t* data, size_t size);
 int fuzzPrintProgram(const uint8_t* data, size_t size);
+int fuzzPrintCommand(const uint8_t* data, size_t size);
 int fuzzHostText(const uint8_t* data, size_t size);
 int fuzzKeyTranslation(const uint8_t* data, size_t size);
 

@@ -1,13 +1,16 @@
-// The print command's reader on any bytes. A refusal names a line of the
-// input and leaves the page untouched; an accepted program, written out again
+// The print command's reader on any bytes. A refusal names a line and a
+// column of the input; an accepted program, written out again
 // call by call, reads back as the same page; and the page draws, whatever its
 // positions, styles and texts, into a small picture (and a PDF when short).
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "print/page_files.h"
 #include "print/page_fonts.h"
+#include "print/page_warnings.h"
 #include "print/program_reader.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/fuzz_targets.h"
@@ -70,31 +73,35 @@ bool samePage(const PrintedPage& a, const PrintedPage& b) {
 } // namespace
 
 int fuzzPrintProgram(const uint8_t* data, size_t size) {
-    const char* bytes = reinterpret_cast<const char*>(data);
-    PrintedPage page;
-    page.circles = -7; // a mark: a refusal leaves the page as it was
-    ReadFailure failure;
-    if (!readPrintProgram(bytes, size, page, failure)) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const ProgramRead read = readPrintProgram(bytes);
+    if (const auto* failure = std::get_if<ReadFailure>(&read)) {
         int lines = 1;
-        for (size_t i = 0; i < size; ++i)
-            lines += bytes[i] == '\n';
-        fuzzCheck(failure.line >= 1 && failure.line <= lines,
+        for (const char c : bytes)
+            lines += c == '\n';
+        fuzzCheck(failure->line >= 1 && failure->line <= lines,
                   "a refusal names a line of the input");
-        fuzzCheck(!failure.message.empty(), "a refusal says what is wrong");
-        fuzzCheck(page.circles == -7 && page.calls.empty(), "a refusal leaves the page alone");
+        fuzzCheck(failure->column >= 1 && static_cast<size_t>(failure->column) <= size + 1,
+                  "and a column of it");
+        fuzzCheck(!failure->message.empty(), "a refusal says what is wrong");
         return 0;
     }
+    const PrintedPage& page = std::get<PrintedPage>(read);
     for (const PageCall& c : page.calls)
         fuzzCheck(std::isfinite(c.top) && std::isfinite(c.left) && std::isfinite(c.bottom) &&
                       std::isfinite(c.right),
                   "every position read is finite");
+    for (const PageWarning& w : pageWarnings(page))
+        fuzzCheck(w.line >= 1 && !w.message.empty(), "a warning names a line and what is doubtful");
 
     const std::string again = programOf(page);
-    PrintedPage reread;
-    fuzzCheck(readPrintProgram(again.data(), again.size(), reread, failure),
-              "the page written out again is read");
-    fuzzCheck(samePage(page, reread), "and reads back as the same page");
+    const ProgramRead reread = readPrintProgram(again);
+    fuzzCheck(std::holds_alternative<PrintedPage>(reread), "the page written out again is read");
+    fuzzCheck(samePage(page, std::get<PrintedPage>(reread)), "and reads back as the same page");
 
+    // Drawing a long page is the page files' business, not the reader's: the
+    // reader's inputs run to its limits, the drawing stays quick.
+    if (page.calls.size() > 200) return 0;
     static PageFonts fonts;
     std::string error, file;
     fuzzCheck(fonts.open(error), "the page's font is installed");

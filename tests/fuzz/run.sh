@@ -24,6 +24,9 @@ for t in "${targets[@]}"; do
     # The viewer takes documents up to 65,435 bytes: inputs as long as that.
     limits=()
     [ "$t" = document_lines ] && limits=(-max_len=65435)
+    # The print command's reader refuses nesting past 256 levels and a long
+    # page is many calls: inputs long enough to reach both.
+    case "$t" in print_program | print_command) limits=(-max_len=65536) ;; esac
     # Leaks are looked for too; -rss_limit_mb guards the machine, -timeout
     # turns a hang into a finding.
     "$build/fuzz_$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 "${limits[@]}" \

@@ -106,7 +106,8 @@ TEST_F(DesignedPage, AFormDrawnOnTheScreenPrintsAtItsInches) {
     const PrintRun run = runPrint((dir.path() / "test3.prg").string(), page);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "4 boxes and lines, 2 texts; 1 circle is not printed (test3.prg holds "
-                       "only its comment)\n");
+                       "only its comment)\n" +
+                           printFontNote);
     fs::copy_file(page, artefactPath("print-designed-page.png"),
                   fs::copy_options::overwrite_existing);
 

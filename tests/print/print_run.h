@@ -32,6 +32,11 @@ class PrintScratch {
 // `rovavororo print program out` through printCommand.
 PrintRun runPrint(const std::string& program, const std::string& out);
 
+// The summary's second line when the page has texts.
+inline const std::string printFontNote =
+    "Texts print in the printer's default font (10 characters an inch, 12 points), whatever "
+    "their size on the screen.\n";
+
 std::string fileBytes(const std::filesystem::path& p);
 
 // The program around the body, as the writer frames it, with LF line ends.

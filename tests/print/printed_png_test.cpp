@@ -133,6 +133,30 @@ TEST(PrintedPng, BoxOutlinesLieInsideTheBoxInEachStyle) {
     }
 }
 
+// The boxes and lines of a page are filled many to one path: a box inside
+// another's hole, a box crossing another's band and a line across a hole
+// must each keep their own ink and leave the holes blank.
+TEST(PrintedPng, BoxesFilledTogetherKeepEachOutlineAndEachHole) {
+    const PrintScratch dir("png-crossing");
+    const Picture page(printedPng(dir,
+                                  "hpBox(1.00, 1.00, 5.00, 5.00, 8, 'I')\n"  // a 5-point pen
+                                  "hpBox(2.00, 2.00, 3.00, 3.00, 1, 'I')\n"  // inside its hole
+                                  "hpBox(4.00, 4.00, 6.00, 6.00, 5, 'I')\n"  // across its corner
+                                  "hpBox(3.50, 0.50, 3.50, 5.50, 1, 'I')\n", // a line across both
+                                  false));
+    ASSERT_TRUE(page.ok());
+    SCOPED_TRACE("across row 2.5 in: the outer box's two sides and the inner box's");
+    expectInk(page.runs(true, 750, 250, 1550),
+              {{300, 300 + 5 * pt}, {600, 600 + pt}, {900 - pt, 900}, {1500 - 5 * pt, 1500}});
+    SCOPED_TRACE("down column 4.5 in: the outer's top, the line, the crossing box's top, the "
+                 "outer's bottom");
+    expectInk(page.runs(false, 1350, 250, 1650), {{300, 300 + 5 * pt},
+                                                  {1050 - pt / 2, 1050 + pt / 2},
+                                                  {1200, 1200 + 2 * pt},
+                                                  {1500 - 5 * pt, 1500}});
+    EXPECT_EQ(page.darkIn(1220, 1220, 1470, 1470), 0) << "where the two holes meet";
+}
+
 TEST(PrintedPng, LinesAreCentredOnTheirRowOrColumnInEachStyle) {
     const PrintScratch dir("png-lines");
     const Picture page(printedPng(dir,

@@ -34,8 +34,7 @@ std::string writtenProgram(const std::vector<Drawn>& drawn, bool landscape) {
     Form form;
     form.orientation = landscape ? Orientation::landscape : Orientation::portrait;
     for (const Drawn& d : drawn) {
-        // The form holds only its four kinds; the writer has nothing to say of others.
-        if (d.kind < 1 || d.kind > 4) continue;
+        // Kinds the form never holds go to the writer too, which writes nothing for them.
         FormObject o;
         o.kind = static_cast<ObjectKind>(d.kind);
         o.left = d.left, o.top = d.top, o.right = d.right, o.bottom = d.bottom;
@@ -108,11 +107,12 @@ void expectSamePage(const PrintedPage& got, const PrintedPage& want) {
 }
 
 PrintedPage readBack(const std::string& program) {
-    PrintedPage page;
-    ReadFailure failure;
-    EXPECT_TRUE(readPrintProgram(program.data(), program.size(), page, failure))
-        << failure.line << ": " << failure.message;
-    return page;
+    ProgramRead read = readPrintProgram(program);
+    if (const auto* failure = std::get_if<ReadFailure>(&read)) {
+        ADD_FAILURE() << failure->line << ":" << failure->column << ": " << failure->message;
+        return {};
+    }
+    return std::get<PrintedPage>(std::move(read));
 }
 
 std::string allBytesFrom(int first) {

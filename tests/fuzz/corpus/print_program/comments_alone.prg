@@ -1,0 +1,4 @@
+// Circle
+* note
+/* block */
+&& end
