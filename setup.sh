@@ -11,10 +11,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # Building and running (the fonts are compiled into the program; cairo and
-# the URW fonts draw the printed page).
+# the URW fonts draw the printed page; nlohmann-json reads and writes project files).
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev
   hershey-fonts-data console-setup-linux xfonts-base libcairo2-dev libfontconfig-dev
-  libfreetype-dev fonts-urw-base35)
+  libfreetype-dev fonts-urw-base35 nlohmann-json3-dev)
 # The tests: GoogleTest, the real-window tests' X server, tools and window
 # manager (full screen), the keyboard map tools, the printed page's PDF reader
 # and the package check.
