@@ -50,11 +50,12 @@ bool lastPresentedCursorIs(int16 shape);         // it showed the cursor of that
 const std::string& printedOut();                 // what went to standard output
 const std::string& printedErr();                 // what went to standard error
 void clearPrinted();
-int toneFrequency(); // speaker now (0 = off)
-int tonesPlayed();   // tones started so far (a change of frequency counts)
-int bells();         // console bells so far
-Rect cursorLimits(); // current confinement (screen), whole screen when free
-Point pointer();     // where the host pointer is (warps move it)
+const std::string& windowTitle(); // as the program last set it
+int toneFrequency();              // speaker now (0 = off)
+int tonesPlayed();                // tones started so far (a change of frequency counts)
+int bells();                      // console bells so far
+Rect cursorLimits();              // current confinement (screen), whole screen when free
+Point pointer();                  // where the host pointer is (warps move it)
 bool windowOpen();
 // A digest of every presented screen that differs from the one before it
 // (pixels, palette and border), kept while recording is on; for comparing

@@ -187,6 +187,9 @@ int16 kitQueryDevice(int16 display);  // negative: state cannot be determined
 int16 kitOpenGraphics(int16 display); // 0 = ready
 int16 kitSetDisplay(int16 mode);      // 256 graphics (window), 0 text
 int16 kitCloseGraphics();
+// The window's title, from now on (also for a window not open yet); the
+// program's name until a caller sets one.
+void kitSetWindowTitle(const char* title);
 
 // ---------------------------------------------------------------- cursor
 int16 kitProbeInput(int16 device); // 0 or less = present

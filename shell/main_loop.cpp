@@ -4,12 +4,14 @@
 #include "shell/main_loop.h"
 
 #include <cstdio>
+#include <string>
 
 #include "dialogs/dialog_layouts.h"
 #include "editor/status_line.h"
 #include "kit/kit.h"
 #include "menus/command_table.h"
 #include "menus/menu_bar.h"
+#include "project/form_on_screen.h"
 #include "services/event_source.h"
 #include "services/port_cover.h"
 #include "services/points_and_lines.h"
@@ -124,7 +126,9 @@ void runMainLoop(Session& session) {
             }
             break;
         case classKey:
-            runKeyCommand(editor, command.key);
+            if (!session.project ||
+                !runProjectKey(*session.project, editor, command.key, command.event.shiftFlags))
+                runKeyCommand(editor, command.key);
             break;
         case classMouse:
             handleMousePress(editor, command.at, command.event.buttons);
@@ -134,6 +138,12 @@ void runMainLoop(Session& session) {
             break;
         default:
             break;
+        }
+        if (session.project) {
+            noteForm(*session.project, editor.form);
+            // Written once the poll found nothing: the frame is presented by
+            // then, and no input waits for the disk.
+            if (!command.gotEvent || quit) catchUp(*session.project);
         }
         passEnd(&start, what);
     } while (!quit);
@@ -150,8 +160,14 @@ int shutDown(Session& session) {
 }
 
 int programMain(Session& session) {
+    if (session.project) {
+        const std::string& path = session.project->path;
+        const std::string name = path.substr(path.rfind('/') + 1);
+        kitSetWindowTitle((name + " - RovavoRoro").c_str());
+    }
     startUp(session);
     completeStartUp(session);
+    if (session.project) showForm(session.editor, session.project->recorded);
     runMainLoop(session);
     return shutDown(session);
 }

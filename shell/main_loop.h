@@ -33,6 +33,10 @@ struct Editor;
 struct Session;
 
 void runKeyCommand(Editor& editor, uint8 key);
+struct Project;
+// Undo (Ctrl+Z) and redo (Ctrl+Y, Ctrl+Shift+Z) in a project; false for
+// any other key.
+bool runProjectKey(Project& project, Editor& editor, uint8 key, uint16 shiftFlags);
 void handleMousePress(Editor& editor, Point screen, uint16 buttons);
 
 // The entry's completion of startUp() (font, whole-screen port, menu bar,

@@ -1,13 +1,17 @@
 // What one run of the program holds above the kit's and the screen's own
 // records: the editor (form, view, tool and style), the menus, what the File
-// commands keep, and the shell's own settings. The entry makes one and hands
+// commands keep, the shell's own settings, and the project when the program
+// was started on one. The entry makes one and hands
 // it to programMain; tests make a fresh one for each run.
 #pragma once
+
+#include <optional>
 
 #include "codegen/clipper_writer.h"
 #include "editor/editor_state.h"
 #include "menus/command_table.h"
 #include "menus/menus_state.h"
+#include "project/project_session.h"
 
 // The shell's settings for a run: which command classes the main loop's
 // polls may produce, and the pointing device start-up chose.
@@ -22,6 +26,7 @@ struct Session {
     ShellState shell;
     char pageSetupAnswer[80] = "1"; // kept from one Page Setup to the next
     LocalTimeSource programClock = readLocalTime;
+    std::optional<Project> project; // none: the form lives only in memory
 
     CommandContext commands() { return {editor, pageSetupAnswer, programClock}; }
 };
