@@ -40,16 +40,17 @@ void drawCentred(const Rect& r, const Rect& box, const char* text) {
 
 } // namespace
 
-void saveAndDrawBox(const Rect* rect) {
+void saveAndDrawBox(DialogState& dialogs, const Rect* rect) {
     Rect a = savedArea(*rect);
     kitProtectRect(&a);
-    saveUnder(a); // too large to save: the box stays until something repaints that part
+    saveUnder(dialogs.saveUnder,
+              a); // too large to save: the box stays until something repaints that part
     drawBox(rect);
     kitProtectRect(nullptr);
 }
 
-void openDialogBox(DialogKind kind, const DialogLayout* layout) {
-    saveAndDrawBox(&layout->boxRect);
+void openDialogBox(DialogState& dialogs, DialogKind kind, const DialogLayout* layout) {
+    saveAndDrawBox(dialogs, &layout->boxRect);
     kitProtectRect(&layout->boxRect);
     if (kind != DialogKind::kindFrameOnly) {
         drawButton(&layout->okRect, "Ok");
@@ -60,18 +61,18 @@ void openDialogBox(DialogKind kind, const DialogLayout* layout) {
 
 // The pixels go back where they were taken, even if the layout changed while
 // the box was open.
-void closeDialogBox(DialogKind, const DialogLayout*) {
-    restoreUnder();
+void closeDialogBox(DialogState& dialogs, DialogKind, const DialogLayout*) {
+    restoreUnder(dialogs.saveUnder);
 }
 
-DialogEnd runDialog(DialogKind kind, const char* prompt, char* buffer) {
+DialogEnd runDialog(DialogState& dialogs, DialogKind kind, const char* prompt, char* buffer) {
     using enum DialogKind;
-    if (kind == kindFile) return runFileSelector(buffer);
+    if (kind == kindFile) return runFileSelector(dialogs, buffer);
 
-    const DialogLayout& m = dialogLayouts.messageLayout;
+    const DialogLayout& m = dialogs.messageLayout;
     KitPort saved;
     kitSavePort(&saved);
-    openDialogBox(kind, &m);
+    openDialogBox(dialogs, kind, &m);
     drawCentred(m.promptRect, m.boxRect, prompt ? prompt : "");
     if (kind == kindFrameOnly) {
         kitRestorePort(&saved);
@@ -116,7 +117,7 @@ DialogEnd runDialog(DialogKind kind, const char* prompt, char* buffer) {
     } else {
         trackButton(button);
     }
-    closeDialogBox(kind, &m);
+    closeDialogBox(dialogs, kind, &m);
     kitRestorePort(&saved);
     return result;
 }

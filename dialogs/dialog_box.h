@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dialogs/dialog_layouts.h"
+#include "dialogs/dialog_state.h"
 #include "kit/kit.h"
 
 // The kinds of box; the numbers are the ones the callers have always passed,
@@ -40,10 +41,12 @@ struct FieldEnd {
     Event event;
 };
 
-DialogEnd runDialog(DialogKind kind, const char* prompt, char* buffer);
-void openDialogBox(DialogKind kind, const DialogLayout* layout);
-void closeDialogBox(DialogKind kind, const DialogLayout* layout);
-void saveAndDrawBox(const Rect* r);
+// The message, confirmation and input boxes use dialogs.messageLayout; the
+// file kind is the file selector.
+DialogEnd runDialog(DialogState& dialogs, DialogKind kind, const char* prompt, char* buffer);
+void openDialogBox(DialogState& dialogs, DialogKind kind, const DialogLayout* layout);
+void closeDialogBox(DialogState& dialogs, DialogKind kind, const DialogLayout* layout);
+void saveAndDrawBox(DialogState& dialogs, const Rect* r);
 void drawButton(const Rect* r, const char* label);
 void showButtonPressed(const Rect* r);
 void showButtonReleased(const Rect* r);

@@ -30,10 +30,10 @@ Rect ordered(int16 left, int16 top, int16 right, int16 bottom) {
 
 } // namespace
 
-void computeMessageLayout(const Rect* screenPortRect) {
+DialogLayout computeMessageLayout(const Rect* screenPortRect) {
     int16 cx = static_cast<int16>(screenPortRect->right / 2);
     int16 cy = static_cast<int16>(screenPortRect->bottom / 2);
-    DialogLayout& m = dialogLayouts.messageLayout;
+    DialogLayout m;
     m.boxRect = ordered(sub(cx, scaleX(225)), sub(cy, scaleY(120)), add(cx, scaleX(225)),
                         add(cy, scaleY(120)));
     const Rect b = m.boxRect;
@@ -47,6 +47,7 @@ void computeMessageLayout(const Rect* screenPortRect) {
                            sub(b.right, scaleX(50)), sub(b.bottom, scaleY(30)));
     m.listRect = ordered(sub(b.right, scaleX(175)), sub(b.bottom, scaleY(135)),
                          sub(b.right, scaleX(75)), sub(b.bottom, scaleY(35)));
+    return m;
 }
 
 void computeFileLayout(const Rect* screenPortRect) {
@@ -66,13 +67,17 @@ void computeFileLayout(const Rect* screenPortRect) {
                            sub(b.right, scaleX(25)), sub(b.bottom, scaleY(30)));
     f.listRect = ordered(add(b.left, scaleX(25)), add(b.top, scaleY(110)), sub(b.right, scaleX(50)),
                          sub(b.bottom, scaleY(80)));
-    ScrollBar& bar = dialogLayouts.fileBar;
-    bar = ScrollBar{};
-    bar.barRect = Rect{narrow(f.listRect.right + 1), f.listRect.top,
-                       narrow(f.listRect.right + scaleX(25)), f.listRect.bottom};
+}
+
+ScrollBar placeFileBar(const DialogLayout& fileLayout) {
+    const Rect& list = fileLayout.listRect;
+    ScrollBar bar{};
+    bar.barRect =
+        Rect{narrow(list.right + 1), list.top, narrow(list.right + scaleX(25)), list.bottom};
     bar.minValue = 0;
     bar.maxValue = 100;
     bar.value = 0;
+    return bar;
 }
 
 void resetDialogLayouts() {

@@ -1,7 +1,7 @@
-// Where the boxes' parts lie on the screen: the message box's layout and the
-// file selector's, computed once at start-up, with the file list's scroll bar
-// placed beside it. One record, reached by its name
-// (dialogLayouts.messageLayout, dialogLayouts.fileLayout), and its reset.
+// Where the boxes' parts lie on the screen, computed at start-up: the message
+// box's layout, which the session keeps (the About box may widen it), and the
+// file selector's, which nothing changes afterwards and so is reached by its
+// name (dialogLayouts.fileLayout), with its reset.
 #pragma once
 
 #include "dialogs/scroll_bar.h"
@@ -18,18 +18,15 @@ struct DialogLayout {
 };
 
 struct DialogLayouts {
-    DialogLayout messageLayout; // the About box may widen it for the rest of the run
     DialogLayout fileLayout;
-    // The file list's bar as the selector last left it: placed at start-up,
-    // its range and value carried from one opening to the next (a listing
-    // that cannot be held keeps them). It has no callback while no box is open.
-    ScrollBar fileBar;
 };
 
 extern DialogLayouts dialogLayouts;
 
 // Both from the screen port's rectangle and the layout scale factors.
-void computeMessageLayout(const Rect* screenPortRect);
-void computeFileLayout(const Rect* screenPortRect); // also places fileBar beside the list
+DialogLayout computeMessageLayout(const Rect* screenPortRect);
+void computeFileLayout(const Rect* screenPortRect);
+// The file list's bar as start-up places it, beside the list of `fileLayout`.
+ScrollBar placeFileBar(const DialogLayout& fileLayout);
 // Back to the start values.
 void resetDialogLayouts();

@@ -34,10 +34,10 @@ int16 lineSpacing() {
 }
 
 // The message boxes show their second line from a buffer of their own.
-std::nullopt_t failure(const char* message, const char* path) {
+std::nullopt_t failure(DialogState& dialogs, const char* message, const char* path) {
     char line[160];
     std::snprintf(line, sizeof line, "%s", path != nullptr ? path : "");
-    runDialog(DialogKind::kindMessage, message, path != nullptr ? line : nullptr);
+    runDialog(dialogs, DialogKind::kindMessage, message, path != nullptr ? line : nullptr);
     return std::nullopt;
 }
 
@@ -55,8 +55,8 @@ void raisedSquare(const Rect& c) {
 
 // The window over the saved screen: title bar, title and close box. The
 // saved pixels are never written back; the caller repaints instead.
-void drawViewerFrame(DocumentViewer& v, const Rect& rect, const char* title) {
-    saveAndDrawBox(&rect);
+void drawViewerFrame(DialogState& dialogs, DocumentViewer& v, const Rect& rect, const char* title) {
+    saveAndDrawBox(dialogs, &rect);
     kitProtectRect(&rect);
     const int16 tb = narrow(rect.top + scaleY(30));
     kitPenColour(screenLook.colours.darkEdge);
@@ -82,11 +82,11 @@ void drawViewerFrame(DocumentViewer& v, const Rect& rect, const char* title) {
     kitProtectRect(nullptr);
 }
 
-void openViewer(DocumentViewer& v, const char* title) {
+void openViewer(DialogState& dialogs, DocumentViewer& v, const char* title) {
     Rect port;
     kitScreenRect(&port);
     v.viewerRect = inset(port, scaleX(120), scaleY(90));
-    drawViewerFrame(v, v.viewerRect, title);
+    drawViewerFrame(dialogs, v, v.viewerRect, title);
 
     const Rect& w = v.viewerRect;
     kitProtectRect(&w);
@@ -159,37 +159,42 @@ void drawDocLines(const DocumentViewer& v, int32 first, int32 n) {
     }
 }
 
-const DocumentViewer* shown = nullptr;
-
-// Makes the running viewer visible from outside while its loop runs.
+// Shows the running viewer to an observer, if one is installed, while its
+// loop runs.
 struct ShownWhileRunning {
-    explicit ShownWhileRunning(const DocumentViewer& v) { shown = &v; }
-    ~ShownWhileRunning() { shown = nullptr; }
+    DialogObserver* observer;
+    ShownWhileRunning(DialogObserver* o, const DocumentViewer& v) : observer(o) {
+        if (observer) observer->viewer = &v;
+    }
+    ~ShownWhileRunning() {
+        if (observer) observer->viewer = nullptr;
+    }
     ShownWhileRunning(const ShownWhileRunning&) = delete;
     ShownWhileRunning& operator=(const ShownWhileRunning&) = delete;
 };
 
 } // namespace
 
-std::optional<DocumentViewer> loadDocument(const char* path, const char* title) {
+std::optional<DocumentViewer> loadDocument(DialogState& dialogs, const char* path,
+                                           const char* title) {
     FileEntry entry;
     if (path == nullptr || kitFindFiles(path, &entry, 1) != 1)
-        return failure("Can't open file:", path);
+        return failure(dialogs, "Can't open file:", path);
     const int32 n = static_cast<int32>(entry.fileSize > uint32{bufferLimit} ? uint32{bufferLimit}
                                                                             : entry.fileSize);
-    if (n + bufferSlack > bufferLimit) return failure("Not enough memory!", nullptr);
+    if (n + bufferSlack > bufferLimit) return failure(dialogs, "Not enough memory!", nullptr);
     DocumentViewer v;
     // Read with room to spare; what lies past the size taken is dropped.
     v.text.assign(static_cast<size_t>(n + bufferSlack), '\0');
     // An empty file reads as 0 bytes and shows an empty window.
     const int32 got = kitLoadFile(path, v.text.data(), n + bufferSlack);
-    if (got < 0) return failure("Can't read file:", path);
+    if (got < 0) return failure(dialogs, "Can't read file:", path);
     // A file that grew since the lookup is shown as far as it was then.
     v.text.resize(static_cast<size_t>(got < n ? got : n));
 
     KitPort saved;
     kitSavePort(&saved);
-    openViewer(v, title != nullptr ? title : "");
+    openViewer(dialogs, v, title != nullptr ? title : "");
     kitRestorePort(&saved);
     v.viewerBar.maxValue =
         narrow(countDocLines(v.text.data(), static_cast<int32>(v.text.size())) - 1);
@@ -280,13 +285,9 @@ void viewerScroll(DocumentViewer& v, int16 code) {
     kitRestorePort(&saved);
 }
 
-const DocumentViewer* shownViewer() {
-    return shown;
-}
-
 // Only the close box and Ctrl+C end it; Esc is a key like any other here.
-ViewerEnd runViewer(DocumentViewer& v) {
-    const ShownWhileRunning visible(v);
+ViewerEnd runViewer(DialogState& dialogs, DocumentViewer& v) {
+    const ShownWhileRunning visible(dialogs.observer, v);
     v.viewerBar.onScroll = [&v](int16 code) { viewerScroll(v, code); };
     viewerScroll(v, scrollToValue);
     for (;;) {

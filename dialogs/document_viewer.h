@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "dialogs/dialog_state.h"
 #include "dialogs/scroll_bar.h"
 #include "kit/kit_types.h"
 
@@ -20,16 +21,14 @@ struct DocumentViewer {
 
 // Reads the file and opens the window over the screen. Nothing after a
 // failure, which has been reported in a message box (no window is open then).
-std::optional<DocumentViewer> loadDocument(const char* path, const char* title);
+std::optional<DocumentViewer> loadDocument(DialogState& dialogs, const char* path,
+                                           const char* title);
 
 // What closed the viewer.
 enum class ViewerEnd : int16 { closeBox, ctrlC };
 // Pages through the text until the close box or Ctrl+C; the window stays on
 // the screen for the caller to repaint.
-ViewerEnd runViewer(DocumentViewer& viewer);
+// An observer in `dialogs` is shown the viewer while the loop runs.
+ViewerEnd runViewer(DialogState& dialogs, DocumentViewer& viewer);
 // The viewer's scroll-bar callback and painter.
 void viewerScroll(DocumentViewer& viewer, int16 code);
-
-// The viewer whose loop is running, for looking at from outside (tests); none
-// otherwise.
-const DocumentViewer* shownViewer();

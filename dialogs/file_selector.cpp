@@ -419,21 +419,21 @@ void jumpToLetter(FileSelector& s, uint16 key) {
     placeThumb(&s.bar);
 }
 
-const FileSelector* shown = nullptr;
-
-// Makes the open selector visible from outside while the box is open.
+// Shows the open selector to an observer, if one is installed, while the box
+// is open.
 struct ShownWhileOpen {
-    explicit ShownWhileOpen(const FileSelector& s) { shown = &s; }
-    ~ShownWhileOpen() { shown = nullptr; }
+    DialogObserver* observer;
+    ShownWhileOpen(DialogObserver* o, const FileSelector& s) : observer(o) {
+        if (observer) observer->selector = &s;
+    }
+    ~ShownWhileOpen() {
+        if (observer) observer->selector = nullptr;
+    }
     ShownWhileOpen(const ShownWhileOpen&) = delete;
     ShownWhileOpen& operator=(const ShownWhileOpen&) = delete;
 };
 
 } // namespace
-
-const FileSelector* shownFileSelector() {
-    return shown;
-}
 
 void fileListScroll(FileSelector& s, int16 code) {
     if (!s.fileArray) return; // the list keeps showing its message
@@ -465,17 +465,17 @@ void fileListScroll(FileSelector& s, int16 code) {
     kitRestorePort(&saved);
 }
 
-DialogEnd runFileSelector(char* buffer) {
+DialogEnd runFileSelector(DialogState& dialogs, char* buffer) {
     const DialogLayout& f = dialogLayouts.fileLayout;
     char scratch[fileBufferSize] = "";
     FileSelector s;
-    const ShownWhileOpen visible(s);
+    const ShownWhileOpen visible(dialogs.observer, s);
     s.searchPattern = buffer != nullptr ? buffer : scratch;
     KitPort saved;
     kitSavePort(&saved);
 
-    openDialogBox(DialogKind::kindFile, &f);
-    s.bar = dialogLayouts.fileBar;
+    openDialogBox(dialogs, DialogKind::kindFile, &f);
+    s.bar = dialogs.fileBar;
     drawScrollBar(&s.bar);
     s.bar.onScroll = [&s](int16 code) { fileListScroll(s, code); };
     Event clock;
@@ -507,9 +507,9 @@ DialogEnd runFileSelector(char* buffer) {
     s.fileArray.reset();
     s.held = 0;
     // The next opening starts from the bar's range and value as they are now.
-    dialogLayouts.fileBar = s.bar;
-    dialogLayouts.fileBar.onScroll = nullptr;
-    closeDialogBox(DialogKind::kindFile, &f);
+    dialogs.fileBar = s.bar;
+    dialogs.fileBar.onScroll = nullptr;
+    closeDialogBox(dialogs, DialogKind::kindFile, &f);
     kitRestorePort(&saved);
     return *result;
 }

@@ -37,9 +37,7 @@ struct FileSelector {
 // or cancelButton. On entry the buffer holds the starting search pattern; on
 // return the directory and the name (or search pattern) last shown, in either
 // case.
-DialogEnd runFileSelector(char* buffer);
+// The list's bar starts as dialogs.fileBar and is kept there for the next
+// opening.
+DialogEnd runFileSelector(DialogState& dialogs, char* buffer);
 void fileListScroll(FileSelector& selector, int16 code);
-
-// The selector whose box is open, for looking at from outside (tests); none
-// while no box is open.
-const FileSelector* shownFileSelector();

@@ -8,6 +8,8 @@
 // port's local origin, whose screen position kitMovePort sets.
 #pragma once
 
+#include <string>
+
 #include "kit/kit_types.h"
 
 // ---------------------------------------------------------------- bitmaps, fonts
@@ -225,6 +227,8 @@ int16 kitPeekEvent(int16 n, Event* e);
 int16 kitFindFiles(const char* pattern, FileEntry* entries, int16 max);
 // Bytes read (0 for an empty file); negative when the file cannot be read.
 int32 kitLoadFile(const char* path, char* buffer, int32 max);
+// The host path of the entry a DOS path names; empty when there is none.
+std::string kitHostPath(const char* path);
 
 // ---------------------------------------------------------------- state
 void kitReset(); // back to the state before kitOpenGraphics; used between test scenarios

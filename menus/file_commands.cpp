@@ -1,6 +1,6 @@
-// The commands of the About, File and Help menus. A command ends the program
-// only by returning the wish to quit, so the main loop shuts down in its one
-// orderly way.
+// The commands of the About, File and Help menus.
+#include "menus/file_commands.h"
+
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -11,7 +11,6 @@
 #include "editor/page_frame.h"
 #include "editor/rendering.h"
 #include "kit/data_files.h"
-#include "menus/command_table.h"
 #include "menus/maker_box.h"
 
 namespace {
@@ -36,19 +35,19 @@ Orientation answeredOrientation(const char* text) {
 
 // The document viewer over the editing screen; it covers part of the page
 // window, so the form is drawn again when it closes.
-void showDocument(Editor& editor, const char* name) {
+void showDocument(CommandContext& context, const char* name) {
     const std::string path = kitDataPath(name);
-    std::optional<DocumentViewer> viewer = loadDocument(path.c_str(), viewerTitle);
+    std::optional<DocumentViewer> viewer = loadDocument(context.dialogs, path.c_str(), viewerTitle);
     if (!viewer) return; // the viewer said why
-    runViewer(*viewer);
-    redrawPage(editor);
+    runViewer(context.dialogs, *viewer);
+    redrawPage(context.editor);
 }
 
 } // namespace
 
 CommandResult pageSetup(CommandContext& context) {
     // Cancel keeps the orientation; the typed text stays in the buffer.
-    if (!accepted(runDialog(DialogKind::kindDigits,
+    if (!accepted(runDialog(context.dialogs, DialogKind::kindDigits,
                             "Page setup: Landscape=1, Portrait=2:", context.pageSetupAnswer)))
         return CommandResult::carryOn;
     changeOrientation(context.editor, answeredOrientation(context.pageSetupAnswer));
@@ -65,40 +64,42 @@ CommandResult makePrgFile(CommandContext& context) {
     std::snprintf(name, sizeof name, "%s", programFileName);
     switch (writeClipperProgram(context.editor.form, programFileName, context.programClock)) {
     case ProgramWrite::written:
-        runDialog(DialogKind::kindMessage, "TEST3.PRG written (DEMO).", nullptr);
+        runDialog(context.dialogs, DialogKind::kindMessage, "TEST3.PRG written (DEMO).", nullptr);
         break;
     case ProgramWrite::cannotCreate:
-        runDialog(DialogKind::kindMessage, "Can't create file:", name);
+        runDialog(context.dialogs, DialogKind::kindMessage, "Can't create file:", name);
         break;
     case ProgramWrite::cannotWrite:
-        runDialog(DialogKind::kindMessage, "Can't write file:", name);
+        runDialog(context.dialogs, DialogKind::kindMessage, "Can't write file:", name);
         break;
     case ProgramWrite::positionNotFinite: {
         char notWritten[79] = "test3.prg not written";
-        runDialog(DialogKind::kindMessage, "An object's position is invalid.", notWritten);
+        runDialog(context.dialogs, DialogKind::kindMessage, "An object's position is invalid.",
+                  notWritten);
         break;
     }
     }
     return CommandResult::carryOn;
 }
 
-CommandResult exitProgram(CommandContext&) {
-    return accepted(runDialog(DialogKind::kindConfirm, "Ok to leave ZERERIR demo?", nullptr))
+CommandResult exitProgram(CommandContext& context) {
+    return accepted(runDialog(context.dialogs, DialogKind::kindConfirm, "Ok to leave ZERERIR demo?",
+                              nullptr))
                ? CommandResult::quit
                : CommandResult::carryOn;
 }
 
 CommandResult helpContents(CommandContext& context) {
-    showDocument(context.editor, "vrnhelp.doc");
+    showDocument(context, "vrnhelp.doc");
     return CommandResult::carryOn;
 }
 
 CommandResult aboutProgram(CommandContext& context) {
-    showDocument(context.editor, "vrndemo.doc");
+    showDocument(context, "vrndemo.doc");
     return CommandResult::carryOn;
 }
 
-CommandResult aboutMaker(CommandContext&) {
-    showMakerBox();
+CommandResult aboutMaker(CommandContext& context) {
+    showMakerBox(context.dialogs);
     return CommandResult::carryOn;
 }

@@ -22,9 +22,9 @@ const char* const makerLines[7] = {
     "ROVAVORORO 3.0a/Clipper 5.0",
 };
 
-void drawMakerBox() {
-    Rect& box = dialogLayouts.messageLayout.boxRect;
-    Rect& prompt = dialogLayouts.messageLayout.promptRect;
+void drawMakerBox(DialogState& dialogs) {
+    Rect& box = dialogs.messageLayout.boxRect;
+    Rect& prompt = dialogs.messageLayout.promptRect;
     const int16 lineStep = kitFontLineSpacing();
     KitPort saved;
     kitSavePort(&saved);
@@ -43,7 +43,7 @@ void drawMakerBox() {
     const int16 cx = static_cast<int16>((prompt.left + prompt.right) / 2);
     const int16 cy = static_cast<int16>((prompt.top + prompt.bottom) / 2);
 
-    openDialogBox(DialogKind::kindFrameOnly, &dialogLayouts.messageLayout);
+    openDialogBox(dialogs, DialogKind::kindFrameOnly, &dialogs.messageLayout);
 
     kitProtectRect(&box);
     kitRasterOp(kitOpReplace);
@@ -63,8 +63,8 @@ void drawMakerBox() {
 
 // Pen 0 under OR keeps the pattern's pixels; the others take in the back
 // colour, a little more with each sparser pattern, all of them at the end.
-void dissolveMakerBox() {
-    const Rect& box = dialogLayouts.messageLayout.boxRect;
+void dissolveMakerBox(const DialogState& dialogs) {
+    const Rect& box = dialogs.messageLayout.boxRect;
     KitPort saved;
     kitSavePort(&saved);
     kitBackColour(screenLook.colours.fillColour);
@@ -82,10 +82,10 @@ void dissolveMakerBox() {
     kitRestorePort(&saved);
 }
 
-void showMakerBox() {
-    drawMakerBox();
+void showMakerBox(DialogState& dialogs) {
+    drawMakerBox(dialogs);
     waitTicks(30);
-    dissolveMakerBox();
-    closeDialogBox(DialogKind::kindFrameOnly, &dialogLayouts.messageLayout);
+    dissolveMakerBox(dialogs);
+    closeDialogBox(dialogs, DialogKind::kindFrameOnly, &dialogs.messageLayout);
     flushEvents();
 }

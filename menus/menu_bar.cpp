@@ -60,7 +60,7 @@ void drawMenuBar(MenusState& menus) {
 
         int16 widest = 0;
         for (int16 i = 0; i < m.itemCount; ++i) {
-            const int16 w = kitTextWidth(m.items[i]->label);
+            const int16 w = kitTextWidth(m.items[i]->item.label);
             if (w > widest) widest = w;
         }
         const int16 top = static_cast<int16>(m.titleRect.bottom + p);
@@ -81,11 +81,11 @@ void drawMenuBar(MenusState& menus) {
     kitRestorePort(&saved);
 }
 
-void drawPullDown(const MenusState& menus, int16 menu) {
+void drawPullDown(const MenusState& menus, int16 menu, const CommandContext& context) {
     if (menu < 0 || menu >= menuCount) return;
     const MenuRecord& m = menus.menuTable[menu];
     const Rect saved = savedArea(m);
-    if (!saveUnder(saved)) fatalError(-100, "");
+    if (!saveUnder(context.dialogs.saveUnder, saved)) fatalError(-100, "");
     kitProtectRect(&saved);
 
     KitPort port;
@@ -109,8 +109,8 @@ void drawPullDown(const MenusState& menus, int16 menu) {
         kitRasterOp(kitOpReplace);
         kitMoveTo(static_cast<int16>(slot.left + p + 2 * screenLook.metrics.halfCharWidth),
                   static_cast<int16>(slot.bottom - p - screenLook.metrics.leadUnit));
-        kitDrawText(m.items[i]->label);
-        if (!m.items[i]->enabled) dimRect(&slot);
+        kitDrawText(m.items[i]->item.label);
+        if (!commandEnabled(*m.items[i], context)) dimRect(&slot);
         slot.top = static_cast<int16>(slot.top + screenLook.metrics.itemHeight);
         slot.bottom = static_cast<int16>(slot.bottom + screenLook.metrics.itemHeight);
     }

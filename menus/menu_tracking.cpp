@@ -38,22 +38,23 @@ int16 menuAt(const MenusState& menus, int16 x, int16 y) {
 
 } // namespace
 
-void switchMenu(MenusState& menus, int16 menu) {
+void switchMenu(MenusState& menus, int16 menu, const CommandContext& context) {
     if (menus.openMenu >= 0) {
         protectedErase(menus.menuTable[menus.openMenu].titleRect);
-        restoreUnder();
+        restoreUnder(context.dialogs.saveUnder);
     }
     menus.openMenu = menu;
     if (menu >= 0) {
         Rect title = menus.menuTable[menu].titleRect;
         title.bottom = static_cast<int16>(title.bottom - 1);
         protectedRaise(title);
-        drawPullDown(menus, menu);
+        drawPullDown(menus, menu, context);
     }
     menus.hilitedItem = -1;
 }
 
-int16 trackPullDown(MenusState& menus, int16 x, int16 y, int16 buttonDown, Rect* hiliteRect) {
+int16 trackPullDown(MenusState& menus, int16 x, int16 y, int16 buttonDown, Rect* hiliteRect,
+                    const CommandContext& context) {
     const MenuRecord& m = menus.menuTable[menus.openMenu];
     const int16 p = screenLook.metrics.padUnit;
     Rect slot = {static_cast<int16>(m.pullDownRect.left + 2 * p),
@@ -70,7 +71,7 @@ int16 trackPullDown(MenusState& menus, int16 x, int16 y, int16 buttonDown, Rect*
         if (i == 0) test.top = static_cast<int16>(test.top - 3 * p); // up to the title
         if (pointInRect(test, x, y)) {
             inside = true;
-            if (i < m.itemCount && m.items[i]->enabled) {
+            if (i < m.itemCount && commandEnabled(*m.items[i], context)) {
                 hit = i;
                 hitSlot = slot;
                 break;
@@ -97,7 +98,7 @@ int16 trackPullDown(MenusState& menus, int16 x, int16 y, int16 buttonDown, Rect*
     return 0;
 }
 
-MenuPick trackMenus(MenusState& menus, const Event& press) {
+MenuPick trackMenus(MenusState& menus, const Event& press, const CommandContext& context) {
     Event event = press;
     int16 x = event.x;
     int16 y = event.y;
@@ -131,14 +132,14 @@ MenuPick trackMenus(MenusState& menus, const Event& press) {
                 if (!buttonDown)
                     done = true;
                 else
-                    switchMenu(menus, found);
+                    switchMenu(menus, found, context);
             } else if (found < 0 && !buttonDown) {
                 // Released over the bar with nothing open: there is nothing to
                 // keep open, and going on would swallow the next click.
                 done = true;
             }
         } else if (menus.openMenu >= 0 && !done) {
-            done = trackPullDown(menus, x, y, buttonDown, &hiliteRect) != 0;
+            done = trackPullDown(menus, x, y, buttonDown, &hiliteRect, context) != 0;
         }
 
         fetched = nextEvent(false, &event);
@@ -150,11 +151,9 @@ MenuPick trackMenus(MenusState& menus, const Event& press) {
     MenuPick pick;
     pick.last = event;
     if (menus.openMenu >= 0) {
-        if (menus.hilitedItem >= 0) {
-            pick.menu = menus.openMenu;
-            pick.item = menus.hilitedItem;
-        }
-        switchMenu(menus, -1);
+        if (menus.hilitedItem >= 0)
+            pick.chosen = menus.menuTable[menus.openMenu].items[menus.hilitedItem];
+        switchMenu(menus, -1, context);
     }
     return pick;
 }

@@ -17,9 +17,8 @@ MenusState startMenus() {
         MenuRecord& m = state.menuTable[menu];
         m = MenuRecord{};
         std::snprintf(m.title, sizeof m.title, "%s", titles[menu]);
-        for (const Command* c = commandAt(menu, 0); c; c = commandAt(menu, m.itemCount))
-            m.items[m.itemCount++] = c;
+        for (const Command& c : commandTable())
+            if (c.item.menu == menu) m.items[m.itemCount++] = &c;
     }
     return state;
 }
-

@@ -67,12 +67,20 @@ FileReplace writeProjectFile(const std::string& path, const Form& form) {
     return replaceFile(path.c_str(), text.data(), text.size());
 }
 
-void catchUp(Project& project) {
-    if (!project.unwritten) return;
-    project.unwritten = false;
-    if (writeProjectFile(project.path, project.recorded) == FileReplace::replaced) return;
+void showWriteFailure(DialogState& dialogs, const std::string& path) {
     // The box shows the buffer as its second line, in 79 bytes.
     char name[79];
-    std::snprintf(name, sizeof name, "%s", project.path.c_str());
-    runDialog(DialogKind::kindMessage, "Can't write file:", name);
+    std::snprintf(name, sizeof name, "%s", path.c_str());
+    runDialog(dialogs, DialogKind::kindMessage, "Can't write file:", name);
+}
+
+void catchUp(Project& project, DialogState& dialogs) {
+    if (!project.unwritten) return;
+    project.unwritten = false;
+    if (writeProjectFile(project.path, project.recorded) != FileReplace::replaced)
+        showWriteFailure(dialogs, project.path);
+}
+
+std::string projectTitle(const std::string& path) {
+    return path.substr(path.rfind('/') + 1) + " - RovavoRoro";
 }

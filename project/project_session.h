@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "dialogs/dialog_state.h"
 #include "editor/form_objects.h"
 #include "kit/file_replace.h"
 #include "project/form_history.h"
@@ -45,4 +46,9 @@ FileReplace writeProjectFile(const std::string& path, const Form& form);
 // Writes the recorded form if the file lags behind; a failure is shown in a
 // message box ("Can't write file:") and the form stays as it is, to be
 // written with the next change.
-void catchUp(Project& project);
+void catchUp(Project& project, DialogState& dialogs);
+// Shows a failed write of the project file at path in the message box.
+void showWriteFailure(DialogState& dialogs, const std::string& path);
+
+// The window's title for a project: its file's name and the program's.
+std::string projectTitle(const std::string& path);

@@ -7,36 +7,32 @@
 
 #include "kit/kit.h"
 
-bool allocateSaveUnderBuffer(int32 size) {
-    SaveUnderBuffer& s = screenLook.saveUnder;
-    std::free(s.buffer);
-    s.buffer = nullptr;
+bool allocateSaveUnderBuffer(SaveUnderBuffer& s, int32 size) {
+    s.buffer.reset();
     s.size = 0;
     s.held = false;
     if (size <= 0) return false;
-    s.buffer = static_cast<uint8*>(std::malloc(static_cast<size_t>(size)));
+    s.buffer.reset(static_cast<uint8*>(std::malloc(static_cast<size_t>(size))));
     if (s.buffer == nullptr) return false;
     s.size = size;
     return true;
 }
 
-bool saveUnder(const Rect& area) {
-    SaveUnderBuffer& s = screenLook.saveUnder;
+bool saveUnder(SaveUnderBuffer& s, const Rect& area) {
     s.held = s.buffer != nullptr && kitImageSize(&area) <= s.size;
     s.area = area;
-    if (s.held) kitReadImage(&area, s.buffer, s.size);
+    if (s.held) kitReadImage(&area, s.buffer.get(), s.size);
     return s.held;
 }
 
-void restoreUnder() {
-    SaveUnderBuffer& s = screenLook.saveUnder;
+void restoreUnder(SaveUnderBuffer& s) {
     if (!s.held) return;
     const Rect a = s.area;
     KitPort saved;
     kitSavePort(&saved);
     kitProtectRect(&a);
     kitRasterOp(kitOpReplace);
-    kitWriteImage(&a, s.buffer, s.size);
+    kitWriteImage(&a, s.buffer.get(), s.size);
     kitProtectRect(nullptr);
     kitRestorePort(&saved);
     s.held = false;

@@ -1,6 +1,6 @@
 // What the services set up once at start-up and every layer reads: the
-// colour scheme, the layout metrics, the screen regions, the one save-under
-// buffer and the pointer settings. One record, reached by its name
+// colour scheme, the layout metrics, the screen regions and the pointer
+// settings. One record, reached by its name
 // (screenLook.colours.fillColour, screenLook.metrics.padUnit, ...), with its
 // start values and the reset that puts them back.
 #pragma once
@@ -43,15 +43,6 @@ struct ScreenRegions {
     Rect coordRect = {500, 460, 639, 479};
 };
 
-// The screen pixels under the open pull-down or dialog box, and whether (and
-// from where) it holds them.
-struct SaveUnderBuffer {
-    uint8* buffer = nullptr; // from malloc, allocated once at start-up
-    int32 size = 0;
-    bool held = false;
-    Rect area;
-};
-
 // The normal cursor shape that busy shapes return to, and the double-click
 // interval in timer ticks.
 struct PointerSettings {
@@ -63,11 +54,10 @@ struct ScreenLook {
     ColourScheme colours;
     LayoutMetrics metrics;
     ScreenRegions regions;
-    SaveUnderBuffer saveUnder;
     PointerSettings pointer;
 };
 
 extern ScreenLook screenLook;
 
-// Back to the start values; frees the save-under buffer.
+// Back to the start values.
 void resetScreenLook();

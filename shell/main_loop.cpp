@@ -21,8 +21,6 @@
 
 namespace {
 
-const LoopCommand* inHand = nullptr;
-
 // Names the pass for the drawing-state check.
 void describePass(char* out, size_t size, const LoopCommand& c) {
     if (!c.gotEvent) {
@@ -31,7 +29,7 @@ void describePass(char* out, size_t size, const LoopCommand& c) {
     }
     switch (c.commandClass) {
     case classMenu:
-        std::snprintf(out, size, "menu command %d, item %d", c.menu, c.item);
+        std::snprintf(out, size, "menu command %s", c.chosen ? c.chosen->name : "(none)");
         break;
     case classKey:
         std::snprintf(out, size, "key command %d ('%c')", c.key,
@@ -50,11 +48,8 @@ void describePass(char* out, size_t size, const LoopCommand& c) {
 
 } // namespace
 
-const LoopCommand* commandInHand() {
-    return inHand;
-}
-
-LoopCommand pollEvent(MenusState& menus, uint16 mask) {
+LoopCommand pollEvent(Session& session, uint16 mask) {
+    MenusState& menus = session.menus;
     LoopCommand c;
     c.gotEvent = nextEvent(false, &c.event);
     c.at = {c.event.x, c.event.y};
@@ -63,12 +58,11 @@ LoopCommand pollEvent(MenusState& menus, uint16 mask) {
     switch (classifyEvent(&c.event)) {
     case EventKind::press:
         if ((mask & 0x01) && pointInRect(menus.menuBarRect, c.at.x, c.at.y)) {
-            const MenuPick pick = trackMenus(menus, c.event);
+            const MenuPick pick = trackMenus(menus, c.event, session.commands());
             c.event = pick.last;
-            if (pick.menu >= 0) {
+            if (pick.chosen) {
                 c.commandClass = classMenu;
-                c.menu = pick.menu;
-                c.item = pick.item;
+                c.chosen = pick.chosen;
                 // Where the pointer let go of the item.
                 c.at = {pick.last.x, pick.last.y};
             }
@@ -98,38 +92,41 @@ void completeStartUp(Session& session) {
     drawMenuBar(session.menus);
     Rect portRect;
     kitScreenRect(&portRect);
-    computeMessageLayout(&portRect);
+    session.dialogs.messageLayout = computeMessageLayout(&portRect);
     computeFileLayout(&portRect);
-    allocateSaveUnder(session.menus);
+    session.dialogs.fileBar = placeFileBar(dialogLayouts.fileLayout);
+    allocateSaveUnder(session.dialogs, session.menus);
 }
 
 void runMainLoop(Session& session) {
     Editor& editor = session.editor;
     session.shell.eventMask = 0x83;
     LoopCommand command;
-    inHand = &command;
+    LoopObserver* observer = session.shell.observer;
+    if (observer) observer->inHand = &command;
     bool quit = false;
     do {
         kitShowCursor(); // showing a shown cursor changes nothing
         PassStart start;
         passBegin(&start);
-        command = pollEvent(session.menus, session.shell.eventMask);
+        command = pollEvent(session, session.shell.eventMask);
         char what[96];
         describePass(what, sizeof what, command);
         moveCrosshair(editor, command.at);
         showCoordinates(editor, command.at);
         switch (command.gotEvent ? command.commandClass : classNothing) {
-        case classMenu:
-            if (const Command* chosen = commandAt(command.menu, command.item)) {
-                CommandContext context = session.commands();
-                if (runCommand(chosen->item, context) == CommandResult::quit) quit = true;
-            }
+        case classMenu: {
+            CommandContext context = session.commands();
+            if (runCommand(*command.chosen, context) == CommandResult::quit) quit = true;
             break;
-        case classKey:
-            if (!session.project ||
-                !runProjectKey(*session.project, editor, command.key, command.event.shiftFlags))
-                runKeyCommand(editor, command.key);
+        }
+        case classKey: {
+            CommandContext context = session.commands();
+            if (runKeyCommand(command.key, command.event.shiftFlags, context) ==
+                CommandResult::quit)
+                quit = true;
             break;
+        }
         case classMouse:
             handleMousePress(editor, command.at, command.event.buttons);
             break;
@@ -143,11 +140,11 @@ void runMainLoop(Session& session) {
             noteForm(*session.project, editor.form);
             // Written once the poll found nothing: the frame is presented by
             // then, and no input waits for the disk.
-            if (!command.gotEvent || quit) catchUp(*session.project);
+            if (!command.gotEvent || quit) catchUp(*session.project, session.dialogs);
         }
         passEnd(&start, what);
     } while (!quit);
-    inHand = nullptr;
+    if (observer) observer->inHand = nullptr;
 }
 
 int shutDown(Session& session) {
@@ -160,11 +157,7 @@ int shutDown(Session& session) {
 }
 
 int programMain(Session& session) {
-    if (session.project) {
-        const std::string& path = session.project->path;
-        const std::string name = path.substr(path.rfind('/') + 1);
-        kitSetWindowTitle((name + " - RovavoRoro").c_str());
-    }
+    if (session.project) kitSetWindowTitle(projectTitle(session.project->path).c_str());
     startUp(session);
     completeStartUp(session);
     if (session.project) showForm(session.editor, session.project->recorded);

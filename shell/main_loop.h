@@ -16,8 +16,7 @@ constexpr int16 classQuit = 0x80;
 struct LoopCommand {
     bool gotEvent = false;             // an event was taken from the queue
     int16 commandClass = classNothing; // classNothing ... classQuit
-    int16 menu = 0;                    // a menu command's menu and item
-    int16 item = 0;
+    const Command* chosen = nullptr;   // a menu command's command
     Point at = {0, 0}; // screen position: the event's, the release's for a menu command
     uint8 key = 0;     // a key command's key
     Event event;       // the last event taken (menu tracking's last after a press in the bar)
@@ -27,16 +26,10 @@ struct LoopCommand {
 // menu command (it runs menu tracking for a press in the bar), 0x02 key
 // commands, 0x80 the quit class. Presses outside the bar always give
 // classMouse.
-LoopCommand pollEvent(MenusState& menus, uint16 mask);
+struct Session;
+LoopCommand pollEvent(Session& session, uint16 mask);
 
 struct Editor;
-struct Session;
-
-void runKeyCommand(Editor& editor, uint8 key);
-struct Project;
-// Undo (Ctrl+Z) and redo (Ctrl+Y, Ctrl+Shift+Z) in a project; false for
-// any other key.
-bool runProjectKey(Project& project, Editor& editor, uint8 key, uint16 shiftFlags);
 void handleMousePress(Editor& editor, Point screen, uint16 buttons);
 
 // The entry's completion of startUp() (font, whole-screen port, menu bar,
@@ -53,6 +46,3 @@ int programMain(Session& session);
 // Every folder's state back to its start values, for scenarios run one after
 // another.
 void resetProgramState();
-// The command the running main loop is carrying out (the last one polled),
-// for looking at from outside (tests); none while programMain is not running.
-const LoopCommand* commandInHand();

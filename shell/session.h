@@ -1,32 +1,45 @@
 // What one run of the program holds above the kit's and the screen's own
-// records: the editor (form, view, tool and style), the menus, what the File
-// commands keep, the shell's own settings, and the project when the program
-// was started on one. The entry makes one and hands
+// records: the editor (form, view, tool and style), the menus, what the boxes
+// change as the run goes on, what the File commands keep, the shell's own
+// settings, and the project when the program was started on one. The entry makes one and hands
 // it to programMain; tests make a fresh one for each run.
 #pragma once
 
 #include <optional>
 
 #include "codegen/clipper_writer.h"
+#include "dialogs/dialog_state.h"
 #include "editor/editor_state.h"
 #include "menus/command_table.h"
 #include "menus/menus_state.h"
 #include "project/project_session.h"
 
+struct LoopCommand;
+
+// Installed by a test to look at the command the running main loop carries
+// out (the last one polled); none while the loop does not run.
+struct LoopObserver {
+    const LoopCommand* inHand = nullptr;
+};
+
 // The shell's settings for a run: which command classes the main loop's
-// polls may produce, and the pointing device start-up chose.
+// polls may produce, the pointing device start-up chose, and an observer.
 struct ShellState {
     uint16 eventMask = 0x83; // menu tracking, key commands and the quit class
     int16 inputDevice = 0;   // 0 for none
+    LoopObserver* observer = nullptr;
 };
 
 struct Session {
     Editor editor;
     MenusState menus = startMenus();
+    DialogState dialogs;
     ShellState shell;
     char pageSetupAnswer[80] = "1"; // kept from one Page Setup to the next
     LocalTimeSource programClock = readLocalTime;
     std::optional<Project> project; // none: the form lives only in memory
 
-    CommandContext commands() { return {editor, pageSetupAnswer, programClock}; }
+    CommandContext commands() {
+        return {editor, dialogs, pageSetupAnswer, programClock, project ? &*project : nullptr};
+    }
 };

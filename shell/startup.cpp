@@ -164,14 +164,15 @@ void startUp(Session& session) {
     startEditor(session.editor);
 }
 
-void allocateSaveUnder(const MenusState& menus) {
-    if (allocateSaveUnderBuffer(candidateSize(dialogLayouts.fileLayout.boxRect))) return;
-    if (allocateSaveUnderBuffer(candidateSize(dialogLayouts.messageLayout.boxRect))) return;
+void allocateSaveUnder(DialogState& dialogs, const MenusState& menus) {
+    SaveUnderBuffer& saved = dialogs.saveUnder;
+    if (allocateSaveUnderBuffer(saved, candidateSize(dialogLayouts.fileLayout.boxRect))) return;
+    if (allocateSaveUnderBuffer(saved, candidateSize(dialogs.messageLayout.boxRect))) return;
     int32 largest = 0;
     for (const MenuRecord& m : menus.menuTable) {
         const int32 size = candidateSize(m.pullDownRect);
         if (size > largest) largest = size;
     }
-    if (allocateSaveUnderBuffer(largest)) return;
+    if (allocateSaveUnderBuffer(saved, largest)) return;
     fatalError(-103, "");
 }

@@ -8,4 +8,4 @@
 #include "shell/session.h"
 
 void startUp(Session& session);
-void allocateSaveUnder(const MenusState& menus);
+void allocateSaveUnder(DialogState& dialogs, const MenusState& menus);

@@ -52,7 +52,10 @@ void openBox(BoxRun& run, DialogKind kind, const char* prompt, const char* text,
              bool withBuffer = true) {
     std::snprintf(run.buffer, sizeof run.buffer, "%s", text);
     headless::call([&run, kind, prompt, withBuffer] {
-        run.result = accepted(runDialog(kind, prompt, withBuffer ? run.buffer : nullptr)) ? 1 : 0;
+        run.result =
+            accepted(runDialog(session().dialogs, kind, prompt, withBuffer ? run.buffer : nullptr))
+                ? 1
+                : 0;
     });
 }
 
@@ -151,9 +154,9 @@ TEST_F(DialogBoxScenario, FileNameFieldRefusesPathAndRedirectionCharacters) {
     DialogEnd ended = DialogEnd::cancelButton;
     headless::call([&] {
         // The name field of the file selector, in the message box's field.
-        openDialogBox(kindText, &dialogLayouts.messageLayout);
-        ended = editField(kindFile, &dialogLayouts.messageLayout, name).end;
-        closeDialogBox(kindText, &dialogLayouts.messageLayout);
+        openDialogBox(session().dialogs, kindText, &session().dialogs.messageLayout);
+        ended = editField(kindFile, &session().dialogs.messageLayout, name).end;
+        closeDialogBox(session().dialogs, kindText, &session().dialogs.messageLayout);
     });
     headless::text("a/b<c>d|e:\\*.*");
     headless::key(enter);
@@ -252,16 +255,18 @@ TEST_F(DialogBoxScenario, ClosingPutsTheScreenBackUnlessItWasTooLargeToSave) {
         BoxRun run;
         headless::call([&] {
             before = captureScreen();
-            const int32 keptSize = screenLook.saveUnder.size;
-            if (c.bufferSize) screenLook.saveUnder.size = c.bufferSize;
-            run.result =
-                accepted(runDialog(kindConfirm, "Ok to leave ZERERIR demo?", nullptr)) ? 1 : 0;
+            const int32 keptSize = session().dialogs.saveUnder.size;
+            if (c.bufferSize) session().dialogs.saveUnder.size = c.bufferSize;
+            run.result = accepted(runDialog(session().dialogs, kindConfirm,
+                                            "Ok to leave ZERERIR demo?", nullptr))
+                             ? 1
+                             : 0;
             if (c.restored) {
                 EXPECT_TRUE(screenMatches("box-restored", before));
             } else {
                 EXPECT_EQ(pixelAt(320, 240), screenLook.colours.fillColour) << "the box stays";
             }
-            screenLook.saveUnder.size = keptSize;
+            session().dialogs.saveUnder.size = keptSize;
         });
         headless::key(enter);
         EXPECT_EQ(runProgram(), 0);
@@ -273,10 +278,11 @@ TEST_F(DialogBoxScenario, FrameOnlyBoxStaysUntilItsCallerClosesIt) {
     ScreenShot before;
     headless::call([&] {
         before = captureScreen();
-        EXPECT_EQ(runDialog(kindFrameOnly, "TASSENBY - MERROW", nullptr), DialogEnd::leftOpen);
+        EXPECT_EQ(runDialog(session().dialogs, kindFrameOnly, "TASSENBY - MERROW", nullptr),
+                  DialogEnd::leftOpen);
         EXPECT_EQ(pixelAt(320, 240), screenLook.colours.fillColour);
         EXPECT_EQ(pixelAt(210, 285), screenLook.colours.fillColour) << "no buttons";
-        closeDialogBox(kindFrameOnly, &dialogLayouts.messageLayout);
+        closeDialogBox(session().dialogs, kindFrameOnly, &session().dialogs.messageLayout);
         EXPECT_TRUE(screenMatches("frame-only-restored", before));
     });
     EXPECT_EQ(runProgram(), 0);

@@ -18,19 +18,19 @@ void expectRect(const Rect& r, int l, int t, int rr, int b, const char* name) {
 
 TEST(DialogLayouts, MessageAndFileBoxesOnTheFullScreen) {
     const Rect port{0, 0, 640, 480};
-    computeMessageLayout(&port);
+    const DialogLayout message = computeMessageLayout(&port);
     computeFileLayout(&port);
     struct Case {
         const Rect& rect;
         int left, top, right, bottom;
         const char* name;
     } cases[] = {
-        {dialogLayouts.messageLayout.boxRect, 172, 154, 468, 326, "message box"},
-        {dialogLayouts.messageLayout.promptRect, 188, 172, 452, 190, "message prompt"},
-        {dialogLayouts.messageLayout.fieldRect, 188, 219, 452, 247, "message field"},
-        {dialogLayouts.messageLayout.okRect, 205, 280, 271, 305, "message ok"},
-        {dialogLayouts.messageLayout.cancelRect, 369, 280, 435, 305, "message cancel"},
-        {dialogLayouts.messageLayout.listRect, 353, 229, 419, 301, "message list"},
+        {message.boxRect, 172, 154, 468, 326, "message box"},
+        {message.promptRect, 188, 172, 452, 190, "message prompt"},
+        {message.fieldRect, 188, 219, 452, 247, "message field"},
+        {message.okRect, 205, 280, 271, 305, "message ok"},
+        {message.cancelRect, 369, 280, 435, 305, "message cancel"},
+        {message.listRect, 353, 229, 419, 301, "message list"},
         {dialogLayouts.fileLayout.boxRect, 188, 60, 452, 420, "file box"},
         {dialogLayouts.fileLayout.promptRect, 204, 74, 436, 99, "file directory line"},
         {dialogLayouts.fileLayout.fieldRect, 204, 103, 436, 128, "file name field"},
@@ -45,9 +45,10 @@ TEST(DialogLayouts, MessageAndFileBoxesOnTheFullScreen) {
 
 TEST(DialogLayouts, StayOrderedOnATinyScreen) {
     const Rect port{0, 0, 20, 10};
-    computeMessageLayout(&port);
+    const DialogLayout message = computeMessageLayout(&port);
     computeFileLayout(&port);
-    for (const DialogLayout* l : {&dialogLayouts.messageLayout, &dialogLayouts.fileLayout})
+    const DialogLayout* const layouts[] = {&message, &dialogLayouts.fileLayout};
+    for (const DialogLayout* l : layouts)
         for (const Rect* r : {&l->boxRect, &l->promptRect, &l->fieldRect, &l->okRect,
                               &l->cancelRect, &l->listRect}) {
             EXPECT_LE(r->left, r->right);

@@ -81,10 +81,10 @@ bool same(const Rect& a, const Rect& b) {
 // `running` points at the viewer while its loop runs.
 void view(std::string file, bool* closed = nullptr, DocumentViewer** running = nullptr) {
     check([file, closed, running] {
-        std::optional<DocumentViewer> opened = loadDocument(file.c_str(), title);
+        std::optional<DocumentViewer> opened = loadDocument(session().dialogs, file.c_str(), title);
         ASSERT_TRUE(opened.has_value());
         if (running) *running = &*opened;
-        runViewer(*opened);
+        runViewer(session().dialogs, *opened);
         if (running) *running = nullptr;
         if (closed) *closed = true;
     });
@@ -393,10 +393,13 @@ TEST_F(ViewerScenario, LoadFailuresReportInAMessageBox) {
         bool loaded = true;
         char path[80];
         std::snprintf(path, sizeof path, "%s", c.file);
-        check([&] { loaded = loadDocument(c.file, title).has_value(); });
+        check([&] { loaded = loadDocument(session().dialogs, c.file, title).has_value(); });
         check([&] { failed = captureScreen(); });
         headless::key(enter);
-        check([&] { runDialog(DialogKind::kindMessage, c.message, c.showsPath ? path : nullptr); });
+        check([&] {
+            runDialog(session().dialogs, DialogKind::kindMessage, c.message,
+                      c.showsPath ? path : nullptr);
+        });
         check([&] { expected = captureScreen(); });
         headless::key(enter);
         play();

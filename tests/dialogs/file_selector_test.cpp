@@ -110,7 +110,8 @@ struct SelectorRun {
 
 void openSelector(SelectorRun& run, const char* start) {
     std::snprintf(run.buffer, sizeof run.buffer, "%s", start);
-    check([&run] { run.result = accepted(runFileSelector(run.buffer)) ? 1 : 0; });
+    check(
+        [&run] { run.result = accepted(runFileSelector(session().dialogs, run.buffer)) ? 1 : 0; });
     check([] {}); // the box's look at the clock as it opens takes a step
 }
 

@@ -61,7 +61,7 @@ int fuzzDocumentLines(const uint8_t* data, size_t size) {
 
     // The last bytes choose presses and drags on the bar, two bytes each so
     // that every row of it can be pressed: its arrows, its track, its thumb.
-    if (std::optional<DocumentViewer> viewer = loadDocument("DOC.TXT", "fuzz")) {
+    if (std::optional<DocumentViewer> viewer = loadDocument(fuzzDialogs(), "DOC.TXT", "fuzz")) {
         const Rect bar = viewer->viewerBar.barRect;
         const int height = bar.bottom - bar.top + 1;
         for (size_t i = 0; i < 6 && 2 * i + 1 < size; ++i) {
@@ -80,7 +80,7 @@ int fuzzDocumentLines(const uint8_t* data, size_t size) {
             headless::release();
         }
         headless::key(3);
-        runViewer(*viewer);
+        runViewer(fuzzDialogs(), *viewer);
         fuzzCheck(headless::finished(), "Ctrl+C closes the viewer");
     }
     return 0;

@@ -79,6 +79,10 @@ void fuzzBootProgram() {
     booted.shell.eventMask = 0x83; // as the entry sets it before its loop
 }
 
+DialogState& fuzzDialogs() {
+    return booted.dialogs;
+}
+
 void fuzzBootedWithEmptyScript() {
     if (!bootStands) {
         InDirectory scratch(fuzzScratchDirectory());

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogs/dialog_state.h"
+
 // Takes bytes from the front of the input; past its end every read gives 0.
 class FuzzBytes {
   public:
@@ -65,3 +67,6 @@ void fuzzBootProgram();
 // the title picture), as start-up costs more than one dialog or viewer run,
 // and again only after a reset; then an empty script and event queue.
 void fuzzBootedWithEmptyScript();
+// What the boxes of the booted program change: the save-under buffer, the
+// message box's layout, the file list's bar.
+DialogState& fuzzDialogs();

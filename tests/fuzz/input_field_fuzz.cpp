@@ -83,7 +83,7 @@ int fuzzInputField(const uint8_t* data, size_t size) {
     std::memcpy(buffer.get(), start.data(), start.size());
 
     const std::vector<uint8> before = screenPixels();
-    const DialogEnd result = editField(kind, &dialogLayouts.messageLayout, buffer.get()).end;
+    const DialogEnd result = editField(kind, &fuzzDialogs().messageLayout, buffer.get()).end;
     fuzzCheck(result == DialogEnd::enterKey || result == DialogEnd::cancelButton ||
                   result == DialogEnd::okButton,
               "the field ends with Enter, Ok or Cancel");
@@ -105,7 +105,7 @@ int fuzzInputField(const uint8_t* data, size_t size) {
 
     // Row by row, the parts left and right of the field and the rows above and below it.
     const KitBitmap* screen = kitScreenBitmap();
-    const Rect& f = dialogLayouts.messageLayout.fieldRect;
+    const Rect& f = fuzzDialogs().messageLayout.fieldRect;
     const size_t w = static_cast<size_t>(screen->width);
     for (int y = 0; y < screen->height; ++y) {
         const uint8* now = screen->pixels + y * w;

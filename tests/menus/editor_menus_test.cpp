@@ -7,7 +7,7 @@
 
 #include "dialogs/file_selector.h"
 #include "editor/form_objects.h"
-#include "editor/menu_commands.h"
+#include "editor/editor_commands.h"
 #include "editor/page_geometry.h"
 #include "editor/rendering.h"
 #include "kit/kit.h"
@@ -177,11 +177,11 @@ TEST_F(Scenario, DimmedAndUnknownItemsDoNothing) {
         const ScreenShot before = captureScreen();
         CommandContext context = session().commands();
         for (const Command& c : commandTable()) {
-            if (c.enabled) continue;
+            if (commandEnabled(c, context)) continue;
             ++dimmed;
             const Command* named = commandNamed(c.name);
             ASSERT_NE(named, nullptr) << c.name;
-            EXPECT_EQ(runCommand(named->item, context), CommandResult::carryOn) << c.name;
+            EXPECT_EQ(runCommand(*named, context), CommandResult::carryOn) << c.name;
             EXPECT_EQ(objectCount(), 2) << c.name;
             EXPECT_EQ(form().selected, form().lastIndex()) << c.name;
             expectView({0, 0, 8.5f, 11});
@@ -189,8 +189,9 @@ TEST_F(Scenario, DimmedAndUnknownItemsDoNothing) {
         }
     });
     EXPECT_EQ(runProgram(), 0);
-    // Open, Save, Save As, Read PCX, Shade, Bold, Underline and Italic.
-    EXPECT_EQ(dimmed, 8);
+    // Open, Save, Save As, Read PCX, Shade, Bold, Underline and Italic, and
+    // the undo and redo keys, which only a project has.
+    EXPECT_EQ(dimmed, 11);
 }
 
 TEST_F(Scenario, GridAnswersSetTheSpacing) {

@@ -172,7 +172,7 @@ ScreenShot messageBoxOf(const char* prompt, const char* second) {
     headless::call([&] {
         char buffer[80];
         std::snprintf(buffer, sizeof buffer, "%s", second ? second : "");
-        runDialog(DialogKind::kindMessage, prompt, second ? buffer : nullptr);
+        runDialog(session().dialogs, DialogKind::kindMessage, prompt, second ? buffer : nullptr);
     });
     headless::call([&] { shown = captureScreen(); });
     headless::key(enter);

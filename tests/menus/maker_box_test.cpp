@@ -30,12 +30,12 @@ int textPixelsInRows(const Rect& box, int top, int bottom) {
 TEST_F(Scenario, MakerBoxShowsSevenLinesThenDissolvesAndGivesTheScreenBack) {
     bootProgram();
     const ScreenShot before = captureScreen();
-    const Rect box = dialogLayouts.messageLayout.boxRect;
-    const Rect prompt = dialogLayouts.messageLayout.promptRect;
+    const Rect box = session().dialogs.messageLayout.boxRect;
+    const Rect prompt = session().dialogs.messageLayout.promptRect;
 
-    drawMakerBox();
+    drawMakerBox(session().dialogs);
     savePng("maker-box");
-    EXPECT_TRUE(kitEqualRects(&box, &dialogLayouts.messageLayout.boxRect))
+    EXPECT_TRUE(kitEqualRects(&box, &session().dialogs.messageLayout.boxRect))
         << "the lines fit: no widening";
     EXPECT_EQ(pixelAt(box.left + 5, box.bottom - 10), screenLook.colours.fillColour);
     const int cy = (prompt.top + prompt.bottom) / 2;
@@ -47,7 +47,7 @@ TEST_F(Scenario, MakerBoxShowsSevenLinesThenDissolvesAndGivesTheScreenBack) {
 
     // Every pixel of the box takes in the fill colour's bits by the end.
     const ScreenShot shown = captureScreen();
-    dissolveMakerBox();
+    dissolveMakerBox(session().dialogs);
     savePng("maker-box-dissolved");
     int wrong = 0;
     for (int y = box.top; y < box.bottom; ++y)
@@ -55,7 +55,7 @@ TEST_F(Scenario, MakerBoxShowsSevenLinesThenDissolvesAndGivesTheScreenBack) {
             wrong += pixelAt(x, y) != (shown.at(x, y) | screenLook.colours.fillColour);
     EXPECT_EQ(wrong, 0);
 
-    closeDialogBox(DialogKind::kindFrameOnly, &dialogLayouts.messageLayout);
+    closeDialogBox(session().dialogs, DialogKind::kindFrameOnly, &session().dialogs.messageLayout);
     EXPECT_TRUE(screenMatches("maker-box-closed", before));
 }
 
@@ -107,28 +107,28 @@ TEST_F(Scenario, MakerBoxWidensANarrowMessageBoxForTheRestOfTheRun) {
         std::max(kitTextWidth("ROVAVORORO 3.0a/Clipper 5.0"), kitTextWidth("TASSENBY - MERROW"));
     // A prompt 40 pixels too narrow, in a box 16 pixels wider on each side.
     const int16 cx = 320, half = static_cast<int16>((w - 40) / 2);
-    dialogLayouts.messageLayout.promptRect.left = static_cast<int16>(cx - half);
-    dialogLayouts.messageLayout.promptRect.right = static_cast<int16>(cx + half);
-    dialogLayouts.messageLayout.boxRect.left = static_cast<int16>(cx - half - 16);
-    dialogLayouts.messageLayout.boxRect.right = static_cast<int16>(cx + half + 16);
-    const DialogLayout narrow = dialogLayouts.messageLayout;
+    session().dialogs.messageLayout.promptRect.left = static_cast<int16>(cx - half);
+    session().dialogs.messageLayout.promptRect.right = static_cast<int16>(cx + half);
+    session().dialogs.messageLayout.boxRect.left = static_cast<int16>(cx - half - 16);
+    session().dialogs.messageLayout.boxRect.right = static_cast<int16>(cx + half + 16);
+    const DialogLayout narrow = session().dialogs.messageLayout;
     const int d = (w + 8 - (narrow.promptRect.right - narrow.promptRect.left)) / 2;
     ASSERT_GT(d, 16) << "the new box must reach past the old one";
 
     const ScreenShot before = captureScreen();
-    drawMakerBox();
+    drawMakerBox(session().dialogs);
     savePng("maker-box-widened");
-    EXPECT_EQ(dialogLayouts.messageLayout.promptRect.left, narrow.promptRect.left - d);
-    EXPECT_EQ(dialogLayouts.messageLayout.promptRect.right, narrow.promptRect.right + d);
-    EXPECT_EQ(dialogLayouts.messageLayout.boxRect.left, narrow.boxRect.left - d);
-    EXPECT_EQ(dialogLayouts.messageLayout.boxRect.right, narrow.boxRect.right + d);
-    EXPECT_EQ(dialogLayouts.messageLayout.boxRect.top, narrow.boxRect.top);
-    EXPECT_EQ(dialogLayouts.messageLayout.promptRect.bottom, narrow.promptRect.bottom);
-    const Rect widened = dialogLayouts.messageLayout.boxRect;
+    EXPECT_EQ(session().dialogs.messageLayout.promptRect.left, narrow.promptRect.left - d);
+    EXPECT_EQ(session().dialogs.messageLayout.promptRect.right, narrow.promptRect.right + d);
+    EXPECT_EQ(session().dialogs.messageLayout.boxRect.left, narrow.boxRect.left - d);
+    EXPECT_EQ(session().dialogs.messageLayout.boxRect.right, narrow.boxRect.right + d);
+    EXPECT_EQ(session().dialogs.messageLayout.boxRect.top, narrow.boxRect.top);
+    EXPECT_EQ(session().dialogs.messageLayout.promptRect.bottom, narrow.promptRect.bottom);
+    const Rect widened = session().dialogs.messageLayout.boxRect;
     EXPECT_EQ(pixelAt(widened.left + 4, widened.top + 30), screenLook.colours.fillColour);
     EXPECT_EQ(pixelAt(widened.right - 4, widened.top + 30), screenLook.colours.fillColour);
-    dissolveMakerBox();
-    closeDialogBox(DialogKind::kindFrameOnly, &dialogLayouts.messageLayout);
+    dissolveMakerBox(session().dialogs);
+    closeDialogBox(session().dialogs, DialogKind::kindFrameOnly, &session().dialogs.messageLayout);
     EXPECT_TRUE(screenMatches("maker-box-widened-closed", before));
 
     // A later message box is as wide, and is put away as cleanly.
@@ -137,8 +137,9 @@ TEST_F(Scenario, MakerBoxWidensANarrowMessageBoxForTheRestOfTheRun) {
         EXPECT_EQ(pixelAt(widened.right - 4, widened.top + 30), screenLook.colours.fillColour);
     });
     headless::key(13);
-    EXPECT_EQ(runDialog(DialogKind::kindMessage, "TEST3.PRG written (DEMO).", nullptr),
-              DialogEnd::enterKey);
-    EXPECT_TRUE(kitEqualRects(&widened, &dialogLayouts.messageLayout.boxRect));
+    EXPECT_EQ(
+        runDialog(session().dialogs, DialogKind::kindMessage, "TEST3.PRG written (DEMO).", nullptr),
+        DialogEnd::enterKey);
+    EXPECT_TRUE(kitEqualRects(&widened, &session().dialogs.messageLayout.boxRect));
     EXPECT_TRUE(screenMatches("widened-message-closed", before));
 }

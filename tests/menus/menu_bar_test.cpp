@@ -23,7 +23,7 @@ bool sameRect(const Rect& a, const Rect& b) {
 std::vector<const Command*> commandsOf(int menu) {
     std::vector<const Command*> items;
     for (const Command& c : commandTable())
-        if (c.menu == menu) items.push_back(&c);
+        if (c.item.menu == menu) items.push_back(&c);
     return items;
 }
 
@@ -61,7 +61,7 @@ TEST_F(Scenario, MenuBarTakesItsNumbersFromTheBuiltInFont) {
         int widest = 0;
         for (int i = 0; i < r.itemCount; ++i) {
             EXPECT_EQ(r.items[i], commands[i]) << "item " << i;
-            widest = std::max(widest, static_cast<int>(kitTextWidth(commands[i]->label)));
+            widest = std::max(widest, static_cast<int>(kitTextWidth(commands[i]->item.label)));
         }
         EXPECT_EQ(r.pullDownRect.right, r.titleRect.left + 6 + 16 + widest);
         left = r.titleRect.right;
@@ -158,21 +158,22 @@ TEST_F(Scenario, PullDownShowsItsItemsAndDimsTheOnesThatCannotBeChosen) {
     menuscript::layout(); // boots once; not after the pull-down is open
     bootProgram();
     const ScreenShot before = captureScreen();
-    switchMenu(session().menus, 1);
+    const CommandContext context = session().commands();
+    switchMenu(session().menus, 1, context);
     savePng("file-pull-down");
     // Enabled items are drawn solid; dimmed ones have no two text pixels side
     // by side. Which are which is the command table's.
     const std::vector<const Command*> commands = commandsOf(1);
     ASSERT_EQ(session().menus.menuTable[1].itemCount, static_cast<int16>(commands.size()));
     for (int i = 0; i < session().menus.menuTable[1].itemCount; ++i) {
-        SCOPED_TRACE(commands[i]->label);
+        SCOPED_TRACE(commands[i]->item.label);
         const Rect slot = menuscript::itemSlot(1, i);
         int adjacent = 0;
         for (int y = slot.top; y < slot.bottom; ++y)
             for (int x = slot.left; x + 1 < slot.right; ++x)
                 adjacent += pixelAt(x, y) == screenLook.colours.textColour &&
                             pixelAt(x + 1, y) == screenLook.colours.textColour;
-        if (commands[i]->enabled)
+        if (commandEnabled(*commands[i], context))
             EXPECT_GT(adjacent, 10);
         else
             EXPECT_EQ(adjacent, 0);
@@ -181,7 +182,7 @@ TEST_F(Scenario, PullDownShowsItsItemsAndDimsTheOnesThatCannotBeChosen) {
     // slot, and dimmed when the command is, gives the same pixels.
     const ScreenShot shown = captureScreen();
     for (int i = 0; i < session().menus.menuTable[1].itemCount; ++i) {
-        SCOPED_TRACE(commands[i]->label);
+        SCOPED_TRACE(commands[i]->item.label);
         const Rect slot = menuscript::itemSlot(1, i);
         KitPort port;
         kitSavePort(&port);
@@ -197,14 +198,14 @@ TEST_F(Scenario, PullDownShowsItsItemsAndDimsTheOnesThatCannotBeChosen) {
                                      2 * screenLook.metrics.halfCharWidth),
                   static_cast<int16>(slot.bottom - screenLook.metrics.padUnit -
                                      screenLook.metrics.leadUnit));
-        kitDrawText(commands[i]->label);
-        if (!commands[i]->enabled) dimRect(&slot);
+        kitDrawText(commands[i]->item.label);
+        if (!commandEnabled(*commands[i], context)) dimRect(&slot);
         kitRestorePort(&port);
         const Rect inside = {slot.left, slot.top, static_cast<int16>(slot.right - 1),
                              static_cast<int16>(slot.bottom - 1)};
         EXPECT_TRUE(screenMatches("file-pull-down-label", shown, inside));
     }
-    switchMenu(session().menus, -1);
+    switchMenu(session().menus, -1, context);
     EXPECT_TRUE(screenMatches("file-pull-down-closed", before));
 }
 
@@ -218,9 +219,9 @@ TEST(MenuBarDeathTest, PullDownLargerThanTheSaveUnderBufferIsFatal) {
         Rect saved = session().menus.menuTable[1].pullDownRect;
         saved.right = static_cast<int16>(saved.right + 1);
         saved.bottom = static_cast<int16>(saved.bottom + 1);
-        screenLook.saveUnder.size = kitImageSize(&saved) + spare;
-        switchMenu(session().menus, 1);
-        switchMenu(session().menus, -1);
+        session().dialogs.saveUnder.size = kitImageSize(&saved) + spare;
+        switchMenu(session().menus, 1, session().commands());
+        switchMenu(session().menus, -1, session().commands());
     };
     EXPECT_EXIT(openFileWithRoom(-1), ::testing::ExitedWithCode(0),
                 "Abormal End Error #100\n    Image save buffer too small");

@@ -28,7 +28,7 @@ inline const Layout& layout() {
         Layout g;
         std::memcpy(g.table, session().menus.menuTable, sizeof g.table);
         g.bar = session().menus.menuBarRect;
-        g.message = dialogLayouts.messageLayout;
+        g.message = session().dialogs.messageLayout;
         headless::reset();
         return g;
     }();
@@ -76,16 +76,27 @@ inline void choose(int menu, int index) {
     headless::wait(1);
 }
 
+// Where a command's item stands in its menu, 0 the first: a menu shows its
+// items in the order of the table.
+inline int16 positionIn(const Command& command) {
+    int16 position = 0;
+    for (const Command& c : commandTable()) {
+        if (&c == &command) return position;
+        if (c.item.menu == command.item.menu) ++position;
+    }
+    return -1;
+}
+
 // The menu a named command is shown in, and its position there (0 the first).
 inline int16 menuOf(const char* name) {
     const Command* c = commandNamed(name);
     EXPECT_NE(c, nullptr) << "no command " << name;
-    return c == nullptr ? int16{-1} : c->menu;
+    return c == nullptr ? int16{-1} : c->item.menu;
 }
 inline int16 positionOf(const char* name) {
     const Command* c = commandNamed(name);
     EXPECT_NE(c, nullptr) << "no command " << name;
-    return c == nullptr ? int16{-1} : commandPosition(c->item);
+    return c == nullptr ? int16{-1} : positionIn(*c);
 }
 
 // The menu whose title reads `name` with the blanks around it left out ("File").
@@ -107,7 +118,7 @@ inline void choose(const char* name) {
     const Command* c = commandNamed(name);
     EXPECT_NE(c, nullptr) << "no command " << name;
     if (c == nullptr) return;
-    choose(c->menu, commandPosition(c->item));
+    choose(c->item.menu, positionIn(*c));
 }
 
 // Where a named command is shown: its menu and position.
@@ -115,7 +126,7 @@ inline Point itemNamed(const char* name) {
     const Command* c = commandNamed(name);
     EXPECT_NE(c, nullptr) << "no command " << name;
     if (c == nullptr) return {0, 0};
-    return item(c->menu, commandPosition(c->item));
+    return item(c->item.menu, positionIn(*c));
 }
 
 // The slot of a named command.
@@ -141,7 +152,7 @@ inline void answerBox(const char* name, const char* answer, bool ok = true) {
     const Command* c = commandNamed(name);
     EXPECT_NE(c, nullptr) << "no command " << name;
     if (c == nullptr) return;
-    answerBox(c->menu, commandPosition(c->item), answer, ok);
+    answerBox(c->item.menu, positionIn(*c), answer, ok);
 }
 
 } // namespace menuscript

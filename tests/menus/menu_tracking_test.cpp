@@ -82,7 +82,8 @@ TEST_F(Scenario, DimmedOpenProjectIsNeverHighlightedNorChosen) {
     moveTo(itemNamed("file.openProject"));
     check([] {
         EXPECT_EQ(session().menus.openMenu, menuTitled("File"));
-        EXPECT_EQ(session().menus.hilitedItem, -1) << "the highlight of Page Setup stays or moves to Open";
+        EXPECT_EQ(session().menus.hilitedItem, -1)
+            << "the highlight of Page Setup stays or moves to Open";
         EXPECT_FALSE(raisedAt(slotNamed("file.openProject")));
         EXPECT_FALSE(raisedAt(slotNamed("file.pageSetup")));
     });
@@ -104,8 +105,7 @@ TEST_F(Scenario, ReleaseOverExitChoosesFileItemSix) {
     check([] {
         // The confirmation box is up; the command that opened it is still there.
         EXPECT_EQ(inHand().commandClass, classMenu);
-        EXPECT_EQ(inHand().menu, menuOf("file.exit"));
-        EXPECT_EQ(inHand().item, positionOf("file.exit"));
+        EXPECT_EQ(inHand().chosen, commandNamed("file.exit"));
         EXPECT_EQ(session().menus.openMenu, -1);
         EXPECT_EQ(session().menus.hilitedItem, -1);
     });
@@ -152,10 +152,7 @@ TEST_F(Scenario, CtrlCEndsTrackingAndChoosesTheHighlightedItem) {
     headless::press();
     moveTo(itemNamed("file.exit"));
     headless::key(ctrlC);
-    check([] {
-        EXPECT_EQ(inHand().menu, menuOf("file.exit"));
-        EXPECT_EQ(inHand().item, positionOf("file.exit"));
-    });
+    check([] { EXPECT_EQ(inHand().chosen, commandNamed("file.exit")); });
     confirmExit();
     EXPECT_EQ(runProgram(), 0);
 }
@@ -253,10 +250,7 @@ TEST_F(Scenario, ReleaseOverTheOpenTitleKeepsThePullDownOpenWithTheButtonUp) {
     check([] { EXPECT_EQ(session().menus.hilitedItem, positionOf("file.exit")); });
     headless::release();
     headless::wait(1);
-    check([] {
-        EXPECT_EQ(inHand().menu, menuOf("file.exit"));
-        EXPECT_EQ(inHand().item, positionOf("file.exit"));
-    });
+    check([] { EXPECT_EQ(inHand().chosen, commandNamed("file.exit")); });
     confirmExit();
     EXPECT_EQ(runProgram(), 0);
 }

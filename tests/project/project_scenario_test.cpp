@@ -125,7 +125,7 @@ ScreenShot messageBoxOf(const char* prompt, const char* second) {
     headless::call([&] {
         char buffer[79];
         std::snprintf(buffer, sizeof buffer, "%s", second);
-        runDialog(DialogKind::kindMessage, prompt, buffer);
+        runDialog(session().dialogs, DialogKind::kindMessage, prompt, buffer);
     });
     headless::call([&] { shown = captureScreen(); });
     headless::key(13);

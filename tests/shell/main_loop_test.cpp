@@ -154,7 +154,7 @@ TEST_F(MainLoop, EventStateAfterEachKindOfPoll) {
         // Polls that find the queue empty let the script deliver its next step.
         LoopCommand c;
         for (int i = 0; i < 10 && !c.gotEvent; ++i)
-            c = pollEvent(session().menus, 0x83);
+            c = pollEvent(session(), 0x83);
         EXPECT_TRUE(c.gotEvent);
         EXPECT_EQ(c.commandClass, e.eventClass);
         EXPECT_EQ(c.at.x, 300);
@@ -167,7 +167,7 @@ TEST_F(MainLoop, EventStateAfterEachKindOfPoll) {
     headless::move(310, 320);
     LoopCommand c;
     for (int i = 0; i < 3; ++i) {
-        c = pollEvent(session().menus, 0x83);
+        c = pollEvent(session(), 0x83);
         EXPECT_FALSE(c.gotEvent);
         EXPECT_EQ(c.commandClass, classNothing);
     }
@@ -180,7 +180,7 @@ TEST_F(MainLoop, MaskWithholdsKeyAndQuitClasses) {
     headless::key('q');
     headless::key(27);
     for (int taken = 0, i = 0; taken < 2 && i < 20; ++i) {
-        const LoopCommand c = pollEvent(session().menus, 0x01);
+        const LoopCommand c = pollEvent(session(), 0x01);
         if (!c.gotEvent) continue;
         ++taken;
         EXPECT_EQ(c.commandClass, classNothing);

@@ -191,8 +191,8 @@ TEST_F(StartUp, ScaleFactorsAndRegions) {
     EXPECT_EQ(screenLook.colours.darkEdge, 12);
     // The file selector's box (188, 60, 452, 420) and the margin of 6 x 7
     // pixels a dialog box saves with it: 270 x 367 pixels in four planes.
-    EXPECT_EQ(screenLook.saveUnder.size, 12 + 4 * 34 * 367);
-    EXPECT_NE(screenLook.saveUnder.buffer, nullptr);
+    EXPECT_EQ(session().dialogs.saveUnder.size, 12 + 4 * 34 * 367);
+    EXPECT_NE(session().dialogs.saveUnder.buffer, nullptr);
 }
 
 TEST_F(StartUp, WithoutAPointerOnlyTheKeyboardWorks) {

@@ -31,15 +31,26 @@ void reportUnrun(const char* when) {
                   << " script steps not run; the first is " << headless::unrunStep();
 }
 
+DialogObserver dialogsSeen;
+LoopObserver loopSeen;
+
+// A session with the harness's observers installed.
+std::unique_ptr<Session> freshSession() {
+    auto s = std::make_unique<Session>();
+    s->dialogs.observer = &dialogsSeen;
+    s->shell.observer = &loopSeen;
+    return s;
+}
+
 // The session of the run under way or last run, and the one the next run
 // starts from.
-std::unique_ptr<Session> current = std::make_unique<Session>();
-std::unique_ptr<Session> next = std::make_unique<Session>();
+std::unique_ptr<Session> current = freshSession();
+std::unique_ptr<Session> next = freshSession();
 
 // The next run's session becomes the current one, and a fresh one waits.
 Session& startSession() {
     current = std::move(next);
-    next = std::make_unique<Session>();
+    next = freshSession();
     return *current;
 }
 
@@ -56,6 +67,16 @@ Session& session() {
 
 Session& nextSession() {
     return *next;
+}
+
+const FileSelector* shownFileSelector() {
+    return dialogsSeen.selector;
+}
+const DocumentViewer* shownViewer() {
+    return dialogsSeen.viewer;
+}
+const LoopCommand* commandInHand() {
+    return loopSeen.inHand;
 }
 
 int runProgram() {
@@ -177,8 +198,8 @@ void echoPrintedOutAtExit() {
 void Scenario::SetUp() {
     headless::reset();
     unrunReported = false;
-    current = std::make_unique<Session>();
-    next = std::make_unique<Session>();
+    current = freshSession();
+    next = freshSession();
 }
 
 void Scenario::TearDown() {

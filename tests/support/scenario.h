@@ -37,6 +37,16 @@ Session& nextSession();
 inline Editor& editor() {
     return session().editor;
 }
+
+struct FileSelector;
+struct DocumentViewer;
+struct LoopCommand;
+// What the running program shows its observers, which every session of the
+// harness has installed: the open file selector, the running document viewer,
+// the command the main loop is carrying out; none when there is none.
+const FileSelector* shownFileSelector();
+const DocumentViewer* shownViewer();
+const LoopCommand* commandInHand();
 inline Form& form() {
     return session().editor.form;
 }

@@ -1,14 +1,16 @@
-// The Edit, View, Text and Database menu commands: each runs the editor
-// operation that its key in the main loop also runs.
-#include "editor/menu_commands.h"
+// The editor's commands of the menus and the keys: each frames an editor
+// operation the way its menu item or key runs it.
+#include "editor/editor_commands.h"
 
 #include <cstring>
 
 #include "dialogs/dialog_box.h"
+#include "editor/form_objects.h"
 #include "editor/kept_port.h"
 #include "editor/move_copy.h"
 #include "editor/rendering.h"
 #include "editor/selection.h"
+#include "editor/status_line.h"
 #include "editor/view_commands.h"
 #include "kit/kit.h"
 #include "services/points_and_lines.h"
@@ -29,10 +31,11 @@ int16 gridValue(const char* text) {
 }
 
 // The file selector over the page, starting from the wildcard.
-void chooseFile(char* pattern, size_t size, const char* wildcard, const char* prompt) {
+void chooseFile(DialogState& dialogs, char* pattern, size_t size, const char* wildcard,
+                const char* prompt) {
     std::memset(pattern, 0, size);
     std::strcpy(pattern, wildcard);
-    runDialog(DialogKind::kindFile, prompt, pattern);
+    runDialog(dialogs, DialogKind::kindFile, prompt, pattern);
 }
 
 // A View command: the port kept and the page drawn again at the end.
@@ -40,6 +43,12 @@ template <typename Change> void viewChange(Editor& editor, Change change) {
     KeptPort kept;
     change();
     redrawPage(editor);
+}
+
+Point pointerPosition() {
+    int16 x = 0, y = 0, buttons = 0;
+    kitReadCursor(&x, &y, &buttons);
+    return {x, y};
 }
 
 } // namespace
@@ -57,11 +66,13 @@ void editCopy(Editor& editor) {
 
 // The field edits its buffer in place, so it works on a copy: Cancel leaves
 // the spacing, the grid and the remembered answer as they were.
-void editGrid(Editor& editor) {
+void editGrid(Editor& editor, DialogState& dialogs) {
     KeptPort kept;
     char answer[sizeof editor.gridAnswer];
     std::memcpy(answer, editor.gridAnswer, sizeof answer);
-    if (!accepted(runDialog(DialogKind::kindDigits, "Enter grid spacing (0=off):", answer))) return;
+    if (!accepted(
+            runDialog(dialogs, DialogKind::kindDigits, "Enter grid spacing (0=off):", answer)))
+        return;
     std::memcpy(editor.gridAnswer, answer, sizeof editor.gridAnswer);
     editor.gridAnswer[sizeof editor.gridAnswer - 1] = '\0';
     editor.grid.spacing = gridValue(editor.gridAnswer);
@@ -102,12 +113,43 @@ void viewWholePage(Editor& editor) {
 }
 
 // The chosen file is not used: new texts keep the first font.
-void textFonts(Editor& editor) {
-    chooseFile(editor.fontSearchPattern, sizeof editor.fontSearchPattern, "*.fnt",
+void textFonts(Editor& editor, DialogState& dialogs) {
+    chooseFile(dialogs, editor.fontSearchPattern, sizeof editor.fontSearchPattern, "*.fnt",
                "Font (.FNT) files");
 }
 
-void databaseOpen(Editor& editor) {
-    chooseFile(editor.dataSearchPattern, sizeof editor.dataSearchPattern, "*.dbf",
+void databaseOpen(Editor& editor, DialogState& dialogs) {
+    chooseFile(dialogs, editor.dataSearchPattern, sizeof editor.dataSearchPattern, "*.dbf",
                "Font (.DBF) files");
+}
+
+void toggleGrid(Editor& editor) {
+    editor.grid.hidden = !editor.grid.hidden;
+    redrawPage(editor);
+}
+
+// The cross-hair goes first, so it is not taken off later in the other style.
+void toggleCrossTicks(Editor& editor) {
+    moveCrosshair(editor, {0, 0});
+    editor.crossTicks = !editor.crossTicks;
+}
+
+void centreSelection(Editor& editor) {
+    if (!editor.form.selection()) return;
+    centreObject(editor, editor.form.selected);
+    redrawPage(editor);
+}
+
+void bringSelectionToFront(Editor& editor) {
+    if (!editor.form.selection()) return;
+    bringToFront(editor.form);
+    redrawPage(editor);
+}
+
+void centreViewAtPointer(Editor& editor) {
+    centreViewAt(editor, pointerPosition());
+}
+
+void zoomToRectAtPointer(Editor& editor) {
+    zoomToRect(editor, pointerPosition());
 }
