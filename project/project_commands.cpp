@@ -4,17 +4,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "codegen/clipper_writer.h"
 #include "editor/editor_state.h"
 #include "kit/file_replace.h"
-#include "print/page_files.h"
 #include "print/print_command.h"
 #include "print/program_reader.h"
 #include "project/project_format.h"
@@ -37,29 +36,6 @@ std::optional<Form> projectOrSay(const std::string& path, std::FILE* err, int& s
         return std::nullopt;
     }
     return file.read.form;
-}
-
-bool endsWith(const std::string& s, const char* tail) {
-    const std::size_t n = std::strlen(tail);
-    if (s.size() < n) return false;
-    for (std::size_t i = 0; i < n; ++i)
-        if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != tail[i]) return false;
-    return true;
-}
-
-// The program Make PRG File would write for the form now.
-std::string programOf(const Form& form) {
-    char* bytes = nullptr;
-    std::size_t size = 0;
-    std::FILE* text = open_memstream(&bytes, &size);
-    if (text == nullptr) return {};
-    std::tm now{};
-    readLocalTime(&now);
-    writeClipperText(text, form, &now);
-    std::fclose(text);
-    std::string program(bytes, size);
-    std::free(bytes);
-    return program;
 }
 
 } // namespace
@@ -103,44 +79,33 @@ int makePrgCommand(int argc, char** argv, std::FILE* out, std::FILE* err) {
 
 // ---------------------------------------------------------------- print
 
+// The project's test3.prg, in a directory of its own, printed by the print
+// command itself: the page is the one that program prints, and the summary
+// names test3.prg as it does there.
 int printProjectCommand(int argc, char** argv, std::FILE* out, std::FILE* err) {
     if (argc != 4) {
         std::fprintf(err, "usage: %s print FORM OUT.pdf|OUT.png\n", argv[0]);
         return 2;
     }
-    const std::string output = argv[3];
-    const bool pdf = endsWith(output, ".pdf");
-    if (!pdf && !endsWith(output, ".png")) {
-        std::fprintf(err, "%s: OUT must end in .pdf or .png\n", output.c_str());
-        return 2;
-    }
     int status = 0;
     const std::optional<Form> form = projectOrSay(argv[2], err, status);
     if (!form) return status;
-    // Through the program the form makes, so the page is the one test3.prg prints.
-    const std::string program = programOf(*form);
-    PrintedPage page;
-    ReadFailure failure;
-    if (!readPrintProgram(program.data(), program.size(), page, failure)) {
-        std::fprintf(err, "%s: its program cannot be printed: line %d: %s\n", argv[2], failure.line,
-                     failure.message.c_str());
-        return 2;
-    }
-    PageFonts fonts;
-    std::string file, error;
-    const bool drawn =
-        fonts.open(error) && (pdf ? pagePdf(page, fonts, file, error)
-                                  : pagePng(page, fonts, printDotsPerInch, file, error));
-    if (!drawn) {
-        std::fprintf(err, "%s: the page cannot be drawn: %s\n", output.c_str(), error.c_str());
+    std::error_code error;
+    std::string dir = (std::filesystem::temp_directory_path(error) / "rovavororo-XXXXXX").string();
+    if (error || mkdtemp(dir.data()) == nullptr) {
+        std::fprintf(err, "%s: no room for its program: %s\n", argv[2], std::strerror(errno));
         return 1;
     }
-    if (replaceFile(output.c_str(), file.data(), file.size()) != FileReplace::replaced) {
-        std::fprintf(err, "%s: cannot be written\n", output.c_str());
-        return 1;
+    std::string program = dir + "/" + programFileName;
+    if (writeClipperProgram(*form, program.c_str()) == ProgramWrite::written) {
+        char* printArgs[] = {argv[0], argv[1], program.data(), argv[3], nullptr};
+        status = printCommand(4, printArgs, out, err);
+    } else {
+        std::fprintf(err, "%s: its program cannot be written\n", argv[2]);
+        status = 1;
     }
-    std::fprintf(out, "%s\n", printSummary(page, programFileName).c_str());
-    return 0;
+    std::filesystem::remove_all(dir, error);
+    return status;
 }
 
 // ---------------------------------------------------------------- import

@@ -169,6 +169,7 @@ TEST_F(ProjectCommands, TheCommandsRefuseWhatTheyCannotDo) {
     const std::string damaged = "{\"format\": \"rovavororo-project\", \"version\": 1, \"x\"}";
     scratch.write("bad.rvf", damaged);
     scratch.write("keep.rvf", "mine");
+    scratch.write("good.rvf", writeProjectText(everyKind()));
     scratch.write("test3.prg", "hpBox(1, 2, 3, 4, 1, 'I')\n");
     const struct {
         const char* what;
@@ -190,7 +191,7 @@ TEST_F(ProjectCommands, TheCommandsRefuseWhatTheyCannotDo) {
         {"make-prg without OUT", makePrgCommand, {"make-prg", "bad.rvf"}, 2, "usage:"},
         {"print to another kind of file",
          printProjectCommand,
-         {"print", "keep.rvf", "o.jpg"},
+         {"print", "good.rvf", "o.jpg"},
          2,
          "o.jpg: OUT must end in .pdf or .png\n"},
         {"print of a damaged project",
