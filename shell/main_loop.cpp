@@ -4,7 +4,6 @@
 #include "shell/main_loop.h"
 
 #include <cstdio>
-#include <string>
 
 #include "dialogs/dialog_layouts.h"
 #include "editor/status_line.h"

@@ -56,8 +56,7 @@ void handleMousePress(Editor& editor, Point screen, uint16 buttons) {
     constexpr Tool tools[] = {Tool::box, Tool::circle, Tool::line, Tool::text};
     for (Tool tool : tools) {
         if (handled) break;
-        if (pointInRect(screenLook.regions.toolRect[static_cast<int16>(tool)], screen.x,
-                        screen.y)) {
+        if (pointInRect(screenLook.regions.toolRect[static_cast<int16>(tool)], screen.x, screen.y)) {
             selectTool(editor, tool);
             handled = true;
         }
@@ -66,7 +65,6 @@ void handleMousePress(Editor& editor, Point screen, uint16 buttons) {
         pickLineStyle(editor, screen);
         handled = true;
     }
-    if (!handled && pointInRect(editor.view.window, screen.x, screen.y))
-        pressInPage(editor, screen);
+    if (!handled && pointInRect(editor.view.window, screen.x, screen.y)) pressInPage(editor, screen);
     kitShowCursor();
 }

@@ -1,8 +1,8 @@
 // What one run of the program holds above the kit's and the screen's own
 // records: the editor (form, view, tool and style), the menus, what the boxes
 // change as the run goes on, what the File commands keep, the shell's own
-// settings, and the project when the program was started on one. The entry makes one and hands
-// it to programMain; tests make a fresh one for each run.
+// settings, and the project when the program was started on one. The entry
+// makes one and hands it to programMain; tests make a fresh one for each run.
 #pragma once
 
 #include <optional>
