@@ -35,6 +35,7 @@ struct BackendFrame {
 bool backendHasDisplay(); // can a window be opened at all
 bool backendOpenWindow(); // false = failed
 void backendCloseWindow();
+void backendSetTitle(const char* title); // for the window now and any opened later
 // Shows the frame; a backend may hold it back until the next display frame is
 // due (it keeps the pointer and presents from backendPump then).
 void backendPresent(const BackendFrame* frame);

@@ -29,6 +29,7 @@ struct HeadlessHost {
     int bells = 0;
     bool confined = false;
     Rect limits = {0, 0, kitScreenWidth - 1, kitScreenHeight - 1};
+    std::string title = "RovavoRoro";
 };
 HeadlessHost host;
 
@@ -72,6 +73,10 @@ bool backendOpenWindow() {
 
 void backendCloseWindow() {
     host.windowOpen = false;
+}
+
+void backendSetTitle(const char* title) {
+    host.title = title;
 }
 
 void backendPresent(const BackendFrame* frame) {
@@ -132,6 +137,9 @@ namespace headless {
 
 void resetBackend() {
     host = HeadlessHost{};
+}
+const std::string& windowTitle() {
+    return host.title;
 }
 void setDisplayAvailable(bool yes) {
     host.displayAvailable = yes;

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "kit/backend.h"
@@ -59,6 +60,7 @@ struct WindowScreen {
     const CursorImage* shownShape = nullptr;
     int16 shownX = 0, shownY = 0, shownBorder = -1;
     bool everShown = false;
+    std::string title = "RovavoRoro";
 };
 WindowScreen screen;
 
@@ -317,8 +319,9 @@ bool backendOpenWindow() {
     if (p.window != nullptr) return true;
     if (!backendHasDisplay()) return false;
     const int scale = desktopScale();
-    p.window = SDL_CreateWindow("RovavoRoro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                screenW * scale, screenH * scale, SDL_WINDOW_RESIZABLE);
+    p.window =
+        SDL_CreateWindow(screen.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         screenW * scale, screenH * scale, SDL_WINDOW_RESIZABLE);
     if (p.window == nullptr) return false;
     // The screen is written into the window surface; its pixels must be 32-bit.
     SDL_Surface* surface = SDL_GetWindowSurface(p.window);
@@ -332,6 +335,11 @@ bool backendOpenWindow() {
     sdlLayOut();
     screen.everShown = false;
     return true;
+}
+
+void backendSetTitle(const char* title) {
+    screen.title = title;
+    if (screen.place.window != nullptr) SDL_SetWindowTitle(screen.place.window, title);
 }
 
 void backendCloseWindow() {

@@ -269,17 +269,21 @@ int16 kitFindFiles(const char* pattern, FileEntry* entries, int16 max) {
     return static_cast<int16>(count);
 }
 
-int32 kitLoadFile(const char* path, char* buffer, int32 max) {
-    if (buffer == nullptr || max <= 0) return -1;
+std::string kitHostPath(const char* path) {
     Listings listings;
     HostPath dir;
     std::string last;
     if (!resolveDosPath(listings, path, dir, last) || last.empty() || last == "." || last == ".." ||
         hasWildcard(last))
-        return -1;
+        return {};
     const HostEntry* e = findEntry(listings.of(hostString(dir)), last);
-    if (e == nullptr) return -1;
-    const std::string hostPath = joinHost(dir, e->hostName);
+    return e == nullptr ? std::string() : joinHost(dir, e->hostName);
+}
+
+int32 kitLoadFile(const char* path, char* buffer, int32 max) {
+    if (buffer == nullptr || max <= 0) return -1;
+    const std::string hostPath = kitHostPath(path);
+    if (hostPath.empty()) return -1;
     // Only plain files: opening a pipe or a device could block or never end.
     const int fd = open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return -1;

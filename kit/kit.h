@@ -8,6 +8,8 @@
 // port's local origin, whose screen position kitMovePort sets.
 #pragma once
 
+#include <string>
+
 #include "kit/kit_types.h"
 
 // ---------------------------------------------------------------- bitmaps, fonts
@@ -189,6 +191,9 @@ int16 kitOpenGraphics(int16 display); // 0 = ready
 bool kitDisplayFound();               // whether the host has a display to open a window on
 int16 kitSetDisplay(int16 mode);      // 256 graphics (window), 0 text
 int16 kitCloseGraphics();
+// The window's title, from now on (also for a window not open yet); the
+// program's name until a caller sets one.
+void kitSetWindowTitle(const char* title);
 
 // ---------------------------------------------------------------- cursor
 int16 kitProbeInput(int16 device); // 0 or less = present
@@ -224,6 +229,8 @@ int16 kitPeekEvent(int16 n, Event* e);
 int16 kitFindFiles(const char* pattern, FileEntry* entries, int16 max);
 // Bytes read (0 for an empty file); negative when the file cannot be read.
 int32 kitLoadFile(const char* path, char* buffer, int32 max);
+// The host path of the entry a DOS path names; empty when there is none.
+std::string kitHostPath(const char* path);
 
 // ---------------------------------------------------------------- state
 void kitReset(); // back to the state before kitOpenGraphics; used between test scenarios

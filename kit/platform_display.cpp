@@ -109,6 +109,10 @@ int16 kitSetDisplay(int16 mode) {
     return -1;
 }
 
+void kitSetWindowTitle(const char* title) {
+    backendSetTitle(title);
+}
+
 int16 kitCloseGraphics() {
     closeWindow();
     backendTone(0);

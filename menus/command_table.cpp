@@ -9,6 +9,7 @@
 #include "editor/view_commands.h"
 #include "kit/dos_services.h"
 #include "menus/file_commands.h"
+#include "menus/project_menu.h"
 
 namespace {
 
@@ -31,6 +32,9 @@ bool always(const CommandContext&) {
 bool never(const CommandContext&) {
     return false;
 }
+bool inProject(const CommandContext& context) {
+    return context.project != nullptr;
+}
 
 // The menus on the bar, left to right.
 constexpr int16 aboutMenu = 0, fileMenu = 1, editMenu = 2, viewMenu = 3, textMenu = 4,
@@ -45,9 +49,9 @@ constexpr int16 aboutMenu = 0, fileMenu = 1, editMenu = 2, viewMenu = 3, textMen
 constexpr Command commands[] = {
     {"about.program", {aboutMenu, " About RovavoRoro "}, {}, always, aboutProgram},
     {"about.maker", {aboutMenu, " About Tassenby-Merrow "}, {}, always, aboutMaker},
-    {"file.openProject", {fileMenu, " Open Project ... "}, {}, never, nullptr},
-    {"file.saveProject", {fileMenu, " Save Project "}, {}, never, nullptr},
-    {"file.saveProjectAs", {fileMenu, " Save Project As... "}, {}, never, nullptr},
+    {"file.openProject", {fileMenu, " Open Project ... "}, {}, inProject, openProject},
+    {"file.saveProject", {fileMenu, " Save Project "}, {}, inProject, saveProject},
+    {"file.saveProjectAs", {fileMenu, " Save Project As... "}, {}, inProject, saveProjectAs},
     {"file.pageSetup", {fileMenu, " Page Setup ... "}, {}, always, pageSetup},
     {"file.makePrg", {fileMenu, " Make PRG File ... "}, {}, always, makePrgFile},
     {"file.readPcx", {fileMenu, " Read PCX File ... "}, {}, never, nullptr},
@@ -79,6 +83,9 @@ constexpr Command commands[] = {
     {"key.centreAtPointer", {}, {'K'}, always, onEditor<centreViewAtPointer>},
     {"key.toFront", {}, {'T'}, always, onEditor<bringSelectionToFront>},
     {"key.zoomToRect", {}, {'Z'}, always, onEditor<zoomToRectAtPointer>},
+    {"project.undo", {}, {'Z', true, false}, inProject, undoCommand},
+    {"project.redo", {}, {'Y', true, false}, inProject, redoCommand},
+    {"project.redoShifted", {}, {'Z', true, true}, inProject, redoCommand},
 };
 
 constexpr uint16 shiftHeld = 0x03; // either Shift key in the keyboard flags

@@ -13,13 +13,16 @@
 #include "editor/editor_state.h"
 #include "kit/kit_types.h"
 
-// What the commands work on: the editor, the boxes' state and what the File
-// commands keep.
+struct Project;
+
+// What the commands work on: the editor, the boxes' state, what the File
+// commands keep, and the project, if the program was started on one.
 struct CommandContext {
     Editor& editor;
     DialogState& dialogs;
     char* pageSetupAnswer;        // 80 bytes, kept from one Page Setup to the next
     LocalTimeSource programClock; // the creation time written into test3.prg
+    Project* project = nullptr;   // none: the project commands are dimmed
 };
 
 enum class CommandResult : int16 { carryOn, quit };

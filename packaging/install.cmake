@@ -40,6 +40,9 @@ add_custom_target(packaging_files ALL DEPENDS ${ROVAVO_ICON} ${ROVAVO_MAN} ${ROV
 install(TARGETS rovavororo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/VRNPCX.PCX data/vrnhelp.doc data/vrndemo.doc DESTINATION ${ROVAVO_DATADIR})
 install(FILES packaging/rovavororo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The project files' MIME type; shared-mime-info's trigger takes it into the database.
+install(FILES packaging/rovavororo-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+  RENAME rovavororo.xml)
 install(FILES ${ROVAVO_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/192x192/apps)
 install(FILES ${ROVAVO_MAN} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES packaging/copyright ${ROVAVO_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})

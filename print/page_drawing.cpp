@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/code_page_437.h"
 #include "print/cp437.h"
 #include "print/paper_pens.h"
 
@@ -125,19 +126,6 @@ void drawLine(cairo_t* cr, const PageCall& c, bool vertical) {
         cairo_stroke(cr);
         cairo_set_dash(cr, nullptr, 0, 0);
         return;
-    }
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
 

@@ -11,7 +11,11 @@ namespace {
 
 constexpr const char* usage =
     "Usage: rovavororo                   the designer, in a window\n"
+    "       rovavororo FORM              the designer on the project file FORM\n"
     "       rovavororo print PROGRAM OUT the page PROGRAM prints, without a window\n"
+    "       rovavororo print FORM OUT    the page the project FORM prints\n"
+    "       rovavororo make-prg FORM OUT.prg\n"
+    "       rovavororo import PROGRAM FORM\n"
     "       rovavororo --help | --version\n";
 
 constexpr const char* details =
@@ -21,9 +25,19 @@ constexpr const char* details =
     "Click to start a shape and click again to end it; the right button selects.\n"
     "Esc or Ctrl+C quits at once; Alt+Enter switches full screen on and off.\n"
     "\n"
+    "FORM               a project file (FORM.rvf, say): the designer starts on the\n"
+    "                   form it holds, or on an empty one if it is not there yet,\n"
+    "                   and writes every change to it at once; Ctrl+Z undoes a\n"
+    "                   change, Ctrl+Y (or Ctrl+Shift+Z) redoes it, and File >\n"
+    "                   Open Project, Save Project and Save Project As work. A\n"
+    "                   project open in one running designer is refused by another.\n"
     "print PROGRAM OUT  draws the page PROGRAM (a test3.prg written by File > Make\n"
     "                   PRG File) prints: a one-page PDF for OUT.pdf, a 300 dpi\n"
-    "                   PNG for OUT.png\n"
+    "                   PNG for OUT.png; given a project, the page its program prints\n"
+    "make-prg FORM OUT  writes the program File > Make PRG File writes for the project\n"
+    "import PROGRAM FORM  reads the boxes, lines and texts of a test3.prg into a new\n"
+    "                   project FORM (circles are only comments there); never\n"
+    "                   writes over an existing FORM\n"
     "--help             shows this text\n"
     "--version          shows the version\n"
     "\n"
@@ -38,7 +52,10 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv, std::FIL
                                      std::FILE* err) {
     if (argc < 2) return std::nullopt;
     const char* first = argv[1];
-    if (std::strcmp(first, "print") == 0) return std::nullopt; // the print command's own
+    for (const char* command : {"print", "make-prg", "import"})
+        if (std::strcmp(first, command) == 0) return std::nullopt; // the command's own
+    // One word that is no option: the project file to start on.
+    if (argc == 2 && first[0] != '-') return std::nullopt;
     const bool help = std::strcmp(first, "--help") == 0 || std::strcmp(first, "-h") == 0;
     const bool version = std::strcmp(first, "--version") == 0;
     // Each option stands alone: anything beside it is as unknown as a stray word.

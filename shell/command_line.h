@@ -7,6 +7,7 @@
 
 // The exit status when the command line is answered here (0 for --help and
 // --version, 2 for an unknown argument); none when the program is to run: no
-// arguments, or a subcommand such as `print`, which the entry dispatches.
+// arguments, one project file, or a subcommand such as `print`, which the
+// entry dispatches.
 std::optional<int> answerCommandLine(int argc, const char* const* argv, std::FILE* out,
                                      std::FILE* err);

@@ -1,22 +1,37 @@
-// The program's entry: the options it answers itself (shell/command_line.h),
-// with "print" the page a printing program prints (print/print_command.h),
-// without a window, else the designer, which no other argument changes.
+// The program's entry: the options it answers itself (shell/command_line.h);
+// without a window, "print" the page a printing program or a project prints
+// (print/print_command.h, project/project_commands.h), "make-prg" and
+// "import"; else the designer, on the project named if there is one.
 #include <cstdio>
 #include <cstring>
 
 #include "kit/data_files.h"
 #include "print/print_command.h"
+#include "project/project_commands.h"
 #include "shell/command_line.h"
 #include "shell/main_loop.h"
 #include "shell/session.h"
 
 int main(int argc, char** argv) {
-    if (argc >= 2 && std::strcmp(argv[1], "print") == 0)
-        return printCommand(argc, argv, stdout, stderr);
+    const auto is = [&](const char* name) { return argc >= 2 && std::strcmp(argv[1], name) == 0; };
+    if (is("print"))
+        return argc >= 3 && looksLikeProject(argv[2])
+                   ? printProjectCommand(argc, argv, stdout, stderr)
+                   : printCommand(argc, argv, stdout, stderr);
+    if (is("make-prg")) return makePrgCommand(argc, argv, stdout, stderr);
+    if (is("import")) return importCommand(argc, argv, stdout, stderr);
     if (const auto answered = answerCommandLine(argc, argv, stdout, stderr)) return *answered;
     // The data directories, set by the build (packaging/install.cmake).
     kitSetDataDirectories(
         kitProgramDataDirectories(ROVAVO_INSTALLED_DATA, ROVAVO_BUILD_DIR, ROVAVO_BUILD_DATA));
     Session session;
+    if (argc == 2) {
+        ProjectStart start = startProject(argv[1]);
+        if (!start.project) {
+            std::fprintf(stderr, "%s\n", start.refusal.c_str());
+            return start.status;
+        }
+        session.project = std::move(start.project);
+    }
     return programMain(session);
 }

@@ -10,6 +10,7 @@
 #include "kit/kit.h"
 #include "menus/command_table.h"
 #include "menus/menu_bar.h"
+#include "project/form_on_screen.h"
 #include "services/event_source.h"
 #include "services/port_cover.h"
 #include "services/points_and_lines.h"
@@ -135,6 +136,12 @@ void runMainLoop(Session& session) {
         default:
             break;
         }
+        if (session.project) {
+            noteForm(*session.project, editor.form);
+            // Written once the poll found nothing: the frame is presented by
+            // then, and no input waits for the disk.
+            if (!command.gotEvent || quit) catchUp(*session.project, session.dialogs);
+        }
         passEnd(&start, what, session.shell.passReporter);
     } while (!quit);
     if (observer) observer->inHand = nullptr;
@@ -150,8 +157,10 @@ int shutDown(Session& session) {
 }
 
 int programMain(Session& session) {
+    if (session.project) kitSetWindowTitle(projectTitle(session.project->path).c_str());
     startUp(session);
     completeStartUp(session);
+    if (session.project) showForm(session.editor, session.project->recorded);
     runMainLoop(session);
     return shutDown(session);
 }

@@ -1,9 +1,11 @@
 // What one run of the program holds above the kit's and the screen's own
 // records: the editor (form, view, tool and style), the menus, what the boxes
-// change as the run goes on, what the File commands keep, and the shell's own
-// settings. The entry makes one and hands
-// it to programMain; tests make a fresh one for each run.
+// change as the run goes on, what the File commands keep, the shell's own
+// settings, and the project when the program was started on one. The entry
+// makes one and hands it to programMain; tests make a fresh one for each run.
 #pragma once
+
+#include <optional>
 
 #include "codegen/clipper_writer.h"
 #include "dialogs/dialog_state.h"
@@ -11,6 +13,7 @@
 #include "menus/command_table.h"
 #include "menus/menus_state.h"
 #include "shell/pass_check.h"
+#include "project/project_session.h"
 
 struct LoopCommand;
 
@@ -36,6 +39,9 @@ struct Session {
     ShellState shell;
     char pageSetupAnswer[80] = "1"; // kept from one Page Setup to the next
     LocalTimeSource programClock = readLocalTime;
+    std::optional<Project> project; // none: the form lives only in memory
 
-    CommandContext commands() { return {editor, dialogs, pageSetupAnswer, programClock}; }
+    CommandContext commands() {
+        return {editor, dialogs, pageSetupAnswer, programClock, project ? &*project : nullptr};
+    }
 };

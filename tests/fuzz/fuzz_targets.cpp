@@ -9,7 +9,7 @@ const FuzzTarget fuzzTargets[] = {
     {"program_script", fuzzProgramScript}, {"document_lines", fuzzDocumentLines},
     {"file_paths", fuzzFilePaths},         {"print_program", fuzzPrintProgram},
     {"host_text", fuzzHostText},           {"key_translation", fuzzKeyTranslation},
-    {"print_command", fuzzPrintCommand},
+    {"print_command", fuzzPrintCommand},   {"project_file", fuzzProjectFile},
 };
 const size_t fuzzTargetCount = sizeof fuzzTargets / sizeof fuzzTargets[0];
 

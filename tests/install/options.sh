@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The options of the shipped binary, without a display: --help and --version
 # answer on standard output with status 0 and start nothing (no loading line,
-# which start-up prints first); anything else is refused with the usage on
-# standard error and status 2, but for the print command, which answers itself.
+# which start-up prints first); one word is the project file to start on, and
+# a file that is no project is refused with its line and column and status 2;
+# anything else is refused with the usage on standard error and status 2, but
+# for the print command, which answers itself.
 #
 # usage: options.sh <path-to-rovavororo> <version>
 set -uo pipefail
@@ -11,6 +13,7 @@ version=$2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failed=0
+printf 'PROCEDURE Main\r\n' >"$tmp/program.prg"
 
 # args | status | pattern standard output must hold ("" = empty) | pattern of standard error
 cases=(
@@ -18,12 +21,16 @@ cases=(
     "-h|0|rovavororo print PROGRAM OUT|"
     "--help|0|writes test3.prg to the current directory|"
     "--help|0|Alt\+Enter|"
+    "--help|0|project file|"
     "--version|0|^rovavororo ${version//./\\.}\$|"
     "--bogus|2||^rovavororo: unknown argument '--bogus'"
     "-x|2||^Usage: rovavororo "
     "--help --version|2||unknown argument '--version'"
     "--version now|2||unknown argument 'now'"
-    "form.prg|2||unknown argument 'form.prg'"
+    "program.prg|2||^program.prg:1:1: syntax error"
+    "form.rvf extra|2||unknown argument 'form.rvf'"
+    "make-prg|2||make-prg FORM OUT\.prg"
+    "import|2||import PROGRAM FORM"
     "print|2||PROGRAM OUT\.pdf.OUT\.png" # the print command's own usage
 )
 for row in "${cases[@]}"; do

@@ -2,15 +2,16 @@
 # The Debian package of this build: `cpack -G DEB` into a scratch directory
 # makes rovavororo_VERSION_ARCH.deb holding exactly the program, its data, the
 # desktop entry, the icon (192 x 192), the manual page and the package's
-# documents under /usr; its dependencies are computed from the binary (SDL2
-# and cairo among them) and name the print command's font; lintian finds no
-# error and desktop-file-validate nothing to say of the desktop entry.
+# documents under /usr, and the project files' MIME type, which the desktop
+# entry opens (desktop-file-validate and update-mime-database take both); its
+# dependencies are computed from the binary (SDL2 and cairo among them) and
+# name the print command's font; lintian finds no error.
 #
 # usage: package.sh <build-dir> <version>
 set -uo pipefail
 build=$(realpath "$1")
 version=$2
-for tool in cpack dpkg-deb dpkg-shlibdeps lintian identify desktop-file-validate; do
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian identify desktop-file-validate update-mime-database; do
     command -v "$tool" >/dev/null || {
         echo "FAIL: $tool is not installed (./setup.sh test installs it)"
         exit 1
@@ -34,6 +35,7 @@ expected="/usr/bin/rovavororo
 /usr/share/doc/rovavororo/copyright
 /usr/share/icons/hicolor/192x192/apps/rovavororo.png
 /usr/share/man/man1/rovavororo.1.gz
+/usr/share/mime/packages/rovavororo.xml
 /usr/share/rovavororo/VRNPCX.PCX
 /usr/share/rovavororo/vrndemo.doc
 /usr/share/rovavororo/vrnhelp.doc"
@@ -48,11 +50,19 @@ done
 dpkg-deb -x "$deb" "$tmp/root"
 [ "$(identify -format '%wx%h' "$tmp/root/usr/share/icons/hicolor/192x192/apps/rovavororo.png")" = 192x192 ] ||
     fail "the icon is not 192 x 192"
-grep -qx 'Exec=rovavororo' "$tmp/root/usr/share/applications/rovavororo.desktop" &&
-    grep -qx 'Icon=rovavororo' "$tmp/root/usr/share/applications/rovavororo.desktop" ||
-    fail "the desktop entry does not start the program with its icon"
-validation=$(desktop-file-validate "$tmp/root/usr/share/applications/rovavororo.desktop" 2>&1)
+entry=$tmp/root/usr/share/applications/rovavororo.desktop
+grep -qx 'Exec=rovavororo %f' "$entry" && grep -qx 'Icon=rovavororo' "$entry" ||
+    fail "the desktop entry does not start the program on a file with its icon"
+grep -qx 'MimeType=application/x-rovavororo-project;' "$entry" ||
+    fail "the desktop entry does not open project files"
+validation=$(desktop-file-validate "$entry" 2>&1)
 [ -z "$validation" ] || fail "desktop-file-validate: $validation"
+# The MIME package as the system's trigger takes it: *.rvf becomes a project.
+mkdir -p "$tmp/mime/packages"
+cp "$tmp/root/usr/share/mime/packages/rovavororo.xml" "$tmp/mime/packages/"
+update-mime-database "$tmp/mime" >"$tmp/mime.log" 2>&1 || fail "update-mime-database: $(cat "$tmp/mime.log")"
+grep -q 'application/x-rovavororo-project:\*\.rvf' "$tmp/mime/globs2" ||
+    fail "the MIME database does not know *.rvf: $(cat "$tmp/mime/globs2")"
 
 lintian --fail-on error "$deb" >"$tmp/lintian.txt" 2>&1
 status=$?

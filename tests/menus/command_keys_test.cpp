@@ -45,12 +45,12 @@ TEST(CommandKeys, EachLetterRunsItsCommandInEitherCase) {
 }
 
 TEST(CommandKeys, ControlCodesDigitsAndOtherKeysRunNothing) {
-    // Ctrl+C, Ctrl+D, Ctrl+Z (with and without Shift), a digit, blank, Enter,
-    // Escape, keys without a character and Delete.
+    // Ctrl+C, Ctrl+D, a digit, blank, Enter, Escape, keys without a character
+    // and Delete.
     const struct {
         uint16 code, shiftFlags;
-    } cases[] = {{3, 0x04}, {4, 0x04}, {26, 0x04}, {26, 0x06}, {'1', 0},   {' ', 0},  {13, 0},
-                 {27, 0},   {0, 0},    {0xE0, 0},  {127, 0},   {0x143, 0}, {0x164, 0}};
+    } cases[] = {{3, 0x04}, {4, 0x04}, {'1', 0}, {' ', 0},   {13, 0},    {27, 0},
+                 {0, 0},    {0xE0, 0}, {127, 0}, {0x143, 0}, {0x164, 0}, {25, 0x06}};
     for (const auto& c : cases)
         EXPECT_EQ(commandOf(c.code, c.shiftFlags), "") << c.code;
 }
@@ -76,6 +76,14 @@ TEST(CommandKeys, ControlKeysMatchTheirCodeAndShift) {
         EXPECT_EQ(keyRuns(*c.key, c.code, c.shiftFlags), c.runs)
             << c.key->letter << (c.key->ctrl ? " ctrl" : "") << (c.key->shift ? " shift" : "")
             << " against " << c.code << " flags " << c.shiftFlags;
+}
+
+// Undo and redo: Ctrl+Z, and Ctrl+Y or Ctrl+Shift+Z (either Shift key).
+TEST(CommandKeys, ControlZAndYUndoAndRedo) {
+    EXPECT_EQ(commandOf(26, 0x04), "project.undo");
+    EXPECT_EQ(commandOf(25, 0x04), "project.redo");
+    EXPECT_EQ(commandOf(26, 0x05), "project.redoShifted");
+    EXPECT_EQ(commandOf(26, 0x06), "project.redoShifted");
 }
 
 } // namespace

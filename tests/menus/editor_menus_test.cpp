@@ -174,7 +174,9 @@ TEST_F(Scenario, DimmedAndUnknownItemsDoNothing) {
         EXPECT_EQ(commandNamed(unknown), nullptr) << unknown;
     const std::set<std::string> dimmed = {
         "file.openProject", "file.saveProject", "file.saveProjectAs", "file.readPcx",
-        "edit.shade",       "text.bold",        "text.underline",     "text.italic"};
+        "edit.shade",       "text.bold",        "text.underline",     "text.italic",
+        // The undo and redo keys, which only a project has.
+        "project.undo",     "project.redo",     "project.redoShifted"};
     headless::call([&] {
         twoBoxes();
         const ScreenShot before = captureScreen();

@@ -7,7 +7,8 @@
 #   start_xvfb [WxH]  a fresh X server (1280x960 by default), exports DISPLAY
 #   copy_data         the title picture and the .doc files into $work
 #   start_program [VAR=value...]  the binary in $work, $program_pid
-#   find_window       $window, then window_place: $scale $left $top
+#   find_window [TITLE]  $window (titled RovavoRoro, or TITLE, a pattern), then
+#                     window_place: $scale $left $top
 #   launch [VAR=value...]  start_xvfb, copy_data, start_program, find_window
 #   program_area L T R B   ImageMagick geometry of that program rectangle
 #   point/to/down/up/click, shoot/pixel/pixels/await, await_page_frame,
@@ -97,9 +98,10 @@ start_program() {
     program_pid=$!
 }
 
-find_window() {
-    window=$(timeout 20 xdotool search --sync --name '^RovavoRoro$' | head -n1) || true
-    [ -n "$window" ] || fail "no window titled RovavoRoro within 20 s"
+find_window() { # [title pattern]
+    local title=${1:-^RovavoRoro\$}
+    window=$(timeout 20 xdotool search --sync --name "$title" | head -n1) || true
+    [ -n "$window" ] || fail "no window titled $title within 20 s"
     window_place
 }
 

@@ -1,0 +1,120 @@
+// Another project replaces the one open only once it is read and locked, so
+// a refused file leaves the designer as it was; each refusal is shown in the
+// message box with the file it is about.
+#include "menus/project_menu.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "dialogs/dialog_box.h"
+#include "dialogs/file_selector.h"
+#include "editor/status_line.h"
+#include "kit/kit.h"
+#include "project/form_on_screen.h"
+#include "project/project_reader.h"
+#include "project/project_session.h"
+
+namespace {
+
+void tell(DialogState& dialogs, const char* prompt, const std::string& second) {
+    char line[79];
+    std::snprintf(line, sizeof line, "%s", second.c_str());
+    runDialog(dialogs, DialogKind::kindMessage, prompt, line);
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error);
+}
+
+// The project now goes on in path, locked by lock.
+void moveTo(Project& project, std::string path, ProjectLock lock) {
+    project.path = std::move(path);
+    project.lock = std::move(lock);
+    kitSetWindowTitle(projectTitle(project.path).c_str());
+}
+
+} // namespace
+
+CommandResult openProject(CommandContext& context) {
+    Project& project = *context.project;
+    char chosen[fileBufferSize] = "*.rvf";
+    if (!accepted(runDialog(context.dialogs, DialogKind::kindFileSelector, "Project (.RVF) files", chosen)))
+        return CommandResult::carryOn;
+    const std::string path = kitHostPath(chosen);
+    if (path.empty()) {
+        tell(context.dialogs, "Can't open project:", chosen);
+        return CommandResult::carryOn;
+    }
+    if (sameFile(path, project.path)) return CommandResult::carryOn; // open already
+    const ProjectFile file = readProjectFile(path);
+    if (!file.exists || !file.read.form) {
+        const std::string name = path.substr(path.rfind('/') + 1);
+        tell(context.dialogs,
+             "Can't open project:", file.exists ? describeFailure(name, file.read.failure) : name);
+        return CommandResult::carryOn;
+    }
+    LockAttempt attempt = lockProject(path);
+    if (!attempt.lock.held()) {
+        tell(context.dialogs, "Project is open elsewhere:", path.substr(path.rfind('/') + 1));
+        return CommandResult::carryOn;
+    }
+    catchUp(project, context.dialogs); // the last change of the one open so far
+    moveTo(project, path, std::move(attempt.lock));
+    project.history = FormHistory{};
+    project.recorded = *file.read.form;
+    project.unwritten = false;
+    showForm(context.editor, *file.read.form);
+    return CommandResult::carryOn;
+}
+
+CommandResult saveProject(CommandContext& context) {
+    Project& project = *context.project;
+    noteForm(project, context.editor.form);
+    project.unwritten = false;
+    if (writeProjectFile(project.path, project.recorded) != FileReplace::replaced)
+        showWriteFailure(context.dialogs, project.path);
+    return CommandResult::carryOn;
+}
+
+CommandResult saveProjectAs(CommandContext& context) {
+    Project& project = *context.project;
+    char name[80];
+    std::snprintf(name, sizeof name, "%s", project.path.c_str());
+    if (!accepted(runDialog(context.dialogs, DialogKind::kindText, "Save project as:", name)) ||
+        name[0] == '\0')
+        return CommandResult::carryOn;
+    const std::string path = name;
+    if (sameFile(path, project.path)) return saveProject(context);
+    std::error_code error;
+    if (std::filesystem::exists(path, error) &&
+        !accepted(runDialog(context.dialogs, DialogKind::kindConfirm, "Replace the existing file?",
+                            nullptr)))
+        return CommandResult::carryOn;
+    LockAttempt attempt = lockProject(path);
+    if (!attempt.lock.held()) {
+        tell(context.dialogs, "Project is open elsewhere:", path);
+        return CommandResult::carryOn;
+    }
+    noteForm(project, context.editor.form);
+    if (writeProjectFile(path, project.recorded) != FileReplace::replaced) {
+        showWriteFailure(context.dialogs, path);
+        return CommandResult::carryOn; // the lock on path goes with attempt
+    }
+    catchUp(project, context.dialogs); // the old file too holds the form as it stands
+    moveTo(project, path, std::move(attempt.lock));
+    return CommandResult::carryOn;
+}
+
+CommandResult undoCommand(CommandContext& context) {
+    undoInEditor(*context.project, context.editor);
+    return CommandResult::carryOn;
+}
+
+CommandResult redoCommand(CommandContext& context) {
+    redoInEditor(*context.project, context.editor);
+    return CommandResult::carryOn;
+}

@@ -1,0 +1,203 @@
+// Sections: reading the project, make-prg, print, import.
+#include "project/project_commands.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "codegen/clipper_writer.h"
+#include "editor/editor_state.h"
+#include "kit/file_replace.h"
+#include "print/print_command.h"
+#include "print/program_file.h"
+#include "print/program_reader.h"
+#include "project/project_format.h"
+#include "project/project_reader.h"
+
+namespace {
+
+// ---------------------------------------------------------------- reading the project
+
+std::optional<Form> projectOrSay(const std::string& path, std::FILE* err, int& status) {
+    const ProjectFile file = readProjectFile(path);
+    if (!file.exists) {
+        std::fprintf(err, "%s: no such project file\n", path.c_str());
+        status = 1;
+        return std::nullopt;
+    }
+    if (!file.read.form) {
+        std::fprintf(err, "%s\n", describeFailure(path, file.read.failure).c_str());
+        status = 2;
+        return std::nullopt;
+    }
+    return file.read.form;
+}
+
+} // namespace
+
+bool looksLikeProject(const std::string& path) {
+    // Only a regular file is looked into, opened without waiting: PROGRAM may
+    // be anything, and the print command says what is wrong with it.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    char c = 0;
+    bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ssize_t n = 0;
+    while (regular && ((n = read(fd, &c, 1)) == 1 || (n < 0 && errno == EINTR)) &&
+           (n < 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n')) {
+    }
+    close(fd);
+    return regular && n == 1 && c == '{';
+}
+
+// ---------------------------------------------------------------- make-prg
+
+int makePrgCommand(int argc, char** argv, std::FILE* out, std::FILE* err) {
+    (void)out;
+    if (argc != 4) {
+        std::fprintf(err, "Usage: %s make-prg FORM OUT.prg\n", argv[0]);
+        return 2;
+    }
+    int status = 0;
+    const std::optional<Form> form = projectOrSay(argv[2], err, status);
+    if (!form) return status;
+    switch (writeClipperProgram(*form, argv[3])) {
+    case ProgramWrite::written:
+        return 0;
+    case ProgramWrite::cannotCreate:
+        std::fprintf(err, "%s: cannot be created\n", argv[3]);
+        return 1;
+    case ProgramWrite::cannotWrite:
+        std::fprintf(err, "%s: cannot be written\n", argv[3]);
+        return 1;
+    case ProgramWrite::positionNotFinite:
+        std::fprintf(err, "%s: an object's position is invalid; nothing written\n", argv[2]);
+        return 2;
+    }
+    return 1;
+}
+
+// ---------------------------------------------------------------- print
+
+// The project's test3.prg, in a directory of its own, printed by the print
+// command itself: the page is the one that program prints, and the summary
+// names test3.prg as it does there.
+int printProjectCommand(int argc, char** argv, std::FILE* out, std::FILE* err) {
+    if (argc != 4) {
+        std::fprintf(err, "Usage: %s print FORM OUT.pdf|OUT.png\n", argv[0]);
+        return 2;
+    }
+    int status = 0;
+    const std::optional<Form> form = projectOrSay(argv[2], err, status);
+    if (!form) return status;
+    std::error_code error;
+    std::string dir = (std::filesystem::temp_directory_path(error) / "rovavororo-XXXXXX").string();
+    if (error || mkdtemp(dir.data()) == nullptr) {
+        std::fprintf(err, "%s: no room for its program: %s\n", argv[2], std::strerror(errno));
+        return 1;
+    }
+    std::string program = dir + "/test3.prg";
+    if (writeClipperProgram(*form, program.c_str()) == ProgramWrite::written) {
+        char* printArgs[] = {argv[0], argv[1], program.data(), argv[3], nullptr};
+        status = printCommand(4, printArgs, out, err);
+    } else {
+        std::fprintf(err, "%s: its program cannot be written\n", argv[2]);
+        status = 1;
+    }
+    std::filesystem::remove_all(dir, error);
+    return status;
+}
+
+// ---------------------------------------------------------------- import
+
+namespace {
+
+// What a program keeps of an object; the rest is as a new object of the
+// editor's start style has it.
+FormObject objectOf(const PageCall& call) {
+    const NewObjectStyle style;
+    FormObject o;
+    o.left = static_cast<float>(call.left);
+    o.top = static_cast<float>(call.top);
+    o.charsPerInch = style.defaultCharsPerInch;
+    o.pointSize = style.defaultPointSize;
+    if (call.kind == PageCallKind::text) {
+        o.kind = ObjectKind::text;
+        o.text = call.text.substr(0, textLimit);
+        o.lineStyle = style.lineStyle;
+        o.fillKind = style.fill;
+        o.right = o.left + static_cast<float>(o.text.size()) / o.charsPerInch;
+        o.bottom = o.top + static_cast<float>(o.pointSize * inchesPerPoint);
+        return o;
+    }
+    o.right = static_cast<float>(call.right);
+    o.bottom = static_cast<float>(call.bottom);
+    o.kind =
+        call.top == call.bottom || call.left == call.right ? ObjectKind::line : ObjectKind::box;
+    const bool known = call.style >= 0 && call.style <= static_cast<int>(LineStyle::pen8);
+    o.lineStyle = known ? static_cast<LineStyle>(call.style) : LineStyle::thin;
+    o.fillKind = FillKind::none; // the program prints no fill
+    return o;
+}
+
+} // namespace
+
+int importCommand(int argc, char** argv, std::FILE* out, std::FILE* err) {
+    if (argc != 4) {
+        std::fprintf(err, "Usage: %s import PROGRAM FORM\n", argv[0]);
+        return 2;
+    }
+    const char* programPath = argv[2];
+    const char* formPath = argv[3];
+    ProgramFileRead fileRead = readProgramFile(programPath);
+    if (const auto* failed = std::get_if<ProgramFileFailure>(&fileRead)) {
+        std::fprintf(err, "%s\n", failed->message.c_str());
+        return failed->status;
+    }
+    const ProgramRead read = readPrintProgram(std::get<ProgramFile>(fileRead).bytes);
+    if (const auto* failure = std::get_if<ReadFailure>(&read)) {
+        std::fprintf(err, "%s:%d:%d: %s\n", programPath, failure->line, failure->column,
+                     failure->message.c_str());
+        return 2;
+    }
+    const PrintedPage& page = std::get<PrintedPage>(read);
+    Form form;
+    form.orientation = page.landscape ? Orientation::landscape : Orientation::portrait;
+    for (const PageCall& call : page.calls)
+        form.objects.push_back(objectOf(call));
+    // The name is claimed first, so that a file made meanwhile is not written over.
+    const int claim = open(formPath, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (claim < 0) {
+        const int error = errno;
+        if (error == EEXIST) {
+            std::fprintf(err, "%s: exists already; not written over\n", formPath);
+            return 2;
+        }
+        std::fprintf(err, "%s: cannot be created: %s\n", formPath, std::strerror(error));
+        return 1;
+    }
+    close(claim);
+    const std::string text = writeProjectText(form);
+    if (replaceFile(formPath, text.data(), text.size()) != FileReplace::replaced) {
+        unlink(formPath);
+        std::fprintf(err, "%s: cannot be written\n", formPath);
+        return 1;
+    }
+    std::fprintf(out, "%s: %zu objects", formPath, form.objects.size());
+    if (page.circles == 1)
+        std::fprintf(out, "; 1 circle could not be recovered (%s holds only its comment)",
+                     programPath);
+    else if (page.circles > 1)
+        std::fprintf(out, "; %d circles could not be recovered (%s holds only their comments)",
+                     page.circles, programPath);
+    std::fprintf(out, "\n");
+    return 0;
+}

@@ -1,0 +1,36 @@
+// The project reader on any bytes. A refusal points inside the input (a line
+// it has, a column of that line or just past its end); an accepted project,
+// written out again, reads back as the same design and the same file.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "project/form_history.h"
+#include "project/project_format.h"
+#include "project/project_reader.h"
+#include "tests/fuzz/fuzz_support.h"
+#include "tests/fuzz/fuzz_targets.h"
+
+int fuzzProjectFile(const uint8_t* data, size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const ProjectRead read = readProjectText(bytes);
+    if (!read.form) {
+        const ProjectFailure& f = read.failure;
+        fuzzCheck(!f.message.empty(), "a refusal says what is wrong");
+        int line = 1;
+        size_t lineStart = 0;
+        for (size_t i = 0; i < size && line < f.line; ++i)
+            if (bytes[i] == '\n') ++line, lineStart = i + 1;
+        fuzzCheck(f.line >= 1 && line == f.line, "the refusal's line is in the file");
+        const size_t lineEnd = std::min(size, bytes.find('\n', lineStart));
+        fuzzCheck(f.column >= 1 && static_cast<size_t>(f.column) <= lineEnd - lineStart + 1,
+                  "the refusal's column is on its line");
+        return 0;
+    }
+    const std::string written = writeProjectText(*read.form);
+    const ProjectRead again = readProjectText(written);
+    fuzzCheck(again.form.has_value(), "a project written reads back");
+    fuzzCheck(sameDesign(*read.form, *again.form), "a project reads back as the same design");
+    fuzzCheck(writeProjectText(*again.form) == written, "a project written again is the same file");
+    return 0;
+}

@@ -1,0 +1,346 @@
+// The designer on a project: the form comes from the file and every change
+// goes back to it once the program is idle; Ctrl+Z and Ctrl+Y step through
+// the form's earlier values after each kind of command; the history keeps
+// its limit. Run as a person does it, on the headless backend.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "dialogs/dialog_box.h"
+#include "editor/rendering.h"
+#include "editor/selection.h"
+#include "kit/backend.h"
+#include "kit/backend_headless.h"
+#include "project/form_history.h"
+#include "project/project_format.h"
+#include "project/project_reader.h"
+#include "project/project_session.h"
+#include "tests/editor/editor_scenario.h"
+#include "tests/menus/menu_script.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+constexpr uint8 ctrlY = 25, ctrlZ = 26;
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+Form onDisk(const std::string& path) {
+    ProjectFile file = readProjectFile(path);
+    EXPECT_TRUE(file.exists && file.read.form) << describeFailure(path, file.read.failure);
+    return file.read.form.value_or(Form{});
+}
+
+class ProjectScenario : public EditorScenario {
+  protected:
+    ScratchDirectory scratch;
+    // The next run on the project at path.
+    void startOn(const std::string& path) {
+        session().project.reset(); // the last run's session lets its project go
+        ProjectStart start = startProject(path);
+        ASSERT_TRUE(start.project) << start.refusal;
+        nextSession().project = std::move(start.project);
+    }
+};
+
+FormObject boxAt(InchRect r) {
+    FormObject o;
+    o.kind = ObjectKind::box;
+    o.left = r.left, o.top = r.top, o.right = r.right, o.bottom = r.bottom;
+    o.lineStyle = LineStyle::thin;
+    o.fillKind = FillKind::solid;
+    o.charsPerInch = 3.0f;
+    o.pointSize = 20.0f;
+    return o;
+}
+
+TEST_F(ProjectScenario, ANewProjectIsWrittenAndEachChangeFollowsOnceIdle) {
+    startOn("form.rvf");
+    headless::wait(1);
+    headless::call([] {
+        EXPECT_EQ(headless::windowTitle(), "form.rvf - RovavoRoro");
+        ASSERT_TRUE(std::filesystem::exists("form.rvf")) << "the empty project, written at once";
+        EXPECT_TRUE(onDisk("form.rvf").empty());
+    });
+    pressAt(100, 100);
+    pressAt(200, 150);
+    headless::wait(1);
+    headless::call([] {
+        const Form saved = onDisk("form.rvf");
+        EXPECT_EQ(saved.objects.size(), 1u);
+        EXPECT_TRUE(sameDesign(saved, form()));
+    });
+    headless::key('g'); // the grid is no change of the form: nothing is written
+    headless::call([] { std::filesystem::remove("form.rvf"); });
+    headless::wait(1);
+    headless::call([] { EXPECT_FALSE(std::filesystem::exists("form.rvf")); });
+    headless::key('d');
+    headless::key(27);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(onDisk("form.rvf").empty()) << "the delete, written as the program quits";
+    session().project.reset();
+    EXPECT_FALSE(std::filesystem::exists(".form.rvf.lock")) << "the lock file goes with the lock";
+}
+
+TEST_F(ProjectScenario, TheFormInTheFileIsShownAtTheStart) {
+    Form saved;
+    saved.orientation = Orientation::landscape;
+    saved.objects.push_back(boxAt({1, 1, 3, 2}));
+    scratch.write("form.rvf", writeProjectText(saved));
+    chmod("form.rvf", 0640);
+    startOn("form.rvf");
+    headless::call([&] {
+        EXPECT_TRUE(sameDesign(form(), saved));
+        EXPECT_EQ(form().selected, noSelection);
+    });
+    headless::call([] { selectLast(editor()); });
+    headless::key('c');
+    pressAt(300, 200);
+    headless::wait(1);
+    headless::key(27);
+    EXPECT_EQ(runProgram(), 0);
+    const std::string shot = savePng("project-started-landscape");
+    EXPECT_EQ(onDisk("form.rvf").objects.size(), 2u);
+    struct stat st {};
+    stat("form.rvf", &st);
+    EXPECT_EQ(st.st_mode & 0777, 0640u) << "the file keeps its mode";
+}
+
+// The screen of a message box over the start screen.
+ScreenShot messageBoxOf(const char* prompt, const char* second) {
+    headless::reset();
+    ScreenShot shown;
+    headless::call([&] {
+        char buffer[79];
+        std::snprintf(buffer, sizeof buffer, "%s", second);
+        runDialog(session().dialogs, DialogKind::kindMessage, prompt, buffer);
+    });
+    headless::call([&] { shown = captureScreen(); });
+    headless::key(13);
+    EXPECT_EQ(runProgram(), 0);
+    return shown;
+}
+
+TEST_F(ProjectScenario, AFailedWriteIsShownAndTheFormStays) {
+    const ScreenShot expected = messageBoxOf("Can't write file:", "form.rvf");
+    const Rect box = menuscript::layout().message.boxRect;
+    headless::reset();
+    startOn("form.rvf");
+    headless::wait(1);
+    // The file becomes a device that takes no byte.
+    headless::call([] {
+        std::filesystem::remove("form.rvf");
+        std::filesystem::create_symlink("/dev/full", "form.rvf");
+    });
+    pressAt(100, 100);
+    pressAt(200, 150);
+    headless::wait(1);
+    headless::call([&] {
+        const ScreenShot shown = captureScreen();
+        savePng("project-cannot-write");
+        for (int y = box.top; y <= box.bottom; ++y)
+            for (int x = box.left; x <= box.right; ++x)
+                ASSERT_EQ(shown.at(x, y), expected.at(x, y)) << "the box at " << x << ", " << y;
+    });
+    headless::key(13);
+    headless::wait(1);
+    headless::call([] { EXPECT_EQ(form().objects.size(), 1u) << "the form stays"; });
+    headless::key(27);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink("form.rvf"));
+}
+
+// Each kind of step: a start form put in place, the command as a person
+// gives it, then undo gives the form before it and redo the one after.
+struct StepCase {
+    const char* what;
+    std::function<void()> setUp; // in the running program
+    std::function<void()> command;
+};
+
+void twoBoxesFirstSelected() {
+    appendObject(form(), boxAt({1, 1, 2, 2}));
+    appendObject(form(), boxAt({3, 3, 4, 4}));
+    redrawPage(editor());
+    form().selected = 0;
+    markSelection(editor());
+}
+
+void oneBoxSelected() {
+    appendObject(form(), boxAt({1, 1, 2, 2}));
+    redrawPage(editor());
+    selectLast(editor());
+}
+
+TEST_F(ProjectScenario, UndoAndRedoAfterEachKindOfStep) {
+    const StepCase cases[] = {
+        {"a box drawn", [] {},
+         [] {
+             pressAt(100, 100);
+             pressAt(200, 150);
+         }},
+        {"a move", oneBoxSelected,
+         [] {
+             pressAt(100, 56);
+             pressAt(200, 150);
+         }},
+        {"a copy", oneBoxSelected,
+         [] {
+             headless::key('c');
+             pressAt(300, 200);
+         }},
+        {"a resize", oneBoxSelected,
+         [] {
+             pressAt(133, 75); // the bottom right mark
+             pressAt(250, 200);
+         }},
+        {"a text", [] {},
+         [] {
+             clickTool(Tool::text);
+             pressAt(100, 300);
+             headless::text("Hi \"there\"");
+             headless::key(13);
+         }},
+        {"a delete", oneBoxSelected, [] { headless::key('d'); }},
+        {"bring to front", twoBoxesFirstSelected, [] { headless::key('t'); }},
+        {"clear all", twoBoxesFirstSelected, [] { headless::key('e'); }},
+        {"page setup's orientation", [] {}, [] { menuscript::answerBox("file.pageSetup", "1"); }},
+    };
+    menuscript::layout(); // learnt from a run of its own, before the runs here
+    for (const StepCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        headless::reset();
+        std::filesystem::remove("form.rvf");
+        startOn("form.rvf");
+        Form before, after;
+        headless::call(c.setUp);
+        headless::call([&] { before = form(); });
+        c.command();
+        headless::call([&] {
+            after = form();
+            EXPECT_FALSE(sameDesign(before, after)) << "the command changed nothing";
+        });
+        headless::key(ctrlZ);
+        headless::call([&] { EXPECT_TRUE(sameDesign(form(), before)); });
+        headless::wait(1);
+        headless::call([&] { EXPECT_TRUE(sameDesign(onDisk("form.rvf"), before)); });
+        headless::key(ctrlY);
+        headless::call([&] { EXPECT_TRUE(sameDesign(form(), after)); });
+        headless::key(ctrlZ);
+        // Ctrl+Shift+Z redoes too.
+        headless::call([] { kitFeedShiftFlags(0x02); });
+        headless::key(ctrlZ);
+        headless::call([] { kitFeedShiftFlags(0); });
+        headless::call([&] { EXPECT_TRUE(sameDesign(form(), after)); });
+        headless::key(27);
+        EXPECT_EQ(runProgram(), 0);
+        EXPECT_TRUE(sameDesign(onDisk("form.rvf"), after));
+    }
+}
+
+TEST_F(ProjectScenario, UndoneAndRedoneFormsAreShownAsTheyAre) {
+    startOn("form.rvf");
+    headless::call(twoBoxesFirstSelected);
+    headless::key('d');
+    headless::key(ctrlZ);
+    EXPECT_EQ(runProgram(), 0);
+    ScreenShot undone = captureScreen();
+    savePng("project-undone-delete");
+    // The same form drawn afresh gives the same page window.
+    headless::reset();
+    std::filesystem::remove("form.rvf");
+    startOn("form.rvf");
+    headless::call([] {
+        appendObject(form(), boxAt({1, 1, 2, 2}));
+        appendObject(form(), boxAt({3, 3, 4, 4}));
+        redrawPage(editor());
+    });
+    EXPECT_EQ(runProgram(), 0);
+    ScreenShot fresh = captureScreen();
+    for (int y = 40; y < 450; ++y)
+        for (int x = 70; x < 634; ++x)
+            ASSERT_EQ(undone.at(x, y), fresh.at(x, y)) << x << ", " << y;
+}
+
+TEST_F(ProjectScenario, UndoWithNothingToUndoRingsTheBell) {
+    startOn("form.rvf");
+    headless::call([] { EXPECT_EQ(headless::bells(), 0); });
+    headless::key(ctrlZ);
+    headless::key(ctrlY);
+    headless::call([] { EXPECT_EQ(headless::bells(), 2); });
+    EXPECT_EQ(runProgram(), 0);
+}
+
+TEST(ProjectStart, ABadFileIsRefusedWithItsPlaceAndLeftAsItWas) {
+    ScratchDirectory scratch;
+    const std::string bad = "{\"format\": \"rovavororo-project\",\n \"version\": 9}\n";
+    scratch.write("bad.rvf", bad);
+    const ProjectStart start = startProject("bad.rvf");
+    EXPECT_FALSE(start.project);
+    EXPECT_EQ(start.status, 2);
+    EXPECT_EQ(start.refusal.rfind("bad.rvf:2:13: made by a newer program", 0), 0u) << start.refusal;
+    EXPECT_EQ(fileBytes("bad.rvf"), bad);
+    EXPECT_FALSE(std::filesystem::exists(".bad.rvf.lock"));
+}
+
+TEST(ProjectStart, AProjectOpenElsewhereIsRefused) {
+    ScratchDirectory scratch;
+    ProjectStart first = startProject("form.rvf");
+    ASSERT_TRUE(first.project);
+    const ProjectStart second = startProject("form.rvf");
+    EXPECT_FALSE(second.project);
+    EXPECT_EQ(second.status, 1);
+    EXPECT_EQ(second.refusal, "form.rvf: is open in another running rovavororo");
+    // Also from another process, as flock locks are the open file's.
+    const ChildResult child = runInChild([] { std::exit(startProject("form.rvf").status); });
+    EXPECT_EQ(child.status, 1);
+    first.project.reset();
+    EXPECT_TRUE(startProject("form.rvf").project) << "free again once the first lets go";
+}
+
+TEST(FormHistory, ManyStepsBackAndForthAndTheLimit) {
+    FormHistory history;
+    Form form;
+    std::vector<Form> seen{form};
+    for (int i = 0; i < 250; ++i) {
+        Form next = form;
+        next.objects.push_back(boxAt({float(i), 0, float(i) + 1, 1}));
+        recordStep(history, form);
+        form = next;
+        seen.push_back(form);
+    }
+    EXPECT_EQ(history.undone.size(), historyLimit);
+    // Back as far as the limit goes, each step the exact earlier form.
+    for (std::size_t back = 1; back <= historyLimit; ++back) {
+        std::optional<Form> earlier = undoStep(history, form);
+        ASSERT_TRUE(earlier);
+        form = *earlier;
+        ASSERT_TRUE(sameDesign(form, seen[seen.size() - 1 - back])) << back;
+    }
+    EXPECT_FALSE(undoStep(history, form)) << "past the limit";
+    for (std::size_t forth = 1; forth <= historyLimit; ++forth) {
+        std::optional<Form> later = redoStep(history, form);
+        ASSERT_TRUE(later);
+        form = *later;
+    }
+    EXPECT_TRUE(sameDesign(form, seen.back()));
+    EXPECT_FALSE(redoStep(history, form));
+    // A new step after an undo leaves nothing to redo.
+    form = *undoStep(history, form);
+    recordStep(history, form);
+    EXPECT_TRUE(history.redone.empty());
+}
+
+} // namespace
