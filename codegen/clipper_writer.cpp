@@ -63,7 +63,7 @@ void appendPrologue(std::string& text, Orientation pageOrientation) {
             "? 'Printing, please wait ...'\n"
             "hpPrintOn()\n";
     text += pageOrientation == Orientation::portrait ? "nErr := hpConfig('LETTER', 'P', 1, 'II')\n"
-                                 : "nErr := hpConfig('LETTER', 'L', 1, 'II')\n";
+                                                     : "nErr := hpConfig('LETTER', 'L', 1, 'II')\n";
     text += "IF nErr < 0\n"
             "   ? 'ERROR: hpConfig() call - aborting.'\n"
             "   QUIT\n"

@@ -49,7 +49,7 @@ const std::vector<uint8>& lastPresentedPixels(); // colour indices of the last o
 bool lastPresentedCursorIs(int16 shape);         // it showed the cursor of that shape
 const std::string& printedOut();                 // what went to standard output
 const std::string& printedErr();                 // what went to standard error
-const std::string& windowTitle(); // as the program last set it
+const std::string& windowTitle();                // as the program last set it
 int toneFrequency();                             // speaker now (0 = off)
 int tonesPlayed();   // tones started so far (a change of frequency counts)
 int bells();         // console bells so far

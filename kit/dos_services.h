@@ -6,11 +6,11 @@
 
 #include "kit/kit_types.h"
 
-uint32 dosTicks();                 // BIOS tick count since start (18.2 a second)
-void dosSpeakerTone(int16 freq);   // on at freq Hz; 0 = off
-void dosBell();                    // character 7 to standard output, and a short tone
-int16 dosReadKey();                // one byte, no echo, waits; extended keys as 0 then scan
-void dosSetBorder(int16 colour);   // display border colour register
+uint32 dosTicks();               // BIOS tick count since start (18.2 a second)
+void dosSpeakerTone(int16 freq); // on at freq Hz; 0 = off
+void dosBell();                  // character 7 to standard output, and a short tone
+int16 dosReadKey();              // one byte, no echo, waits; extended keys as 0 then scan
+void dosSetBorder(int16 colour); // display border colour register
 // Current directory in DOS notation, e.g. C:\HOME\ANNA\FORMS; 0 = ok.
 int16 dosGetCwd(char* buffer, int16 size);
 

@@ -42,11 +42,11 @@ constexpr bool onlyButton(uint16 buttons, MouseButton button) {
 
 // The input event record, 20 bytes, little-endian as on the PC.
 struct Event {
-    uint16 time = 0;   // low 16 bits of the 18.2 Hz tick count
-    uint8 kind = 0;    // bit set of ev* above; 0 = null event
-    uint8 device = 0;  // input device id of a mouse event, else 0
-    uint16 key = 0;    // character code (0 or 0xE0 for keys without one)
-    uint16 scan = 0;   // PC scan code of a key event
+    uint16 time = 0;  // low 16 bits of the 18.2 Hz tick count
+    uint8 kind = 0;   // bit set of ev* above; 0 = null event
+    uint8 device = 0; // input device id of a mouse event, else 0
+    uint16 key = 0;   // character code (0 or 0xE0 for keys without one)
+    uint16 scan = 0;  // PC scan code of a key event
     uint16 shiftFlags = 0;
     uint16 buttons = 0; // bit 0 left, bit 1 right, bit 2 middle
     int16 x = 0;        // pointer position in the port current when taken

@@ -42,7 +42,8 @@ void moveTo(Project& project, std::string path, ProjectLock lock) {
 CommandResult openProject(CommandContext& context) {
     Project& project = *context.project;
     char chosen[fileBufferSize] = "*.rvf";
-    if (!accepted(runDialog(context.dialogs, DialogKind::kindFileSelector, "Project (.RVF) files", chosen)))
+    if (!accepted(runDialog(context.dialogs, DialogKind::kindFileSelector, "Project (.RVF) files",
+                            chosen)))
         return CommandResult::carryOn;
     const std::string path = kitHostPath(chosen);
     if (path.empty()) {

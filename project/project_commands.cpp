@@ -191,7 +191,8 @@ int importCommand(int argc, char** argv, std::FILE* out, std::FILE* err) {
         std::fprintf(err, "%s: cannot be written\n", formPath);
         return 1;
     }
-    std::fprintf(out, "%s: %zu objects", formPath, form.objects.size());
+    std::fprintf(out, "%s: %zu %s", formPath, form.objects.size(),
+                 form.objects.size() == 1 ? "object" : "objects");
     if (page.circles == 1)
         std::fprintf(out, "; 1 circle could not be recovered (%s holds only its comment)",
                      programPath);

@@ -141,7 +141,8 @@ TEST_F(PageFrame, StatusAndCoordinatesLookTheSameAfterAPullDown) {
     headless::call([&] {
         EXPECT_STREQ(editor().statusLine.status, "Ready...");
         EXPECT_TRUE(screenMatches("status-after-pull-down", before, screenLook.regions.statusRect));
-        EXPECT_TRUE(screenMatches("coordinates-after-pull-down", before, screenLook.regions.coordRect));
+        EXPECT_TRUE(
+            screenMatches("coordinates-after-pull-down", before, screenLook.regions.coordRect));
     });
     EXPECT_EQ(runProgram(), 0);
 }

@@ -173,6 +173,9 @@ TEST_F(ProjectCommands, ImportReadsAProgramBackIntoANewProject) {
     const std::string circle = "\r\n// Circle (only supported in release version)\r\n";
     first.erase(first.find(circle), circle.size());
     EXPECT_EQ(withoutCreationTime(bytesOf("again.prg")), first);
+    // One object is one, not "1 objects".
+    scratch.write("one.prg", "hpBox(1.00, 1.00, 2.00, 2.00, 1, 'I')\n");
+    EXPECT_EQ(run(importCommand, {"import", "one.prg", "one.rvf"}).out, "one.rvf: 1 object\n");
 }
 
 TEST_F(ProjectCommands, TheCommandsRefuseWhatTheyCannotDo) {
@@ -214,7 +217,11 @@ TEST_F(ProjectCommands, TheCommandsRefuseWhatTheyCannotDo) {
          {"import", "test3.prg", "keep.rvf"},
          2,
          "keep.rvf: exists already; not written over\n"},
-        {"import of a project", importCommand, {"import", "bad.rvf", "new.rvf"}, 2, "bad.rvf:1:1: "},
+        {"import of a project",
+         importCommand,
+         {"import", "bad.rvf", "new.rvf"},
+         2,
+         "bad.rvf:1:1: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
