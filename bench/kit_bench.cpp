@@ -355,6 +355,8 @@ void redraw_kit(benchmark::State& st) {
 // The same redraw with the kit's fast stroke text and ovals and drawn the
 // plain way, as before them (kitSetReferenceDrawing), alternately in every
 // iteration; the time is the fast one's, the counters give both and the ratio.
+// Both halves draw the whole window: redrawPage would find the picture of the
+// first half on screen and draw nothing in the second.
 void redraw_versus_plain(benchmark::State& st) {
     kitRasterReset();
     Editor editor = buildForm(int(st.range(0)));
@@ -363,10 +365,10 @@ void redraw_versus_plain(benchmark::State& st) {
     for (auto _ : st) {
         kitSetReferenceDrawing(true);
         const auto t0 = Clock::now();
-        redrawPage(editor);
+        redrawWholePage(editor);
         const auto t1 = Clock::now();
         kitSetReferenceDrawing(false);
-        redrawPage(editor);
+        redrawWholePage(editor);
         const auto t2 = Clock::now();
         plain += std::chrono::duration<double>(t1 - t0).count();
         fast += std::chrono::duration<double>(t2 - t1).count();
@@ -376,6 +378,18 @@ void redraw_versus_plain(benchmark::State& st) {
     st.counters["plain_us"] = plain / n * 1e6;
     st.counters["fast_us"] = fast / n * 1e6;
     st.counters["plain/fast"] = fast > 0 ? plain / fast : 0;
+}
+// The key R with the form's picture already on screen: redrawPage compares
+// the form and the window with what it kept and draws nothing, as nothing on
+// screen would change. The counter says how often the screen changed (0).
+void redraw_on_screen_kit(benchmark::State& st) {
+    kitRasterReset();
+    Editor editor = buildForm(int(st.range(0)));
+    redrawWholePage(editor);
+    const uint32 before = kitScreenGeneration();
+    for (auto _ : st)
+        redrawPage(editor);
+    st.counters["screen_changes"] = double(kitScreenGeneration() - before);
 }
 void redraw_limit(benchmark::State& st) {
     for (auto _ : st)
@@ -519,6 +533,8 @@ void printTable(const Collector& c) {
         {"page redraw, 100 objects", "redraw/kit/100", "", "redraw/memset"},
         {"page redraw, 1000 objects", "redraw/kit/1000", "", "redraw/memset"},
         {"page redraw, 10000 objects", "redraw/kit/10000", "", "redraw/memset"},
+        {"key R, picture on screen, 1000", "redraw_on_screen/kit/1000", "", ""},
+        {"key R, picture on screen, 10000", "redraw_on_screen/kit/10000", "", ""},
         {"frame conversion, full", "convert/kit", "", "convert/memcpy"},
         {"present, full change", "present/kit/1", "", ""},
         {"present, one row changed", "present/kit/0", "", ""},
@@ -608,6 +624,7 @@ void registerAll() {
         ->Arg(1000)
         ->Arg(10000)
         ->UseManualTime();
+    RegisterBenchmark("redraw_on_screen/kit", redraw_on_screen_kit)->Arg(1000)->Arg(10000);
     RegisterBenchmark("convert/kit", convert_kit);
     RegisterBenchmark("convert/memcpy", convert_limit);
     RegisterBenchmark("present/kit", present_kit)->Arg(1)->Arg(0);
