@@ -79,9 +79,10 @@ TEST(FullRedraw, FastTextAndOvalsDrawTheSamePageAsThePlainWay) {
         for (int pass = 0; pass < 2; ++pass) {
             kitRasterReset();
             kitSetReferenceDrawing(pass == 1);
-            // Twice: the second redraw draws from what the first left in the caches.
+            // Twice: the second redraw draws from what the first left in the caches
+            // (the whole window: redrawPage would find its picture on screen).
             redrawPage(editor);
-            redrawPage(editor);
+            redrawWholePage(editor);
             pictures[pass].assign(kitScreenBitmap()->pixels, kitScreenBitmap()->pixels + n);
         }
         kitRasterReset();
