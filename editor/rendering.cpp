@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "editor/banded_redraw.h"
 #include "editor/page_geometry.h"
 #include "editor/page_picture.h"
 #include "editor/status_line.h"
@@ -299,8 +300,7 @@ void drawFrom(Editor& editor, int from) {
         drawGrid(editor);
     }
     const Form& form = editor.form;
-    for (int i = from < 0 ? 0 : from; i <= form.lastIndex(); ++i)
-        drawFormObject(editor.view, form.objects[i]);
+    drawObjectsInBands(editor.view, form, from, redrawBands());
     if (const FormObject* selected = form.selection()) {
         kitRasterOp(kitOpXorTransparent);
         drawSelectionMarks(editor.view, *selected, 11);

@@ -47,6 +47,10 @@ struct GlyphEntry {
 class GlyphCache {
   public:
     static constexpr size_t defaultLimit = size_t(16) << 20;
+    // The least a drawing thread of the pool keeps: the bound shared out
+    // evenly would leave each band less than its own glyphs need at 10,000
+    // objects, and each redraw would make them all again.
+    static constexpr size_t threadLimitMin = size_t(4) << 20;
     // The entry under the key, marked as used now; nullptr when there is none.
     GlyphEntry* find(const GlyphKey& key);
     // A new entry under the key (not there yet), after the least used ones were

@@ -1,0 +1,92 @@
+// Each band draws through a port of its own thread (a copy of the caller's
+// with the band's rows as its clip), so clips, pens and dash walks do not meet.
+// Where each object may ink is found first, also on all threads, and each band
+// draws only the objects whose ink reaches into it.
+#include "editor/banded_redraw.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "editor/ink_extent.h"
+#include "editor/rendering.h"
+#include "kit/kit.h"
+#include "kit/thread_port.h"
+#include "kit/worker_pool.h"
+#include "services/port_cover.h"
+
+namespace {
+
+// Window pixels of the current port's drawing area: the port rectangle cut by
+// its clip (port rectangle and clip as the object routines leave them, with
+// the port's origin at the window's top left).
+PixelBox drawingArea(const KitPort& port) {
+    PixelBox a{port.portRect.left, port.portRect.top, port.portRect.right, port.portRect.bottom};
+    if (port.clipOn)
+        a = {std::max<int32>(a.x0, port.clipRect.left), std::max<int32>(a.y0, port.clipRect.top),
+             std::min<int32>(a.x1, port.clipRect.right),
+             std::min<int32>(a.y1, port.clipRect.bottom)};
+    return a;
+}
+
+void drawBand(const View& view, const Form& form, int from, const std::vector<PixelBox>& extents,
+              const KitPort& caller, const PixelBox& band) {
+    KitPort own = caller;
+    own.clipOn = true;
+    own.clipRect = {static_cast<int16>(band.x0), static_cast<int16>(band.y0),
+                    static_cast<int16>(band.x1), static_cast<int16>(band.y1)};
+    kitUseThreadPort(&own);
+    for (size_t i = static_cast<size_t>(from); i < form.objects.size(); ++i)
+        if (boxesMeet(extents[i - static_cast<size_t>(from)], band))
+            drawFormObject(view, form.objects[i]);
+    kitUseThreadPort(nullptr);
+}
+
+} // namespace
+
+int redrawBands() {
+    return sharedWorkers().threads();
+}
+
+void drawObjectsInBands(const View& view, const Form& form, int from, int bands) {
+    from = std::max(0, from);
+    const size_t count = form.objects.size() > static_cast<size_t>(from)
+                             ? form.objects.size() - static_cast<size_t>(from)
+                             : 0;
+    if (count == 0) return;
+    // The port as the caller set it; each band draws through a copy of it.
+    KitPort caller;
+    kitSavePort(&caller);
+    coverRect(view.window);
+    KitPort covered;
+    kitSavePort(&covered);
+    kitRestorePort(&caller);
+    const PixelBox area = drawingArea(covered);
+    if (area.empty()) return;
+    WorkerPool& pool = sharedWorkers();
+    const int parts = std::max(1, bands);
+    std::vector<PixelBox> extents(count);
+    const size_t slice = (count + static_cast<size_t>(parts) - 1) / static_cast<size_t>(parts);
+    auto measure = [&](int part) {
+        KitPort own = caller;
+        kitUseThreadPort(&own);
+        const size_t first = static_cast<size_t>(part) * slice;
+        for (size_t i = first; i < std::min(count, first + slice); ++i)
+            extents[i] = inkExtent(view, form.objects[static_cast<size_t>(from) + i]);
+        kitUseThreadPort(nullptr);
+    };
+    auto draw = [&](int part) {
+        // Rows of the window shared out evenly; columns as the port allows.
+        const int32 rows = area.y1 - area.y0;
+        const PixelBox band{area.x0, area.y0 + rows * part / parts, area.x1,
+                            area.y0 + rows * (part + 1) / parts};
+        if (!band.empty()) drawBand(view, form, from, extents, caller, band);
+    };
+    if (parts == 1) {
+        measure(0);
+        draw(0);
+    } else {
+        pool.run(parts, measure);
+        pool.run(parts, draw);
+    }
+    kitRestorePort(&caller);
+}

@@ -1,0 +1,16 @@
+// The objects of a whole redraw drawn on every core: the page window cut into
+// bands of rows, each band drawn by a thread of its own with every object that
+// reaches into it clipped to it, in the form's order. Objects whose ink cannot
+// reach the window (or a band) are not drawn at all. The pixels are those of
+// drawing every object over the whole window on one thread.
+#pragma once
+
+#include "editor/form_objects.h"
+#include "editor/page_geometry.h"
+
+// Objects from `from` on, in `bands` bands (1: on the caller's thread alone),
+// through the current port, which covers the view's window: its raster
+// operation and clip as it stands.
+void drawObjectsInBands(const View& view, const Form& form, int from, int bands);
+// The bands a whole redraw uses: one for each thread of the shared pool.
+int redrawBands();
