@@ -28,7 +28,7 @@ PixelBox drawingArea(const KitPort& port) {
     return a;
 }
 
-void drawBand(const View& view, const Form& form, int from, const std::vector<PixelBox>& extents,
+void drawBand(const View& view, const Form& form, int from, const PixelBox* extents,
               const KitPort& caller, const PixelBox& band) {
     KitPort own = caller;
     own.clipOn = true;
@@ -36,8 +36,7 @@ void drawBand(const View& view, const Form& form, int from, const std::vector<Pi
                     static_cast<int16>(band.x1), static_cast<int16>(band.y1)};
     kitUseThreadPort(&own);
     for (size_t i = static_cast<size_t>(from); i < form.objects.size(); ++i)
-        if (boxesMeet(extents[i - static_cast<size_t>(from)], band))
-            drawFormObject(view, form.objects[i]);
+        if (boxesMeet(extents[i], band)) drawFormObject(view, form.objects[i]);
     kitUseThreadPort(nullptr);
 }
 
@@ -47,12 +46,11 @@ int redrawBands() {
     return sharedWorkers().threads();
 }
 
-void drawObjectsInBands(const View& view, const Form& form, int from, int bands) {
+void drawObjectsInBands(const View& view, const Form& form, int from, int bands,
+                        const std::vector<PixelBox>* extents) {
     from = std::max(0, from);
-    const size_t count = form.objects.size() > static_cast<size_t>(from)
-                             ? form.objects.size() - static_cast<size_t>(from)
-                             : 0;
-    if (count == 0) return;
+    const size_t first = static_cast<size_t>(from), count = form.objects.size();
+    if (first >= count) return;
     // The port as the caller set it; each band draws through a copy of it.
     KitPort caller;
     kitSavePort(&caller);
@@ -64,29 +62,28 @@ void drawObjectsInBands(const View& view, const Form& form, int from, int bands)
     if (area.empty()) return;
     WorkerPool& pool = sharedWorkers();
     const int parts = std::max(1, bands);
-    std::vector<PixelBox> extents(count);
-    const size_t slice = (count + static_cast<size_t>(parts) - 1) / static_cast<size_t>(parts);
-    auto measure = [&](int part) {
-        KitPort own = caller;
-        kitUseThreadPort(&own);
-        const size_t first = static_cast<size_t>(part) * slice;
-        for (size_t i = first; i < std::min(count, first + slice); ++i)
-            extents[i] = inkExtent(view, form.objects[static_cast<size_t>(from) + i]);
-        kitUseThreadPort(nullptr);
-    };
-    auto draw = [&](int part) {
-        // Rows of the window shared out evenly; columns as the port allows.
-        const int32 rows = area.y1 - area.y0;
-        const PixelBox band{area.x0, area.y0 + rows * part / parts, area.x1,
-                            area.y0 + rows * (part + 1) / parts};
-        if (!band.empty()) drawBand(view, form, from, extents, caller, band);
-    };
-    if (parts == 1) {
-        measure(0);
-        draw(0);
-    } else {
-        pool.run(parts, measure);
-        pool.run(parts, draw);
+    std::vector<PixelBox> measured;
+    if (extents == nullptr) {
+        measured.resize(count);
+        const size_t slice =
+            (count - first + static_cast<size_t>(parts) - 1) / static_cast<size_t>(parts);
+        pool.run(parts, [&](int part) {
+            KitPort own = caller;
+            kitUseThreadPort(&own);
+            const size_t begin = first + static_cast<size_t>(part) * slice;
+            for (size_t i = begin; i < std::min(count, begin + slice); ++i)
+                measured[i] = inkExtent(view, form.objects[i]);
+            kitUseThreadPort(nullptr);
+        });
+        extents = &measured;
     }
+    // The window's rows shared out evenly, cut by the drawing area.
+    const int32 rows = covered.portRect.bottom - covered.portRect.top;
+    pool.run(parts, [&](int part) {
+        const int32 top = covered.portRect.top;
+        const PixelBox band{area.x0, std::max(area.y0, top + rows * part / parts), area.x1,
+                            std::min(area.y1, top + rows * (part + 1) / parts)};
+        if (!band.empty()) drawBand(view, form, from, extents->data(), caller, band);
+    });
     kitRestorePort(&caller);
 }

@@ -5,12 +5,19 @@
 // drawing every object over the whole window on one thread.
 #pragma once
 
+#include <vector>
+
 #include "editor/form_objects.h"
 #include "editor/page_geometry.h"
+#include "editor/page_picture.h"
 
 // Objects from `from` on, in `bands` bands (1: on the caller's thread alone),
 // through the current port, which covers the view's window: its raster
-// operation and clip as it stands.
-void drawObjectsInBands(const View& view, const Form& form, int from, int bands);
+// operation and clip as it stands. The bands cut the window's rows alike
+// whatever the clip, so that a part of the window is drawn by the thread that
+// drew those rows last. `extents`, when given, says where each object of the
+// form (all of them) may ink (editor/ink_extent.h); otherwise they are measured.
+void drawObjectsInBands(const View& view, const Form& form, int from, int bands,
+                        const std::vector<PixelBox>* extents = nullptr);
 // The bands a whole redraw uses: one for each thread of the shared pool.
 int redrawBands();

@@ -317,8 +317,7 @@ void drawArea(Editor& editor, const PixelBox& a, const std::vector<PixelBox>& ex
     clearPort();
     drawGridRows(editor, a.y0, a.y1);
     const Form& form = editor.form;
-    for (size_t i = 0; i < form.objects.size(); ++i)
-        if (boxesMeet(extents[i], a)) drawFormObject(editor.view, form.objects[i]);
+    drawObjectsInBands(editor.view, form, 0, redrawBands(), &extents);
     if (const FormObject* selected = form.selection()) {
         kitRasterOp(kitOpXorTransparent);
         drawSelectionMarks(editor.view, *selected, 11);

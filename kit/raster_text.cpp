@@ -355,6 +355,30 @@ void drawShape(Coverage& cov, const GlyphShape& shape, int x0, int top) {
     }
 }
 
+// Whether a stroke glyph at origin ox may ink a column of the box: its points'
+// extremes scaled, with a column or two for the rounding and bold and the
+// italic slant of its highest and lowest rows.
+bool glyphMayReach(const Metrics& m, int g, double ox, const RasterBox& box) {
+    const KitFont* f = m.font;
+    const int first = f->strokeOffsets[g], count = f->strokeOffsets[g + 1] - first;
+    const int8* pts = f->points + 2 * first;
+    int lo = 127, hi = -128, top = 127, bottom = -128;
+    for (int i = 0; i < count; ++i) {
+        if (pts[2 * i] == penUp) continue;
+        lo = std::min<int>(lo, pts[2 * i]), hi = std::max<int>(hi, pts[2 * i]);
+        top = std::min<int>(top, pts[2 * i + 1]), bottom = std::max<int>(bottom, pts[2 * i + 1]);
+    }
+    if (lo > hi) return false; // no points, no ink
+    int slant = 0;
+    if (m.face & faceItalic) {
+        const int rowTop = floorInt((top - f->unitsTop) * m.sy + 0.5) - 1;
+        const int rowBottom = floorInt((bottom - f->unitsTop) * m.sy + 0.5) + 1;
+        slant = std::max(std::abs(m.baseline - rowTop), std::abs(m.baseline - rowBottom)) / 4 + 2;
+    }
+    const double left = ox + lo * m.sx - 3 - slant, right = ox + hi * m.sx + 4 + slant;
+    return right >= box.x0 && left < box.x1;
+}
+
 void drawGlyph(Painter& pt, uint8 c, int x, int adv) {
     const Metrics& m = pt.m;
     const KitFont* f = m.font;
@@ -372,7 +396,9 @@ void drawGlyph(Painter& pt, uint8 c, int x, int adv) {
         const double left = f->leftBearing[g], right = f->rightBearing[g];
         const double ox = prop ? x - left * m.sx : x + m.cellW / 2.0 - (left + right) / 2 * m.sx;
         const int whole = std::abs(ox) < cachedOriginMax ? int(std::floor(ox)) : 0;
-        if (const GlyphShape* shape = cachedShape(m, g, ox, whole)) {
+        if (!rasterReferenceDrawing() && !glyphMayReach(m, g, ox, pt.cov.box)) {
+            // Beside the clip, as in a band or a small part of the window.
+        } else if (const GlyphShape* shape = cachedShape(m, g, ox, whole)) {
             drawShape(pt.cov, *shape, whole, pt.top);
         } else {
             thread_local std::vector<int> scaled;
