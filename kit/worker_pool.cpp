@@ -63,10 +63,11 @@ void WorkerPool::takeParts(uint32_t round, int own) {
         if (k < 0) return;
         if (!ticket.compare_exchange_weak(t, t | uint64_t(1) << k, std::memory_order_acq_rel))
             continue;
-        (*job)(k);
-        if (done.fetch_add(1, std::memory_order_acq_rel) + 1 == n) {
+        (*job.load(std::memory_order_acquire))(k);
+        {
+            // Counted under the lock, so that the caller's return follows every part.
             std::lock_guard<std::mutex> lock(mutex);
-            finished.notify_all();
+            if (done.fetch_add(1, std::memory_order_acq_rel) + 1 == n) finished.notify_all();
         }
         t = ticket.load(std::memory_order_acquire);
     }
@@ -110,7 +111,7 @@ void WorkerPool::run(int count, const std::function<void(int)>& part) {
     const uint32_t round = roundOf(ticket.load(std::memory_order_relaxed)) + 1;
     {
         std::lock_guard<std::mutex> lock(mutex);
-        job = &part;
+        job.store(&part, std::memory_order_release);
         parts.store(count, std::memory_order_relaxed);
         done.store(0, std::memory_order_relaxed);
         ticket.store(uint64_t(round) << 32, std::memory_order_release);

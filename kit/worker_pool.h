@@ -37,7 +37,7 @@ class WorkerPool {
     // the next. A job of more than 32 parts runs as several.
     std::atomic<uint64_t> ticket{0};
     std::atomic<int> done{0};
-    const std::function<void(int)>* job = nullptr;
+    std::atomic<const std::function<void(int)>*> job{nullptr};
     std::atomic<int> parts{0}; // read by a thread late for a round, as it finds it over
     bool stopping = false;     // under the mutex
     int maker;                 // the process that made the threads
