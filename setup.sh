@@ -17,9 +17,9 @@ packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev
   libfreetype-dev fonts-urw-base35)
 # The tests: GoogleTest, the real-window tests' X server, tools and window
 # manager (full screen), the keyboard map tools, the printed page's PDF reader
-# and the package check.
+# and the package checks.
 test_packages=(libgtest-dev faketime xvfb xdotool x11-apps x11-xkb-utils x11-utils imagemagick python3
-  openbox poppler-utils lintian)
+  openbox poppler-utils lintian desktop-file-utils)
 # The benchmarks, run beside SDL2_gfx under a private X server; the window
 # latency benchmark's input (XTest) and its look at the screen (XDamage).
 bench_packages=(libbenchmark-dev libsdl2-gfx-dev xvfb xdotool libxtst-dev libxdamage-dev)
@@ -83,7 +83,7 @@ case "${1:-run}" in
     exec tests/fuzz/run.sh build-fuzz "${2:-60}"
     ;;
   *)
-    echo "usage: $0 run | test | test-sanitize | bench | fuzz [SECONDS]" >&2
+    echo "Usage: $0 run | test | test-sanitize | bench | fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac

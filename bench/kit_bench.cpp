@@ -226,8 +226,7 @@ void ovals_kit(benchmark::State& st, bool filled) {
             const int16 rx = int16((r.right - r.left) / 2), ry = int16((r.bottom - r.top) / 2);
             const Rect o = {r.left, r.top, int16(r.left + 2 * rx), int16(r.top + 2 * ry)};
             if (filled) {
-                const Rect f = {o.left, o.top, int16(o.right + 1), int16(o.bottom + 1)};
-                kitFillOval(&f, 1);
+                kitFillOval(&o, 1);
             } else {
                 kitFrameOval(&o);
             }

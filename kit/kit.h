@@ -116,11 +116,12 @@ void kitPaintRect(const Rect* r);               // current pattern and raster op
 void kitEraseRect(const Rect* r);               // back colour, replace mode
 void kitFillRect(const Rect* r, int16 pattern); // the pattern, replace mode
 void kitInvertRect(const Rect* r);              // every index i becomes 15 - i
-// Ovals keep the rectangle conventions: the frame touches all four edges
-// (left..right, top..bottom) with the pen, the fill covers the ellipse inscribed
-// in columns left..right-1 and rows top..bottom-1 in replace mode. A pixel belongs
-// when its centre lies in the ellipse; the middle rows and columns always reach
-// the edges, so a 1-pixel rectangle is a point and a 1-pixel-wide one a line.
+// Frame and fill of an oval take the same ellipse, inscribed in columns
+// left..right and rows top..bottom: the frame draws its edge pixels with the
+// pen, the fill covers all its pixels in replace mode, so a frame drawn over the
+// fill of the same rectangle encloses it exactly. A pixel belongs when its
+// centre lies in the ellipse; the middle rows and columns always reach the
+// edges, so a 1-pixel rectangle is a point and a 1-pixel-wide one a line.
 // Dash styles do not apply to ovals.
 void kitFrameOval(const Rect* r);
 void kitFillOval(const Rect* r, int16 pattern);
@@ -185,6 +186,7 @@ int16 kitSaveScreenPng(const char* path); // the screen through the palette; 0 =
 // ---------------------------------------------------------------- set-up
 int16 kitQueryDevice(int16 display);  // negative: state cannot be determined
 int16 kitOpenGraphics(int16 display); // 0 = ready
+bool kitDisplayFound();               // whether the host has a display to open a window on
 int16 kitSetDisplay(int16 mode);      // 256 graphics (window), 0 text
 int16 kitCloseGraphics();
 

@@ -71,6 +71,10 @@ int16 kitQueryDevice(int16 display) {
     return display == kitDisplayVga ? 0 : -1;
 }
 
+bool kitDisplayFound() {
+    return backendHasDisplay();
+}
+
 int16 kitOpenGraphics(int16 display) {
     if (display != kitDisplayVga || !backendHasDisplay()) {
         kitRecordError(-1);

@@ -1,10 +1,12 @@
-// Ovals. kitFrameOval's outline touches all four edges of its rectangle (left..right,
-// top..bottom, as kitFrameRect); kitFillOval covers the ellipse inscribed in
-// columns left..right-1 and rows top..bottom-1 (as kitFillRect). A pixel is inside
-// when its centre lies in the ellipse inscribed in the pixel box; the middle row(s)
-// and column(s) always reach the edges, so thin and flat ovals stay closed and a
-// one-pixel rectangle gives a point. The outline is the inside pixels with a
-// neighbour outside, drawn with the pen (dash styles do not apply to ovals).
+// Ovals. Both take the ellipse inscribed in columns left..right and rows
+// top..bottom (all four edges, as kitFrameRect): kitFillOval covers its inside
+// pixels, kitFrameOval draws the inside pixels with a neighbour outside. So the
+// frame of a rectangle is the edge of its fill: nothing of the fill lies outside
+// it and nothing within it is left unfilled. A pixel is inside when its centre
+// lies in the ellipse inscribed in the pixel box; the middle row(s) and
+// column(s) always reach the edges, so thin and flat ovals stay closed and a
+// one-pixel rectangle gives a point. The outline is drawn with the pen (dash
+// styles do not apply to ovals).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -71,7 +73,10 @@ void visibleRows(const RasterTarget& t, int penH, int* y0, int* y1) {
 
 void kitFillOval(const Rect* r, int16 pattern) {
     if (!r) return;
-    const Oval o = makeOval(r->left, r->top, r->right - 1, r->bottom - 1);
+    // The frame's own oval: a fill inscribed in a box one pixel smaller would
+    // sit half a pixel up and to the left of it, past the outline at the top
+    // left and short of it at the bottom right.
+    const Oval o = makeOval(r->left, r->top, r->right, r->bottom);
     if (!o.valid()) return;
     RasterTarget t = rasterTarget();
     if (!t.ok()) return;

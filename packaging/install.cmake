@@ -69,8 +69,9 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXE
   GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 include(CPack)
 
-# The options without a display, and the package's contents (cpack takes a
-# few seconds; not for the sanitizer or fuzz builds, whose binary no package ships).
+# The options without a display; the package's contents (cpack takes a few
+# seconds) and the README's uninstall lines, not for the sanitizer or fuzz
+# builds, whose binary no package ships.
 enable_testing()
 add_test(NAME install_options COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/options.sh
   $<TARGET_FILE:rovavororo> ${PROJECT_VERSION})
@@ -78,6 +79,8 @@ if(NOT ROVAVO_SANITIZE AND NOT ROVAVO_FUZZ)
   add_test(NAME install_package COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/package.sh
     ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
   set_tests_properties(install_package PROPERTIES TIMEOUT 300)
+  add_test(NAME install_uninstall COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/uninstall.sh
+    ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
 endif()
 
 # The README's picture of the editing screen (tools/readme_pictures.sh).

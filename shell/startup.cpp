@@ -29,6 +29,10 @@ constexpr int16 graphicsDevice = kitDisplayVga;
 constexpr const char* titlePicture = "VRNPCX.PCX";
 constexpr const char* graphicsFailed =
     "ERROR: GRAPHICS init failed (or memory).  Program runs on VGA adapters only.\n";
+// Beside the message above, on standard error so that standard output stays
+// as it is: why a host fails here, and the command that works all the same.
+constexpr const char* noDisplay =
+    "rovavororo: no display was found ('rovavororo print PROGRAM OUT' needs none)\n";
 
 struct InputDeviceRow {
     int16 id;
@@ -112,6 +116,7 @@ void startUp(Session& session) {
     kitTakeError();
     if (opened != 0) {
         dosPrintOut("%s", graphicsFailed);
+        if (!kitDisplayFound()) dosPrintErr("%s", noDisplay);
         dosExit(1);
     }
 

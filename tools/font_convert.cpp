@@ -395,7 +395,10 @@ void writeStroke(std::ostream& out, const std::vector<StrokeGlyph>& glyphs) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) fail("usage: font_convert OUT.cpp VGA8.psf 5x8.pcf FONT.jhf");
+    if (argc != 5) {
+        std::fprintf(stderr, "Usage: font_convert OUT.cpp VGA8.psf 5x8.pcf FONT.jhf\n");
+        return 2;
+    }
     const CellFont vga = readPsf(readFile(argv[2]));
     const CellFont small = readPcf(readFile(argv[3]));
     auto roman = readJhf(readFile(argv[4]));

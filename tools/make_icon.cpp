@@ -24,7 +24,7 @@ constexpr int side = 2 * cell * zoom; // 192, a size of the hicolor theme
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: make_icon DATA-DIR OUT.png\n");
+        std::fprintf(stderr, "Usage: make_icon DATA-DIR OUT.png\n");
         return 2;
     }
     headless::resetBackend();

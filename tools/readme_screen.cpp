@@ -36,7 +36,7 @@ void text(int16 x, int16 y, const char* typed) {
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: readme_screen DATA-DIR OUT.png OUT.prg\n");
+        std::fprintf(stderr, "Usage: readme_screen DATA-DIR OUT.png OUT.prg\n");
         return 2;
     }
     headless::reset();

@@ -7,6 +7,7 @@
 
 #include "editor/selection.h"
 #include "kit/kit.h"
+#include "tests/support/oval_fill_check.h"
 
 namespace {
 
@@ -169,6 +170,36 @@ TEST_F(Drawing, CircleRadiusIsTheTruncatedDistance) {
         ASSERT_FALSE(form().empty());
         const Rect p = pixelsOf(form().objects.back());
         EXPECT_EQ(p.right - p.left, 10);
+    });
+    EXPECT_EQ(runProgram(), 0);
+}
+
+// Two circles drawn as a person draws them, with the grid hidden: radius 50 in
+// the screen square (220, 90)-(320, 190) and radius 5 around (266, 236). Their
+// fill (colour 1) lies within the black outline and fills it, row by row;
+// these pixels once showed fill outside it.
+TEST_F(Drawing, ACircleIsFilledWithinItsOutline) {
+    clickTool(Tool::circle);
+    headless::key('g');
+    pressAt(200, 100);
+    pressAt(230, 140);
+    pressAt(196, 196);
+    pressAt(199, 200);
+    headless::key('q');
+    headless::call([&] {
+        ASSERT_EQ(objectCount(), 2);
+        const Point once[] = {{254, 92},  {249, 94},  {247, 95},  {245, 96},
+                              {230, 109}, {226, 115}, {225, 117}, {224, 119}};
+        for (const Point& p : once)
+            EXPECT_EQ(pixelAt(p.x, p.y), 0) << p.x << "," << p.y;
+        const Rect squares[] = {{220, 90, 320, 190}, {261, 231, 271, 241}};
+        for (const Rect& r : squares) {
+            const OvalFillFaults f = ovalFillFaults(pixelAt, r, 1, 1, 8, 0);
+            EXPECT_EQ(f.outside, 0)
+                << r.left << "," << r.top << ": first at " << f.first.x << "," << f.first.y;
+            EXPECT_EQ(f.gaps, 0) << r.left << "," << r.top << ": first at " << f.first.x << ","
+                                 << f.first.y;
+        }
     });
     EXPECT_EQ(runProgram(), 0);
 }

@@ -5,10 +5,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "editor/rendering.h"
 #include "editor/tools.h"
 #include "kit/kit.h"
+#include "tests/support/oval_fill_check.h"
 
 namespace {
 
@@ -155,6 +157,50 @@ TEST_F(Rendering, AnEmptyTextShowsItsFrameOnly) {
             EXPECT_EQ(pixelAt(sx(100), sy(y)), 8);
         EXPECT_EQ(pixelAt(sx(100), sy(static_cast<int16>(o.bottom + 1))), 0);
         EXPECT_EQ(pixelAt(sx(101), sy(105)), 0);
+    });
+    EXPECT_EQ(runProgram(), 0);
+}
+
+// Circles of radius 1 to 200 around one centre in every line style, filled in
+// colour 1. With an outline the fill lies within it and fills it, row by row;
+// without one (style 0) the fill is the circle widened by a pixel all round:
+// it covers what style 1 draws and is as symmetric about the centre.
+TEST_F(Rendering, CirclesAreFilledWithinTheirOutline) {
+    onPaper([] {
+        constexpr int16 cx = 282, cy = 205;
+        auto at = [](int x, int y) {
+            return pixelAt(sx(static_cast<int16>(x)), sy(static_cast<int16>(y)));
+        };
+        for (int16 radius = 1; radius <= 200; ++radius) {
+            const Rect square = {static_cast<int16>(cx - radius), static_cast<int16>(cy - radius),
+                                 static_cast<int16>(cx + radius), static_cast<int16>(cy + radius)};
+            const int y0 = cy - radius - 2, y1 = cy + radius + 2;
+            const int x0 = cx - radius - 2, x1 = cx + radius + 2;
+            std::vector<bool> thin; // what style 1 covers
+            for (int16 style = 1; style <= 11; ++style) {
+                redrawPage(editor());
+                drawCircleObject(pageWindow(), square, LineStyle{style}, FillKind::solid);
+                const OvalFillFaults f = ovalFillFaults(at, square, 2, 1, 8, 0);
+                ASSERT_EQ(f.outside + f.gaps, 0) << "radius " << radius << " style " << style
+                                                 << ", first at " << f.first.x << "," << f.first.y;
+                if (style == 1)
+                    for (int y = y0; y <= y1; ++y)
+                        for (int x = x0; x <= x1; ++x)
+                            thin.push_back(at(x, y) != 0);
+            }
+            redrawPage(editor());
+            drawCircleObject(pageWindow(), square, LineStyle::none, FillKind::solid);
+            size_t i = 0;
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x, ++i) {
+                    ASSERT_TRUE(at(x, y) == 1 || !thin[i])
+                        << "radius " << radius << " at " << x << "," << y;
+                    ASSERT_EQ(at(x, y), at(2 * cx - x, y))
+                        << "radius " << radius << " at " << x << "," << y;
+                    ASSERT_EQ(at(x, y), at(x, 2 * cy - y))
+                        << "radius " << radius << " at " << x << "," << y;
+                }
+        }
     });
     EXPECT_EQ(runProgram(), 0);
 }

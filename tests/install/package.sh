@@ -4,13 +4,13 @@
 # desktop entry, the icon (192 x 192), the manual page and the package's
 # documents under /usr; its dependencies are computed from the binary (SDL2
 # and cairo among them) and name the print command's font; lintian finds no
-# error.
+# error and desktop-file-validate nothing to say of the desktop entry.
 #
 # usage: package.sh <build-dir> <version>
 set -uo pipefail
 build=$(realpath "$1")
 version=$2
-for tool in cpack dpkg-deb dpkg-shlibdeps lintian identify; do
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian identify desktop-file-validate; do
     command -v "$tool" >/dev/null || {
         echo "FAIL: $tool is not installed (./setup.sh test installs it)"
         exit 1
@@ -51,6 +51,8 @@ dpkg-deb -x "$deb" "$tmp/root"
 grep -qx 'Exec=rovavororo' "$tmp/root/usr/share/applications/rovavororo.desktop" &&
     grep -qx 'Icon=rovavororo' "$tmp/root/usr/share/applications/rovavororo.desktop" ||
     fail "the desktop entry does not start the program with its icon"
+validation=$(desktop-file-validate "$tmp/root/usr/share/applications/rovavororo.desktop" 2>&1)
+[ -z "$validation" ] || fail "desktop-file-validate: $validation"
 
 lintian --fail-on error "$deb" >"$tmp/lintian.txt" 2>&1
 status=$?

@@ -1,6 +1,10 @@
-// Ovals: the frame touches all four edges, the fill stays within left..right-1 and
-// top..bottom-1, shapes are symmetric, degenerate rectangles give points and lines.
+// Ovals: frame and fill touch all four edges, the frame encloses the fill of the
+// same rectangle exactly, shapes are symmetric, degenerate rectangles give
+// points and lines.
+#include <vector>
+
 #include "tests/kit/raster_fixture.h"
+#include "tests/support/oval_fill_check.h"
 
 TEST_F(Raster, OvalsFollowTheRectangleConventions) {
     const Rect cases[] = {{100, 100, 160, 140}, {100, 100, 101, 140}, {100, 100, 200, 103},
@@ -14,42 +18,54 @@ TEST_F(Raster, OvalsFollowTheRectangleConventions) {
         kitRasterReset();
         kitPenColour(3);
         kitFillOval(&r, 1);
-        if (r.right > r.left && r.bottom > r.top) {
-            EXPECT_EQ(inkBox(), (Rect{r.left, r.top, static_cast<int16>(r.right - 1),
-                                      static_cast<int16>(r.bottom - 1)}))
-                << "fill " << r;
-        } else {
-            EXPECT_EQ(nonZero(), 0) << "fill " << r;
-        }
+        EXPECT_EQ(inkBox(), r) << "fill " << r;
     }
 }
 
-TEST_F(Raster, OvalsAreSymmetricAndTheFrameEnclosesTheFill) {
-    for (const Rect& r : {Rect{10, 10, 71, 40}, Rect{10, 10, 70, 41}, Rect{10, 10, 30, 90}}) {
-        kitRasterReset();
-        kitPenColour(2);
-        Rect inner{static_cast<int16>(r.left + 1), static_cast<int16>(r.top + 1), r.right,
-                   r.bottom};
-        kitFillOval(&inner, 1);
-        kitPenColour(8);
-        kitFrameOval(&r);
-        for (int y = r.top; y <= r.bottom; ++y)
-            for (int x = r.left; x <= r.right; ++x) {
-                const int mx = r.left + r.right - x, my = r.top + r.bottom - y;
-                ASSERT_EQ(px(x, y) != 0, px(mx, y) != 0) << r << " at " << x << "," << y;
-                ASSERT_EQ(px(x, y) != 0, px(x, my) != 0) << r << " at " << x << "," << y;
+// Every circle of radius 1 to 200 with every pen the outline can have, and
+// ellipses of odd and even sizes: the fill lies within the outline and fills it.
+TEST_F(Raster, TheFrameEnclosesTheFillOfTheSameOval) {
+    std::vector<Rect> ovals;
+    for (int radius = 1; radius <= 200; ++radius)
+        ovals.push_back({static_cast<int16>(320 - radius), static_cast<int16>(240 - radius),
+                         static_cast<int16>(320 + radius), static_cast<int16>(240 + radius)});
+    for (const Rect& r : {Rect{10, 10, 71, 40}, Rect{10, 10, 70, 41}, Rect{10, 10, 30, 90},
+                          Rect{100, 100, 400, 103}, Rect{100, 100, 101, 300}, Rect{5, 5, 634, 474}})
+        ovals.push_back(r);
+    for (int16 pen = 1; pen <= 8; ++pen)
+        for (const Rect& r : ovals) {
+            kitRasterReset();
+            kitPenColour(1);
+            kitFillOval(&r, 1);
+            kitPenColour(8);
+            kitPenSize(pen, pen);
+            kitFrameOval(&r);
+            const OvalFillFaults f = ovalFillFaults(px, r, 4, 1, 8, 0);
+            ASSERT_EQ(f.outside, 0)
+                << r << " pen " << pen << ", first at " << f.first.x << "," << f.first.y;
+            if (pen == 1) { // a wide pen may cover the whole of a small oval
+                ASSERT_EQ(f.gaps, 0) << r << ", first at " << f.first.x << "," << f.first.y;
             }
-        // Along every row the fill lies between two outline pixels, nothing outside them.
-        for (int y = r.top; y <= r.bottom; ++y) {
-            int first = -1, last = -1;
-            for (int x = r.left; x <= r.right; ++x)
-                if (px(x, y)) {
-                    if (first < 0) first = x;
-                    last = x;
+        }
+}
+
+TEST_F(Raster, OvalsAreSymmetric) {
+    for (const Rect& r : {Rect{10, 10, 71, 40}, Rect{10, 10, 70, 41}, Rect{10, 10, 30, 90}}) {
+        for (bool fill : {false, true}) {
+            kitRasterReset();
+            kitPenColour(2);
+            if (fill)
+                kitFillOval(&r, 1);
+            else
+                kitFrameOval(&r);
+            for (int y = r.top; y <= r.bottom; ++y)
+                for (int x = r.left; x <= r.right; ++x) {
+                    const int mx = r.left + r.right - x, my = r.top + r.bottom - y;
+                    ASSERT_EQ(px(x, y), px(mx, y))
+                        << r << " fill " << fill << " at " << x << "," << y;
+                    ASSERT_EQ(px(x, y), px(x, my))
+                        << r << " fill " << fill << " at " << x << "," << y;
                 }
-            ASSERT_GE(first, 0) << r << " row " << y;
-            EXPECT_EQ(px(first, y), 8) << r << " row " << y;
-            EXPECT_EQ(px(last, y), 8) << r << " row " << y;
         }
     }
 }

@@ -168,12 +168,13 @@ struct Model {
             return centreInside(k, j);
         }
     };
+    // The fill takes the frame's box, edges included.
     void fillOval(int l, int t, int r, int b, int pat) {
-        const int w = r - l, h = b - t;
+        const int w = r - l + 1, h = b - t + 1;
         if (w < 1 || h < 1) return;
         const OvalBox o(w, h);
-        for (int y = t; y < b; ++y)
-            for (int x = l; x < r; ++x)
+        for (int y = t; y <= b; ++y)
+            for (int x = l; x <= r; ++x)
                 if (o.in(x - l, y - t)) {
                     const int bx = x + ox, by = y + oy;
                     if (inClip(bx, by))

@@ -83,7 +83,8 @@ TEST_F(StartUp, WithoutADisplayItSaysSoAndExitsWithOne) {
     EXPECT_EQ(r.out, std::string(loadingLine) +
                          "ERROR: GRAPHICS init failed (or memory).  Program runs on VGA "
                          "adapters only.\n");
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err,
+              "rovavororo: no display was found ('rovavororo print PROGRAM OUT' needs none)\n");
 }
 
 TEST_F(StartUp, TitlePictureShownForThirtyTicksWithItsPalette) {

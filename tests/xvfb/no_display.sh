@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The shipped program started where there is no display at all: it prints the
-# loading line and the graphics error on standard output and exits with 1,
-# without a window and without waiting for anything.
+# loading line and the graphics error on standard output, one line on standard
+# error that says no display was found and names the print command, and exits
+# with 1, without a window and without waiting for anything.
 #
 # usage: no_display.sh <path-to-rovavororo> <data-dir>
 set -uo pipefail
@@ -27,4 +28,11 @@ if [ "$(cat out.txt)" != "$expected" ]; then
     cat -A out.txt
     exit 1
 fi
-echo "ok: no display, status 1, the graphics error printed"
+expected_err="rovavororo: no display was found ('rovavororo print PROGRAM OUT' needs none)"
+# (SDL may add lines of its own about the displays it tried.)
+if ! grep -qxF "$expected_err" err.txt; then
+    echo "FAIL: standard error was:"
+    cat -A err.txt
+    exit 1
+fi
+echo "ok: no display, status 1, the graphics error printed and the print command named"
