@@ -28,6 +28,26 @@ PixelBox drawingArea(const KitPort& port) {
     return a;
 }
 
+bool holds(const PixelBox& outer, const PixelBox& inner) {
+    return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && outer.x1 >= inner.x1 &&
+           outer.y1 >= inner.y1;
+}
+
+// The last object from `from` on whose fill paints over all of the band:
+// nothing drawn before it shows there, so the band's drawing starts with it.
+// A fill lies within its object's ink extent, which sifts out the others.
+size_t firstShown(const View& view, const Form& form, size_t from, const PixelBox* extents,
+                  const PixelBox& band) {
+    for (size_t i = form.objects.size(); i-- > from;) {
+        const FormObject& o = form.objects[i];
+        if (o.kind != ObjectKind::box || o.fillKind == FillKind::none || !holds(extents[i], band))
+            continue;
+        const Rect c = boxFillCover(inchesToPixels(view, inchesOf(o)), o.lineStyle, o.fillKind);
+        if (holds({c.left, c.top, c.right, c.bottom}, band)) return i;
+    }
+    return from;
+}
+
 void drawBand(const View& view, const Form& form, int from, const PixelBox* extents,
               const KitPort& caller, const PixelBox& band) {
     KitPort own = caller;
@@ -35,7 +55,8 @@ void drawBand(const View& view, const Form& form, int from, const PixelBox* exte
     own.clipRect = {static_cast<int16>(band.x0), static_cast<int16>(band.y0),
                     static_cast<int16>(band.x1), static_cast<int16>(band.y1)};
     kitUseThreadPort(&own);
-    for (size_t i = static_cast<size_t>(from); i < form.objects.size(); ++i)
+    for (size_t i = firstShown(view, form, static_cast<size_t>(from), extents, band);
+         i < form.objects.size(); ++i)
         if (boxesMeet(extents[i], band)) drawFormObject(view, form.objects[i]);
     kitUseThreadPort(nullptr);
 }
@@ -46,11 +67,12 @@ int redrawBands() {
     return sharedWorkers().threads();
 }
 
-void drawObjectsInBands(const View& view, const Form& form, int from, int bands,
-                        const std::vector<PixelBox>* extents) {
+std::vector<PixelBox> drawObjectsInBands(const View& view, const Form& form, int from, int bands,
+                                         const std::vector<PixelBox>* extents) {
     from = std::max(0, from);
     const size_t first = static_cast<size_t>(from), count = form.objects.size();
-    if (first >= count) return;
+    std::vector<PixelBox> measured;
+    if (first >= count) return measured;
     // The port as the caller set it; each band draws through a copy of it.
     KitPort caller;
     kitSavePort(&caller);
@@ -59,10 +81,9 @@ void drawObjectsInBands(const View& view, const Form& form, int from, int bands,
     kitSavePort(&covered);
     kitRestorePort(&caller);
     const PixelBox area = drawingArea(covered);
-    if (area.empty()) return;
+    if (area.empty()) return measured;
     WorkerPool& pool = sharedWorkers();
     const int parts = std::max(1, bands);
-    std::vector<PixelBox> measured;
     if (extents == nullptr) {
         measured.resize(count);
         const size_t slice =
@@ -86,4 +107,5 @@ void drawObjectsInBands(const View& view, const Form& form, int from, int bands,
         if (!band.empty()) drawBand(view, form, from, extents->data(), caller, band);
     });
     kitRestorePort(&caller);
+    return measured;
 }

@@ -1,7 +1,8 @@
 // The objects of a whole redraw drawn on every core: the page window cut into
 // bands of rows, each band drawn by a thread of its own with every object that
 // reaches into it clipped to it, in the form's order. Objects whose ink cannot
-// reach the window (or a band) are not drawn at all. The pixels are those of
+// reach the window (or a band) are not drawn at all, nor those that a later
+// box's fill paints over across the whole band. The pixels are those of
 // drawing every object over the whole window on one thread.
 #pragma once
 
@@ -16,8 +17,9 @@
 // operation and clip as it stands. The bands cut the window's rows alike
 // whatever the clip, so that a part of the window is drawn by the thread that
 // drew those rows last. `extents`, when given, says where each object of the
-// form (all of them) may ink (editor/ink_extent.h); otherwise they are measured.
-void drawObjectsInBands(const View& view, const Form& form, int from, int bands,
-                        const std::vector<PixelBox>* extents = nullptr);
+// form (all of them) may ink (editor/ink_extent.h); otherwise they are measured
+// and returned (those before `from` left empty), for the picture to keep.
+std::vector<PixelBox> drawObjectsInBands(const View& view, const Form& form, int from, int bands,
+                                         const std::vector<PixelBox>* extents = nullptr);
 // The bands a whole redraw uses: one for each thread of the shared pool.
 int redrawBands();

@@ -143,7 +143,9 @@ void ensureExtents(PagePicture& picture) {
 // The objects between the shared start and end: where they inked before and
 // where they ink now. One object taken out of the run and put back at its
 // other end changes only where that object inks, as it now lies above or
-// below the others (bringing to the front).
+// below the others (bringing to the front). A run as long as before (an
+// object moved, say) takes the kept extents over in place, so that a drop
+// among many objects copies none of them.
 void addChangedObjects(PagePicture& picture, const Form& form, RedrawPlan& plan,
                        std::vector<PixelBox>& changed) {
     const std::vector<FormObject>& was = picture.form.objects;
@@ -151,27 +153,34 @@ void addChangedObjects(PagePicture& picture, const Form& form, RedrawPlan& plan,
     const size_t p = plan.prefix, q = plan.suffix;
     const size_t oldEnd = was.size() - q, newEnd = now.size() - q;
     std::vector<PixelBox>& ext = plan.extents;
+    const size_t run = oldEnd - p;
+    if (newEnd - p == run) {
+        ext = std::move(picture.extents);
+        const auto first = ext.begin() + long(p), end = ext.begin() + long(oldEnd);
+        if (run >= 2) {
+            if (sameObject(was[p], now[newEnd - 1]) && sameRun(was, p + 1, now, p, run - 1)) {
+                changed.push_back(*first);
+                std::rotate(first, first + 1, end);
+                return;
+            }
+            if (sameObject(was[oldEnd - 1], now[p]) && sameRun(was, p, now, p + 1, run - 1)) {
+                changed.push_back(*(end - 1));
+                std::rotate(first, end - 1, end);
+                return;
+            }
+        }
+        for (size_t i = p; i < oldEnd; ++i)
+            changed.push_back(ext[i]);
+        for (size_t i = p; i < newEnd; ++i) {
+            ext[i] = inkExtent(picture.view, now[i]);
+            changed.push_back(ext[i]);
+        }
+        return;
+    }
     const std::vector<PixelBox>& kept = picture.extents;
     ext.resize(now.size());
     std::copy(kept.begin(), kept.begin() + long(p), ext.begin());
     std::copy(kept.begin() + long(oldEnd), kept.end(), ext.begin() + long(newEnd));
-    const size_t run = oldEnd - p;
-    if (run >= 2 && newEnd - p == run) {
-        if (sameObject(was[p], now[newEnd - 1]) && sameRun(was, p + 1, now, p, run - 1)) {
-            std::copy(kept.begin() + long(p) + 1, kept.begin() + long(oldEnd),
-                      ext.begin() + long(p));
-            ext[newEnd - 1] = kept[p];
-            changed.push_back(kept[p]);
-            return;
-        }
-        if (sameObject(was[oldEnd - 1], now[p]) && sameRun(was, p, now, p + 1, run - 1)) {
-            std::copy(kept.begin() + long(p), kept.begin() + long(oldEnd) - 1,
-                      ext.begin() + long(p) + 1);
-            ext[p] = kept[oldEnd - 1];
-            changed.push_back(kept[oldEnd - 1]);
-            return;
-        }
-    }
     for (size_t i = p; i < oldEnd; ++i)
         changed.push_back(kept[i]);
     for (size_t i = p; i < newEnd; ++i) {
@@ -251,15 +260,20 @@ void keepPlanned(PagePicture& picture, const Form& form, RedrawPlan&& plan) {
     }
     std::vector<FormObject>& kept = picture.form.objects;
     const long p = long(plan.prefix), q = long(plan.suffix);
-    kept.erase(kept.begin() + p, kept.end() - q);
-    kept.insert(kept.begin() + p, form.objects.begin() + p, form.objects.end() - q);
+    if (kept.size() == form.objects.size()) {
+        // In place: a drop among many objects moves none of the others.
+        std::copy(form.objects.begin() + p, form.objects.end() - q, kept.begin() + p);
+    } else {
+        kept.erase(kept.begin() + p, kept.end() - q);
+        kept.insert(kept.begin() + p, form.objects.begin() + p, form.objects.end() - q);
+    }
     picture.form.selected = form.selected;
     picture.form.orientation = form.orientation;
     picture.extents = std::move(plan.extents);
 }
 
 void keepWhole(PagePicture& picture, const Form& form, const View& view, const Grid& grid,
-               int16 dashStyle) {
+               int16 dashStyle, std::vector<PixelBox>&& extents) {
     picture.kept = windowOnScreen(view);
     if (!picture.kept) return;
     picture.form = form;
@@ -267,7 +281,8 @@ void keepWhole(PagePicture& picture, const Form& form, const View& view, const G
     picture.grid = grid;
     picture.dashStyle = dashStyle;
     picture.pixels.resize(size_t(kitScreenWidth) * kitScreenHeight);
-    picture.extents.clear();
+    picture.extents = std::move(extents);
+    if (picture.extents.size() != form.objects.size()) picture.extents.clear();
     copyFromScreen(picture, windowBox(view));
 }
 
