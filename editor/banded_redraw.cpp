@@ -67,6 +67,15 @@ int redrawBands() {
     return sharedWorkers().threads();
 }
 
+int bandsFor(size_t objects) {
+    // Measured on 15 cores with the pool asleep beforehand: 1,000 objects take
+    // about 1.4 ms on one thread; on the pool 0.34 ms on a quiet machine but
+    // 2.8 - 3.7 ms with the machine loaded, far more than it saves. 10,000 objects
+    // gain on the pool either way (1.5 x loaded, 4.2 x quiet).
+    constexpr size_t smallForm = 3000;
+    return objects < smallForm ? 1 : redrawBands();
+}
+
 std::vector<PixelBox> drawObjectsInBands(const View& view, const Form& form, int from, int bands,
                                          const std::vector<PixelBox>* extents) {
     from = std::max(0, from);

@@ -21,5 +21,9 @@
 // and returned (those before `from` left empty), for the picture to keep.
 std::vector<PixelBox> drawObjectsInBands(const View& view, const Form& form, int from, int bands,
                                          const std::vector<PixelBox>* extents = nullptr);
-// The bands a whole redraw uses: one for each thread of the shared pool.
+// The bands of the shared pool: one for each of its threads.
 int redrawBands();
+// The bands a redraw of a form of that many objects uses: the pool's, but one
+// (the caller's thread alone) for a small form, whose drawing takes less than
+// waking the pool's threads from their sleep.
+int bandsFor(size_t objects);

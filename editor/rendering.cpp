@@ -321,7 +321,7 @@ std::vector<PixelBox> drawFrom(Editor& editor, int from,
     }
     const Form& form = editor.form;
     std::vector<PixelBox> measured =
-        drawObjectsInBands(editor.view, form, from, redrawBands(), extents);
+        drawObjectsInBands(editor.view, form, from, bandsFor(form.objects.size()), extents);
     if (const FormObject* selected = form.selection()) {
         kitRasterOp(kitOpXorTransparent);
         drawSelectionMarks(editor.view, *selected, 11);
@@ -339,7 +339,7 @@ void drawArea(Editor& editor, const PixelBox& a, const std::vector<PixelBox>& ex
     clearPort();
     drawGridRows(editor, a.y0, a.y1);
     const Form& form = editor.form;
-    drawObjectsInBands(editor.view, form, 0, redrawBands(), &extents);
+    drawObjectsInBands(editor.view, form, 0, bandsFor(form.objects.size()), &extents);
     if (const FormObject* selected = form.selection()) {
         kitRasterOp(kitOpXorTransparent);
         drawSelectionMarks(editor.view, *selected, 11);
