@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/bench_forms.h"
+#include "editor/banded_redraw.h"
 #include "editor/form_objects.h"
 #include "editor/rendering.h"
 #include "kit/backend.h"
@@ -26,6 +27,7 @@
 #include "kit/kit.h"
 #include "kit/kit_internal.h"
 #include "kit/raster_fonts.h"
+#include "services/port_cover.h"
 
 namespace {
 
@@ -354,6 +356,8 @@ void redraw_kit(benchmark::State& st) {
 // The same redraw with the kit's fast stroke text and ovals and drawn the
 // plain way, as before them (kitSetReferenceDrawing), alternately in every
 // iteration; the time is the fast one's, the counters give both and the ratio.
+// Both halves draw the whole window: redrawPage would find the picture of the
+// first half on screen and draw nothing in the second.
 void redraw_versus_plain(benchmark::State& st) {
     kitRasterReset();
     Editor editor = buildForm(int(st.range(0)));
@@ -362,10 +366,10 @@ void redraw_versus_plain(benchmark::State& st) {
     for (auto _ : st) {
         kitSetReferenceDrawing(true);
         const auto t0 = Clock::now();
-        redrawPage(editor);
+        redrawWholePage(editor);
         const auto t1 = Clock::now();
         kitSetReferenceDrawing(false);
-        redrawPage(editor);
+        redrawWholePage(editor);
         const auto t2 = Clock::now();
         plain += std::chrono::duration<double>(t1 - t0).count();
         fast += std::chrono::duration<double>(t2 - t1).count();
@@ -375,6 +379,57 @@ void redraw_versus_plain(benchmark::State& st) {
     st.counters["plain_us"] = plain / n * 1e6;
     st.counters["fast_us"] = fast / n * 1e6;
     st.counters["plain/fast"] = fast > 0 ? plain / fast : 0;
+}
+// The objects of a whole redraw three ways, alternately in every iteration:
+// every object one after the other on one thread (the redraw before bands and
+// culling), the bands' culling on the caller's thread alone, and the bands on
+// the pool's threads. The time is the pool's; the counters give all three and
+// the ratios.
+void redraw_bands(benchmark::State& st) {
+    kitRasterReset();
+    Editor editor = buildForm(int(st.range(0)));
+    redrawWholePage(editor);
+    using Clock = std::chrono::steady_clock;
+    double plain = 0, one = 0, pool = 0;
+    auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+    for (auto _ : st) {
+        KitPort saved;
+        kitSavePort(&saved);
+        kitRasterOp(kitOpReplaceTransparent);
+        coverRect(editor.view.window);
+        const auto t0 = Clock::now();
+        for (const FormObject& o : editor.form.objects)
+            drawFormObject(editor.view, o);
+        const auto t1 = Clock::now();
+        drawObjectsInBands(editor.view, editor.form, 0, 1);
+        const auto t2 = Clock::now();
+        drawObjectsInBands(editor.view, editor.form, 0, redrawBands());
+        const auto t3 = Clock::now();
+        kitRestorePort(&saved);
+        plain += seconds(t1 - t0);
+        one += seconds(t2 - t1);
+        pool += seconds(t3 - t2);
+        st.SetIterationTime(seconds(t3 - t2));
+    }
+    const double n = double(st.iterations());
+    st.counters["one_by_one_us"] = plain / n * 1e6;
+    st.counters["one_band_us"] = one / n * 1e6;
+    st.counters["bands_us"] = pool / n * 1e6;
+    st.counters["bands"] = redrawBands();
+    st.counters["one_by_one/bands"] = pool > 0 ? plain / pool : 0;
+    st.counters["one_band/bands"] = pool > 0 ? one / pool : 0;
+}
+// The key R with the form's picture already on screen: redrawPage compares
+// the form and the window with what it kept and draws nothing, as nothing on
+// screen would change. The counter says how often the screen changed (0).
+void redraw_on_screen_kit(benchmark::State& st) {
+    kitRasterReset();
+    Editor editor = buildForm(int(st.range(0)));
+    redrawWholePage(editor);
+    const uint32 before = kitScreenGeneration();
+    for (auto _ : st)
+        redrawPage(editor);
+    st.counters["screen_changes"] = double(kitScreenGeneration() - before);
 }
 void redraw_limit(benchmark::State& st) {
     for (auto _ : st)
@@ -518,6 +573,8 @@ void printTable(const Collector& c) {
         {"page redraw, 100 objects", "redraw/kit/100", "", "redraw/memset"},
         {"page redraw, 1000 objects", "redraw/kit/1000", "", "redraw/memset"},
         {"page redraw, 10000 objects", "redraw/kit/10000", "", "redraw/memset"},
+        {"key R, picture on screen, 1000", "redraw_on_screen/kit/1000", "", ""},
+        {"key R, picture on screen, 10000", "redraw_on_screen/kit/10000", "", ""},
         {"frame conversion, full", "convert/kit", "", "convert/memcpy"},
         {"present, full change", "present/kit/1", "", ""},
         {"present, one row changed", "present/kit/0", "", ""},
@@ -607,6 +664,13 @@ void registerAll() {
         ->Arg(1000)
         ->Arg(10000)
         ->UseManualTime();
+    RegisterBenchmark("redraw_bands", redraw_bands)
+        ->Arg(1000)
+        ->Arg(10000)
+        ->Arg(100000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("redraw_on_screen/kit", redraw_on_screen_kit)->Arg(1000)->Arg(10000);
     RegisterBenchmark("convert/kit", convert_kit);
     RegisterBenchmark("convert/memcpy", convert_limit);
     RegisterBenchmark("present/kit", present_kit)->Arg(1)->Arg(0);

@@ -118,6 +118,10 @@ struct Series {
 };
 
 void printRow(int objects, const Series& s) {
+    if (s.runs.empty()) {
+        std::printf("| %-58s | %6d | %8s | %15s | %5s |\n", s.what, objects, "-", "-", "-");
+        return;
+    }
     std::vector<double> ms;
     int fmin = 1 << 30, fmax = 0;
     for (const Result& r : s.runs) {
@@ -166,22 +170,46 @@ int main(int argc, char** argv) {
     tap(s, XK_space);
     settle(s, 1500);
 
-    Series keyZoom{"zoom in by key I", {}}, menuZoom{"View > Zoom In by the menu", {}},
+    Series firstZoom{"zoom in by key I, the first time (a new size)", {}},
+        keyZoom{"zoom in by key I", {}}, keyOut{"zoom out by key O", {}},
+        keyWhole{"whole page by key F (from zoomed in)", {}},
+        keyCentre{"centre at the pointer by key K (zoomed in)", {}},
+        pullDown{"opening the View pull-down", {}}, menuZoom{"View > Zoom In by the menu", {}},
+        zoomDrag{"zoom to the rectangle dragged after key Z", {}},
         drop{"dropping a box after a move", {}},
-        pickUp{"picking a box up right after a message box was dismissed", {}};
+        pickUp{"picking a box up right after a message box was dismissed", {}},
+        typing{"typing a letter into the Enter Text box", {}};
     const int bx = 70 + 130, by = 40 + 130; // the box's middle, screen pixels
     for (int r = 0; r < repeats; ++r) {
-        // Zoom in by key, then back out (not measured).
+        // Zoom in by key, then back out by key; the first zoom in of the run
+        // draws at a size met for the first time.
         auto t0 = Clock::now();
         tap(s, XK_i);
-        keyZoom.runs.push_back(measure(s, t0));
+        (r == 0 ? firstZoom : keyZoom).runs.push_back(measure(s, t0));
+        t0 = Clock::now();
         tap(s, XK_o);
+        keyOut.runs.push_back(measure(s, t0));
+        settle(s);
+        // Zoomed in: K centres the view at the pointer, F shows the whole page.
+        tap(s, XK_i);
+        settle(s);
+        moveTo(s, 250, 200);
+        settle(s);
+        t0 = Clock::now();
+        tap(s, XK_k);
+        keyCentre.runs.push_back(measure(s, t0));
+        t0 = Clock::now();
+        tap(s, XK_f);
+        keyWhole.runs.push_back(measure(s, t0));
         settle(s);
 
-        // View > Zoom In: press on the menu's title, onto the item, let go.
+        // View > Zoom In: press on the menu's title (the pull-down opens),
+        // onto the item, let go.
         moveTo(s, 154, 9);
         settle(s);
+        t0 = Clock::now();
         button(s, 1, true);
+        pullDown.runs.push_back(measure(s, t0));
         settle(s);
         moveTo(s, 191, 26);
         settle(s);
@@ -189,6 +217,25 @@ int main(int argc, char** argv) {
         button(s, 1, false);
         menuZoom.runs.push_back(measure(s, t0));
         tap(s, XK_o);
+        settle(s);
+
+        // Z at one corner, the pointer to the other, and the press that zooms
+        // there; F then shows the whole page again (not measured).
+        moveTo(s, 150, 100);
+        settle(s);
+        tap(s, XK_z);
+        settle(s);
+        for (int k = 1; k <= 10; ++k) {
+            moveTo(s, 150 + 25 * k, 100 + 25 * k);
+            usleep(10000);
+        }
+        settle(s);
+        t0 = Clock::now();
+        button(s, 1, true);
+        zoomDrag.runs.push_back(measure(s, t0));
+        button(s, 1, false);
+        settle(s);
+        tap(s, XK_f);
         settle(s);
 
         // Select the box (right button), pick it up, move it 40 pixels and drop it;
@@ -248,8 +295,35 @@ int main(int argc, char** argv) {
         button(s, 1, true);
         button(s, 1, false);
         settle(s);
+
+        // The text tool, a press on the page far from the box: the Enter Text
+        // box opens; three letters typed one by one, then Esc (nothing made)
+        // and the box tool again.
+        moveTo(s, 25, 195);
+        settle(s);
+        button(s, 1, true);
+        button(s, 1, false);
+        settle(s);
+        moveTo(s, 450, 300);
+        settle(s);
+        button(s, 1, true);
+        button(s, 1, false);
+        settle(s);
+        for (const KeySym letter : {XK_a, XK_b, XK_c}) {
+            t0 = Clock::now();
+            tap(s, letter);
+            typing.runs.push_back(measure(s, t0));
+        }
+        tap(s, XK_Escape);
+        settle(s);
+        moveTo(s, 25, 45);
+        settle(s);
+        button(s, 1, true);
+        button(s, 1, false);
+        settle(s);
     }
-    for (const Series* series : {&keyZoom, &menuZoom, &drop, &pickUp})
+    for (const Series* series : {&firstZoom, &keyZoom, &keyOut, &keyCentre, &keyWhole, &zoomDrag,
+                                 &pullDown, &menuZoom, &drop, &pickUp, &typing})
         printRow(objects, *series);
 
     // The pointer moving over the page, about 200 moves a second for 2 s: the

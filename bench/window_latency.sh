@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The time from an input to its last frame in the real window, for the four
-# inputs of the latency table, at 0, 1,000 and 10,000 objects: the latency
+# The time from an input to its last frame in the real window, for each
+# input of the latency table, at 0, 1,000 and 10,000 objects (or those given): the latency
 # benchmark's program (rovavororo_latency_app) in a 1280 x 960 window on a
 # private X server, driven and watched by rovavororo_window_latency (XTest,
 # XDamage). Prints one table: median and range of REPEATS runs, frames seen.

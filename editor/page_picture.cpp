@@ -143,7 +143,9 @@ void ensureExtents(PagePicture& picture) {
 // The objects between the shared start and end: where they inked before and
 // where they ink now. One object taken out of the run and put back at its
 // other end changes only where that object inks, as it now lies above or
-// below the others (bringing to the front).
+// below the others (bringing to the front). A run as long as before (an
+// object moved, say) takes the kept extents over in place, so that a drop
+// among many objects copies none of them.
 void addChangedObjects(PagePicture& picture, const Form& form, RedrawPlan& plan,
                        std::vector<PixelBox>& changed) {
     const std::vector<FormObject>& was = picture.form.objects;
@@ -151,29 +153,36 @@ void addChangedObjects(PagePicture& picture, const Form& form, RedrawPlan& plan,
     const size_t prefix = plan.prefix, suffix = plan.suffix;
     const size_t oldEnd = was.size() - suffix, newEnd = now.size() - suffix;
     std::vector<PixelBox>& ext = plan.extents;
+    const size_t run = oldEnd - prefix;
+    if (newEnd - prefix == run) {
+        ext = std::move(picture.extents);
+        const auto first = ext.begin() + long(prefix), end = ext.begin() + long(oldEnd);
+        if (run >= 2) {
+            if (sameObject(was[prefix], now[newEnd - 1]) &&
+                sameRun(was, prefix + 1, now, prefix, run - 1)) {
+                changed.push_back(*first);
+                std::rotate(first, first + 1, end);
+                return;
+            }
+            if (sameObject(was[oldEnd - 1], now[prefix]) &&
+                sameRun(was, prefix, now, prefix + 1, run - 1)) {
+                changed.push_back(*(end - 1));
+                std::rotate(first, end - 1, end);
+                return;
+            }
+        }
+        for (size_t i = prefix; i < oldEnd; ++i)
+            changed.push_back(ext[i]);
+        for (size_t i = prefix; i < newEnd; ++i) {
+            ext[i] = inkExtent(picture.view, now[i]);
+            changed.push_back(ext[i]);
+        }
+        return;
+    }
     const std::vector<PixelBox>& kept = picture.extents;
     ext.resize(now.size());
     std::copy(kept.begin(), kept.begin() + long(prefix), ext.begin());
     std::copy(kept.begin() + long(oldEnd), kept.end(), ext.begin() + long(newEnd));
-    const size_t run = oldEnd - prefix;
-    if (run >= 2 && newEnd - prefix == run) {
-        if (sameObject(was[prefix], now[newEnd - 1]) &&
-            sameRun(was, prefix + 1, now, prefix, run - 1)) {
-            std::copy(kept.begin() + long(prefix) + 1, kept.begin() + long(oldEnd),
-                      ext.begin() + long(prefix));
-            ext[newEnd - 1] = kept[prefix];
-            changed.push_back(kept[prefix]);
-            return;
-        }
-        if (sameObject(was[oldEnd - 1], now[prefix]) &&
-            sameRun(was, prefix, now, prefix + 1, run - 1)) {
-            std::copy(kept.begin() + long(prefix), kept.begin() + long(oldEnd) - 1,
-                      ext.begin() + long(prefix) + 1);
-            ext[prefix] = kept[oldEnd - 1];
-            changed.push_back(kept[oldEnd - 1]);
-            return;
-        }
-    }
     for (size_t i = prefix; i < oldEnd; ++i)
         changed.push_back(kept[i]);
     for (size_t i = prefix; i < newEnd; ++i) {
@@ -252,15 +261,22 @@ void keepPlanned(PagePicture& picture, const Form& form, RedrawPlan&& plan) {
     }
     std::vector<FormObject>& kept = picture.form.objects;
     const long prefix = long(plan.prefix), suffix = long(plan.suffix);
-    kept.erase(kept.begin() + prefix, kept.end() - suffix);
-    kept.insert(kept.begin() + prefix, form.objects.begin() + prefix, form.objects.end() - suffix);
+    if (kept.size() == form.objects.size()) {
+        // In place: a drop among many objects moves none of the others.
+        std::copy(form.objects.begin() + prefix, form.objects.end() - suffix,
+                  kept.begin() + prefix);
+    } else {
+        kept.erase(kept.begin() + prefix, kept.end() - suffix);
+        kept.insert(kept.begin() + prefix, form.objects.begin() + prefix,
+                    form.objects.end() - suffix);
+    }
     picture.form.selected = form.selected;
     picture.form.orientation = form.orientation;
     picture.extents = std::move(plan.extents);
 }
 
 void keepWhole(PagePicture& picture, const Form& form, const View& view, const Grid& grid,
-               int16 dashStyle) {
+               int16 dashStyle, std::vector<PixelBox>&& extents) {
     picture.kept = windowOnScreen(view);
     if (!picture.kept) return;
     picture.form = form;
@@ -268,7 +284,8 @@ void keepWhole(PagePicture& picture, const Form& form, const View& view, const G
     picture.grid = grid;
     picture.dashStyle = dashStyle;
     picture.pixels.resize(size_t(kitScreenWidth) * kitScreenHeight);
-    picture.extents.clear();
+    picture.extents = std::move(extents);
+    if (picture.extents.size() != form.objects.size()) picture.extents.clear();
     copyFromScreen(picture, windowBox(view));
 }
 

@@ -59,9 +59,10 @@ bool pictureApplies(const PagePicture& picture, const View& view, const Grid& gr
 RedrawPlan planRedraw(PagePicture& picture, const Form& form);
 // After the plan was drawn: the picture now shows `form`.
 void keepPlanned(PagePicture& picture, const Form& form, RedrawPlan&& plan);
-// After the whole window was drawn from `form` in a view, grid and dash style.
+// After the whole window was drawn from `form` in a view, grid and dash style;
+// `extents`, where each of its objects may ink in the view, or empty.
 void keepWhole(PagePicture& picture, const Form& form, const View& view, const Grid& grid,
-               int16 dashStyle);
+               int16 dashStyle, std::vector<PixelBox>&& extents = {});
 // After the objects from `from` on were drawn over a window that showed the
 // ones before without marks (the selection's marks drawn after them).
 void keepDrawnOver(PagePicture& picture, const Form& form, size_t from);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "editor/banded_redraw.h"
 #include "editor/page_geometry.h"
 #include "editor/page_picture.h"
 #include "editor/status_line.h"
@@ -85,28 +86,46 @@ int16 markSize(int16 extent) {
     return 10;
 }
 
-void drawBoxObject(const Rect& port, const Rect& corners, LineStyle style, FillKind fill) {
-    KitPort saved;
-    kitSavePort(&saved);
-    coverRect(port);
-    kitBackColour(0);
-    const Fill f = boxFill(fill);
+namespace {
+
+// The corners the box's pen runs through: a thick pen kept inside its edges.
+Corners boxFrameCorners(const Rect& corners, LineStyle style) {
     Corners c = cornersOf(corners);
-    kitPenDash(0);
     const int16 w = penWidth(style);
-    kitPenSize(w, w);
-    // Keep a thick pen inside the box's edges.
     const int16 half = static_cast<int16>(w / 2);
     c.x1 = static_cast<int16>(c.x1 + half);
     c.y1 = static_cast<int16>(c.y1 + half);
     const int16 shrink = static_cast<int16>(half - (w % 2 == 0 ? 1 : 0));
     c.x2 = static_cast<int16>(c.x2 - shrink);
     c.y2 = static_cast<int16>(c.y2 - shrink);
+    return c;
+}
+
+Rect boxInside(const Corners& c) {
+    return {c.x1, c.y1, static_cast<int16>(c.x2 + 1), static_cast<int16>(c.y2 + 1)};
+}
+
+} // namespace
+
+Rect boxFillCover(const Rect& corners, LineStyle style, FillKind fill) {
+    if (boxFill(fill).pattern == 0) return {0, 0, 0, 0};
+    return boxInside(boxFrameCorners(corners, style));
+}
+
+void drawBoxObject(const Rect& port, const Rect& corners, LineStyle style, FillKind fill) {
+    KitPort saved;
+    kitSavePort(&saved);
+    coverRect(port);
+    kitBackColour(0);
+    const Fill f = boxFill(fill);
+    kitPenDash(0);
+    const int16 w = penWidth(style);
+    kitPenSize(w, w);
+    const Corners c = boxFrameCorners(corners, style);
 
     if (f.pattern != 0) {
         kitPenColour(f.colour);
-        const Rect inside = {c.x1, c.y1, static_cast<int16>(c.x2 + 1),
-                             static_cast<int16>(c.y2 + 1)};
+        const Rect inside = boxInside(c);
         kitFillRect(&inside, f.pattern);
     }
     kitPenColour(8);
@@ -299,19 +318,22 @@ void drawFormObject(const View& view, const FormObject& o) {
 namespace {
 
 // The redraw in the page window's port: from the first object, the window
-// cleared and the grid first; the selection's marks last.
-void drawFrom(Editor& editor, int from) {
+// cleared and the grid first; the selection's marks last. Returns where each
+// object may ink, when measured for the drawing (no `extents` given).
+std::vector<PixelBox> drawFrom(Editor& editor, int from,
+                               const std::vector<PixelBox>* extents = nullptr) {
     if (from <= 0) {
         clearPort();
         drawGrid(editor);
     }
     const Form& form = editor.form;
-    for (int i = from < 0 ? 0 : from; i <= form.lastIndex(); ++i)
-        drawFormObject(editor.view, form.objects[i]);
+    std::vector<PixelBox> measured =
+        drawObjectsInBands(editor.view, form, from, bandsFor(form.objects.size()), extents);
     if (const FormObject* selected = form.selection()) {
         kitRasterOp(kitOpXorTransparent);
         drawSelectionMarks(editor.view, *selected, markColour);
     }
+    return measured;
 }
 
 // The same inside one area of the window, with only the objects that reach
@@ -324,8 +346,7 @@ void drawArea(Editor& editor, const PixelBox& a, const std::vector<PixelBox>& ex
     clearPort();
     drawGridRows(editor, a.y0, a.y1);
     const Form& form = editor.form;
-    for (size_t i = 0; i < form.objects.size(); ++i)
-        if (boxesMeet(extents[i], a)) drawFormObject(editor.view, form.objects[i]);
+    drawObjectsInBands(editor.view, form, 0, bandsFor(form.objects.size()), &extents);
     if (const FormObject* selected = form.selection()) {
         kitRasterOp(kitOpXorTransparent);
         drawSelectionMarks(editor.view, *selected, markColour);
@@ -371,9 +392,10 @@ void redrawWholePage(Editor& editor, int from) {
     kitSavePort(&saved);
     kitRasterOp(kitOpReplaceTransparent);
     coverRect(editor.view.window);
-    drawFrom(editor, from);
+    std::vector<PixelBox> extents = drawFrom(editor, from);
     if (from <= 0 && drawsOnScreen(saved))
-        keepWhole(editor.picture, editor.form, editor.view, editor.grid, saved.dashStyle);
+        keepWhole(editor.picture, editor.form, editor.view, editor.grid, saved.dashStyle,
+                  std::move(extents));
     else
         editor.picture.kept = false;
     kitRestorePort(&saved);
@@ -400,15 +422,16 @@ void redrawPage(Editor& editor, int from) {
         else
             picture.kept = false;
     } else if (!applies) {
-        drawFrom(editor, 0);
+        std::vector<PixelBox> extents = drawFrom(editor, 0);
         if (drawsOnScreen(saved))
-            keepWhole(picture, editor.form, editor.view, editor.grid, saved.dashStyle);
+            keepWhole(picture, editor.form, editor.view, editor.grid, saved.dashStyle,
+                      std::move(extents));
         else
             picture.kept = false;
     } else {
         RedrawPlan plan = planRedraw(picture, editor.form);
         if (plan.whole) {
-            drawFrom(editor, 0);
+            drawFrom(editor, 0, &plan.extents);
         } else {
             for (const PixelBox& a : plan.areas)
                 drawArea(editor, a, plan.extents);

@@ -12,7 +12,8 @@ struct LineState {
     bool dashLive = false;
     int dashStyle = 0;
 };
-LineState lines;
+// Per thread: threads drawing bands of one picture walk their own dashes.
+thread_local LineState lines;
 
 // Bresenham from (x0, y0) to (x1, y1), both ends included: one point per step
 // along the major axis, visit(x, y) at each.

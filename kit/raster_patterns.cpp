@@ -76,7 +76,7 @@ struct KeptPatterns {
     std::array<KeptRows, 8> kept;
     size_t next = 0; // the slot to reuse next
 };
-KeptPatterns keptPatterns;
+thread_local KeptPatterns keptPatterns; // per thread, as threads draw bands side by side
 
 const KeptRows& keptRows(int pattern, int pen, int back, int width) {
     for (const KeptRows& k : keptPatterns.kept)
@@ -119,7 +119,7 @@ void rasterFillBox(const RasterTarget& t, RasterBox local, int pattern, int pen,
     if (b.empty()) return;
     const Pattern& pat = patterns[pattern < 0 || pattern > 31 ? 1 : pattern];
     const int w = b.x1 - b.x0;
-    static std::vector<uint8> rows; // eight rows of colours, built when first needed
+    thread_local std::vector<uint8> rows; // eight rows of colours, built when first needed
     std::array<bool, 8> built{};
     for (int y = b.y0; y < b.y1; ++y) {
         uint8* row = t.pixels + static_cast<long>(y) * t.stride + b.x0;

@@ -3,9 +3,11 @@
 // origin), cut by the clip rectangle (same convention) and by the bitmap.
 #include <algorithm>
 #include <array>
+#include <atomic>
 
 #include "kit/kit_internal.h"
 #include "kit/raster_internal.h"
+#include "kit/thread_port.h"
 
 namespace {
 struct PortState {
@@ -13,10 +15,17 @@ struct PortState {
     KitBitmap screen;
     KitPort defaultPort;
     KitPort* current = nullptr;
-    uint32 generation = 1;
+    // Threads drawing bands add their counts when their band is done, on a
+    // line of its own, away from what every drawing call reads.
+    alignas(64) std::atomic<uint32> generation = 1;
     bool reference = false; // kitSetReferenceDrawing
 };
 PortState ports;
+// A thread drawing a band of a picture draws through a port of its own
+// (kitUseThreadPort); others, and that thread otherwise, through ports.current.
+thread_local KitPort* threadBase = nullptr;
+thread_local KitPort* threadCurrent = nullptr;
+thread_local uint32 threadTouches = 0; // the screen's changes drawn through it, not yet counted
 
 void initDefaults(KitPort* port) {
     *port = KitPort{};
@@ -45,7 +54,7 @@ RasterBox rasterIntersect(const RasterBox& a, const RasterBox& b) {
 RasterTarget rasterTarget() {
     ensureScreen();
     RasterTarget t;
-    const KitPort* p = ports.current;
+    const KitPort* p = kitGetPort();
     const KitBitmap* bm = p->bitmap ? p->bitmap : &ports.screen;
     if (!bm->pixels || bm->width <= 0 || bm->height <= 0) return t;
     t.ox = p->origin.x;
@@ -62,7 +71,11 @@ RasterTarget rasterTarget() {
 }
 
 void rasterTouch(const RasterTarget& t) {
-    if (t.pixels == ports.pixels.data()) ++ports.generation;
+    if (t.pixels != ports.pixels.data()) return;
+    if (threadBase)
+        ++threadTouches;
+    else
+        ports.generation.fetch_add(1, std::memory_order_relaxed);
 }
 
 void kitSetReferenceDrawing(bool on) {
@@ -73,13 +86,13 @@ bool rasterReferenceDrawing() {
 }
 
 uint32 kitScreenGeneration() {
-    return ports.generation;
+    return ports.generation.load(std::memory_order_relaxed);
 }
 
 void kitRasterReset() {
     ensureScreen();
     ports.pixels.fill(0);
-    ++ports.generation;
+    ports.generation.fetch_add(1, std::memory_order_relaxed);
     initDefaults(&ports.defaultPort);
     ports.current = &ports.defaultPort;
     ports.reference = false;
@@ -93,12 +106,20 @@ void kitInitPort(KitPort* port) {
     ensureScreen();
     if (!port) return;
     initDefaults(port);
-    ports.current = port;
+    kitSetPort(port);
 }
 
 KitPort* kitGetPort() {
+    if (threadCurrent) return threadCurrent;
     ensureScreen();
     return ports.current;
+}
+
+void kitUseThreadPort(KitPort* port) {
+    ensureScreen();
+    if (threadTouches) ports.generation.fetch_add(threadTouches, std::memory_order_relaxed);
+    threadTouches = 0;
+    threadBase = threadCurrent = port;
 }
 
 void kitSavePort(KitPort* saved) {
@@ -125,7 +146,10 @@ int16 kitSamePort(const KitPort* a, const KitPort* b) {
 
 void kitSetPort(KitPort* port) {
     ensureScreen();
-    ports.current = port ? port : &ports.defaultPort;
+    if (threadBase)
+        threadCurrent = port ? port : threadBase;
+    else
+        ports.current = port ? port : &ports.defaultPort;
 }
 
 KitBitmap* kitScreenBitmap() {

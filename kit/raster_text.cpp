@@ -12,9 +12,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <unordered_map>
 #include <vector>
 
+#include "kit/glyph_cache.h"
 #include "kit/raster_fonts.h"
 #include "kit/raster_internal.h"
 
@@ -173,55 +173,7 @@ struct Painter {
 // at origins of that fraction (the rounding error of the sum depends on the
 // origin's size): such points are rounded the old way at each draw, and the
 // shape is kept for each way they came out.
-struct GlyphRun {
-    int16 dy, xa, xb; // a row below the cell's top, columns inclusive
-};
-struct GlyphCheck {
-    int point;  // index among the glyph's points
-    int column; // where it lies in the kept shape, from the origin's whole part
-};
-struct GlyphShape {
-    uint64_t moved = 0; // per point near an edge, two bits: 0 as kept, 1 one left, 2 one right
-    std::vector<GlyphRun> runs;
-    RasterBox box; // of the runs
-};
-struct GlyphEntry {
-    int64_t fraction = 0;           // of the x origin, in 2^-32
-    std::vector<int> scaled;        // the points at the key's fraction
-    std::vector<GlyphCheck> checks; // those near a rounding edge, at most 32
-    bool tooMany = false;           // more than that: drawn point by point
-    // One shape for each way the checked points came out, the first kept in
-    // place (nearly always the only one), which saves a look far away in memory.
-    bool built = false;
-    GlyphShape first;
-    std::vector<GlyphShape> more;
-};
-// Every glyph of one font, cell size and face, found once for a run of text.
-struct SizeKey {
-    const KitFont* font;
-    int cellW, cellH, face;
-    bool operator==(const SizeKey&) const = default;
-};
-struct SizeKeyHash {
-    size_t operator()(const SizeKey& k) const {
-        uint64_t h = reinterpret_cast<uintptr_t>(k.font);
-        for (const int v : {k.cellW, k.cellH, k.face})
-            h = (h ^ static_cast<uint64_t>(v)) * 0x9E3779B97F4A7C15ull;
-        return static_cast<size_t>(h ^ (h >> 29));
-    }
-};
-struct SizeEntry {
-    std::vector<std::vector<GlyphEntry>> glyphs; // per glyph, one entry per fraction met
-};
-struct GlyphCache {
-    std::unordered_map<SizeKey, SizeEntry, SizeKeyHash> sizes;
-    size_t entries = 0;
-    SizeKey lastKey{};
-    SizeEntry* last = nullptr; // the size of the run being drawn
-};
-GlyphCache glyphCache;
-constexpr int cachedCellMax = 256;           // larger cells are drawn point by point
-constexpr size_t cachedEntriesMax = 1 << 15; // then the cache starts again
+constexpr int cachedCellMax = 256; // larger cells are drawn point by point
 constexpr double roundingMargin = 1e-9;
 constexpr double fractionSteps = 4294967296.0;
 constexpr double cachedOriginMax = 1e5; // keeps the origin's rounding error far below the margin
@@ -318,25 +270,15 @@ const GlyphShape* cachedShape(const Metrics& m, int g, double ox, int whole) {
         m.cellH > cachedCellMax || !(std::abs(ox) < cachedOriginMax))
         return nullptr;
     const int64_t fraction = std::llround((ox - whole) * fractionSteps);
-    GlyphCache& c = glyphCache;
-    const SizeKey key{m.font, m.cellW, m.cellH, m.face & (faceBold | faceItalic)};
-    if (c.last == nullptr || !(c.lastKey == key)) {
-        if (c.entries >= cachedEntriesMax) c.sizes.clear(), c.entries = 0;
-        c.last = &c.sizes[key];
-        c.lastKey = key;
-        if (c.last->glyphs.empty()) c.last->glyphs.resize(size_t(m.font->charCount));
-    }
-    std::vector<GlyphEntry>& fractions = c.last->glyphs[size_t(g)];
-    GlyphEntry* found = nullptr;
-    for (GlyphEntry& e : fractions)
-        if (e.fraction == fraction) found = &e;
+    GlyphCache& cache = threadGlyphCache();
+    const GlyphKey key{m.font, g, m.cellW, m.cellH, m.face & (faceBold | faceItalic), fraction};
+    GlyphEntry* found = cache.find(key);
+    thread_local std::vector<int> scaled;
     if (found == nullptr) {
-        ++c.entries;
-        GlyphEntry& e = fractions.emplace_back();
-        e.fraction = fraction;
-        scalePoints(m, g, double(fraction) / fractionSteps, e.scaled, &e.checks);
+        GlyphEntry e;
+        scalePoints(m, g, double(fraction) / fractionSteps, scaled, &e.checks);
         e.tooMany = e.checks.size() > 32;
-        found = &e;
+        found = &cache.insert(key, std::move(e));
     }
     GlyphEntry& e = *found;
     if (e.tooMany) return nullptr;
@@ -351,8 +293,9 @@ const GlyphShape* cachedShape(const Metrics& m, int g, double ox, int whole) {
     if (e.built && e.first.moved == moved) return &e.first;
     for (const GlyphShape& shape : e.more)
         if (shape.moved == moved) return &shape;
-    static std::vector<int> scaled;
-    scaled = e.scaled;
+    // The points at the key's fraction again (the same sums as when the entry
+    // was made), moved as the checked points came out.
+    scalePoints(m, g, double(fraction) / fractionSteps, scaled);
     for (size_t i = 0; i < e.checks.size(); ++i) {
         const int d = int((moved >> (2 * i)) & 3);
         scaled[2 * size_t(e.checks[i].point)] += d == 1 ? -1 : d == 2 ? 1 : 0;
@@ -361,7 +304,31 @@ const GlyphShape* cachedShape(const Metrics& m, int g, double ox, int whole) {
     e.built = true;
     shape = buildShape(m, g, scaled);
     shape.moved = moved;
+    cache.recount(e);
     return &shape;
+}
+
+// Columns xa..xb of a row in one colour, a word at a time: short runs, too
+// short for memset, stored as overlapping words from both ends.
+inline void fillRun(uint8* p, int xa, int xb, uint8 colour) {
+    const int n = xb - xa + 1;
+    p += xa;
+    const uint64_t word = colour * 0x0101010101010101ull;
+    if (n >= 8) {
+        for (int i = 0; i + 8 < n; i += 8)
+            std::memcpy(p + i, &word, 8);
+        std::memcpy(p + n - 8, &word, 8);
+    } else if (n >= 4) {
+        const uint32_t w = uint32_t(word);
+        std::memcpy(p, &w, 4);
+        std::memcpy(p + n - 4, &w, 4);
+    } else if (n >= 2) {
+        const uint16_t w = uint16_t(word);
+        std::memcpy(p, &w, 2);
+        std::memcpy(p + n - 2, &w, 2);
+    } else if (n == 1) {
+        *p = colour;
+    }
 }
 
 void drawShape(Coverage& cov, const GlyphShape& shape, int x0, int top) {
@@ -371,11 +338,8 @@ void drawShape(Coverage& cov, const GlyphShape& shape, int x0, int top) {
         // Inside the run's box throughout; the runs are short, too short for memset.
         const uint8 colour = uint8(cov.pen);
         uint8* const origin = cov.direct + long(top) * cov.stride + x0;
-        for (const GlyphRun& r : shape.runs) {
-            uint8* p = origin + long(r.dy) * cov.stride;
-            for (int x = r.xa; x <= r.xb; ++x)
-                p[x] = colour;
-        }
+        for (const GlyphRun& r : shape.runs)
+            fillRun(origin + long(r.dy) * cov.stride, r.xa, r.xb, colour);
         return;
     }
     const int w = b.x1 - b.x0;
@@ -389,6 +353,30 @@ void drawShape(Coverage& cov, const GlyphShape& shape, int x0, int top) {
         else
             std::memset(&cov.cells[size_t(y - b.y0) * w + (xa - b.x0)], 2, size_t(xb - xa));
     }
+}
+
+// Whether a stroke glyph at origin ox may ink a column of the box: its points'
+// extremes scaled, with a column or two for the rounding and bold and the
+// italic slant of its highest and lowest rows.
+bool glyphMayReach(const Metrics& m, int g, double ox, const RasterBox& box) {
+    const KitFont* f = m.font;
+    const int first = f->strokeOffsets[g], count = f->strokeOffsets[g + 1] - first;
+    const int8* pts = f->points + 2 * first;
+    int lo = 127, hi = -128, top = 127, bottom = -128;
+    for (int i = 0; i < count; ++i) {
+        if (pts[2 * i] == penUp) continue;
+        lo = std::min<int>(lo, pts[2 * i]), hi = std::max<int>(hi, pts[2 * i]);
+        top = std::min<int>(top, pts[2 * i + 1]), bottom = std::max<int>(bottom, pts[2 * i + 1]);
+    }
+    if (lo > hi) return false; // no points, no ink
+    int slant = 0;
+    if (m.face & faceItalic) {
+        const int rowTop = floorInt((top - f->unitsTop) * m.sy + 0.5) - 1;
+        const int rowBottom = floorInt((bottom - f->unitsTop) * m.sy + 0.5) + 1;
+        slant = std::max(std::abs(m.baseline - rowTop), std::abs(m.baseline - rowBottom)) / 4 + 2;
+    }
+    const double left = ox + lo * m.sx - 3 - slant, right = ox + hi * m.sx + 4 + slant;
+    return right >= box.x0 && left < box.x1;
 }
 
 void drawGlyph(Painter& pt, uint8 c, int x, int adv) {
@@ -408,10 +396,12 @@ void drawGlyph(Painter& pt, uint8 c, int x, int adv) {
         const double left = f->leftBearing[g], right = f->rightBearing[g];
         const double ox = prop ? x - left * m.sx : x + m.cellW / 2.0 - (left + right) / 2 * m.sx;
         const int whole = std::abs(ox) < cachedOriginMax ? int(std::floor(ox)) : 0;
-        if (const GlyphShape* shape = cachedShape(m, g, ox, whole)) {
+        if (!rasterReferenceDrawing() && !glyphMayReach(m, g, ox, pt.cov.box)) {
+            // Beside the clip, as in a band or a small part of the window.
+        } else if (const GlyphShape* shape = cachedShape(m, g, ox, whole)) {
             drawShape(pt.cov, *shape, whole, pt.top);
         } else {
-            static std::vector<int> scaled;
+            thread_local std::vector<int> scaled;
             scalePoints(m, g, ox, scaled);
             strokePoints(pt, f, g, scaled);
         }
