@@ -47,10 +47,12 @@ struct GlyphEntry {
 class GlyphCache {
   public:
     static constexpr size_t defaultLimit = size_t(16) << 20;
-    // The least a drawing thread of the pool keeps: the bound shared out
-    // evenly would leave each band less than its own glyphs need at 10,000
-    // objects, and each redraw would make them all again.
-    static constexpr size_t threadLimitMin = size_t(4) << 20;
+    // The least a drawing thread of the pool keeps. The pool's threads share
+    // one bound of defaultLimit among them (the caller keeps its own): at
+    // 100,000 objects they then make glyphs again on every redraw (a whole
+    // redraw takes 1.6 to 2 times as long as with 4 MB each), but together
+    // they hold less than 16 MB where 4 MB each came to 56 on 15 cores.
+    static constexpr size_t threadLimitMin = size_t(1) << 20;
     // The entry under the key, marked as used now; nullptr when there is none.
     GlyphEntry* find(const GlyphKey& key);
     // A new entry under the key (not there yet), after the least used ones were

@@ -31,8 +31,8 @@ WorkerPool::WorkerPool(int threads) : maker(getpid()) {
     workers.reserve(static_cast<size_t>(extra));
     for (int i = 0; i < extra; ++i)
         workers.emplace_back([this, threads, i] {
-            // The glyph caches of the threads share the bound of one, but
-            // for a floor each.
+            // The pool's glyph caches share the bound of one (see
+            // GlyphCache::threadLimitMin).
             threadGlyphCache().setLimit(
                 std::max(GlyphCache::threadLimitMin,
                          GlyphCache::defaultLimit / static_cast<size_t>(threads)));
