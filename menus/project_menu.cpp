@@ -19,12 +19,6 @@
 
 namespace {
 
-void tell(DialogState& dialogs, const char* prompt, const std::string& second) {
-    char line[79];
-    std::snprintf(line, sizeof line, "%s", second.c_str());
-    runDialog(dialogs, DialogKind::kindMessage, prompt, line);
-}
-
 bool sameFile(const std::string& a, const std::string& b) {
     std::error_code error;
     return std::filesystem::equivalent(a, b, error);
@@ -47,20 +41,21 @@ CommandResult openProject(CommandContext& context) {
         return CommandResult::carryOn;
     const std::string path = kitHostPath(chosen);
     if (path.empty()) {
-        tell(context.dialogs, "Can't open project:", chosen);
+        showMessage(context.dialogs, "Can't open project:", chosen);
         return CommandResult::carryOn;
     }
     if (sameFile(path, project.path)) return CommandResult::carryOn; // open already
     const ProjectFile file = readProjectFile(path);
     if (!file.exists || !file.read.form) {
         const std::string name = path.substr(path.rfind('/') + 1);
-        tell(context.dialogs,
-             "Can't open project:", file.exists ? describeFailure(name, file.read.failure) : name);
+        showMessage(context.dialogs, "Can't open project:",
+                    file.exists ? describeFailure(name, file.read.failure) : name);
         return CommandResult::carryOn;
     }
     LockAttempt attempt = lockProject(path);
     if (!attempt.lock.held()) {
-        tell(context.dialogs, "Project is open elsewhere:", path.substr(path.rfind('/') + 1));
+        showMessage(context.dialogs,
+                    "Project is open elsewhere:", path.substr(path.rfind('/') + 1));
         return CommandResult::carryOn;
     }
     catchUp(project, context.dialogs); // the last change of the one open so far
@@ -97,7 +92,7 @@ CommandResult saveProjectAs(CommandContext& context) {
         return CommandResult::carryOn;
     LockAttempt attempt = lockProject(path);
     if (!attempt.lock.held()) {
-        tell(context.dialogs, "Project is open elsewhere:", path);
+        showMessage(context.dialogs, "Project is open elsewhere:", path);
         return CommandResult::carryOn;
     }
     noteForm(project, context.editor.form);

@@ -88,8 +88,7 @@ int printCommand(int argc, char** argv, std::FILE* out, std::FILE* err) {
     ProgramRead read = readPrintProgram(file.bytes);
     file.bytes = std::string(); // the page holds all it needs
     if (const auto* failure = std::get_if<ReadFailure>(&read)) {
-        std::fprintf(err, "%s:%d:%d: %s\n", program.c_str(), failure->line, failure->column,
-                     failure->message.c_str());
+        std::fprintf(err, "%s\n", describeReadFailure(program, *failure).c_str());
         return 2;
     }
     const PrintedPage& page = std::get<PrintedPage>(read);

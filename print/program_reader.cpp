@@ -451,3 +451,8 @@ bool Parser::say(const Call& call) {
 ProgramRead readPrintProgram(std::string_view bytes) {
     return Parser(bytes).program();
 }
+
+std::string describeReadFailure(const std::string& program, const ReadFailure& failure) {
+    return program + ":" + std::to_string(failure.line) + ":" + std::to_string(failure.column) +
+           ": " + failure.message;
+}

@@ -26,3 +26,6 @@ using ProgramRead = std::variant<PrintedPage, ReadFailure>;
 constexpr int programNestingLimit = 256;
 
 ProgramRead readPrintProgram(std::string_view bytes);
+
+// "PROGRAM:LINE:COLUMN: what is wrong", the line a refusal is told in.
+std::string describeReadFailure(const std::string& program, const ReadFailure& failure);

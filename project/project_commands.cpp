@@ -164,8 +164,7 @@ int importCommand(int argc, char** argv, std::FILE* out, std::FILE* err) {
     }
     const ProgramRead read = readPrintProgram(std::get<ProgramFile>(fileRead).bytes);
     if (const auto* failure = std::get_if<ReadFailure>(&read)) {
-        std::fprintf(err, "%s:%d:%d: %s\n", programPath, failure->line, failure->column,
-                     failure->message.c_str());
+        std::fprintf(err, "%s\n", describeReadFailure(programPath, *failure).c_str());
         return 2;
     }
     const PrintedPage& page = std::get<PrintedPage>(read);

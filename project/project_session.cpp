@@ -67,11 +67,15 @@ FileReplace writeProjectFile(const std::string& path, const Form& form) {
     return replaceFile(path.c_str(), text.data(), text.size());
 }
 
-void showWriteFailure(DialogState& dialogs, const std::string& path) {
+void showMessage(DialogState& dialogs, const char* prompt, const std::string& second) {
     // The box shows the buffer as its second line, in 79 bytes.
-    char name[79];
-    std::snprintf(name, sizeof name, "%s", path.c_str());
-    runDialog(dialogs, DialogKind::kindMessage, "Can't write file:", name);
+    char line[79];
+    std::snprintf(line, sizeof line, "%s", second.c_str());
+    runDialog(dialogs, DialogKind::kindMessage, prompt, line);
+}
+
+void showWriteFailure(DialogState& dialogs, const std::string& path) {
+    showMessage(dialogs, "Can't write file:", path);
 }
 
 void catchUp(Project& project, DialogState& dialogs) {

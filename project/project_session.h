@@ -47,6 +47,8 @@ FileReplace writeProjectFile(const std::string& path, const Form& form);
 // message box ("Can't write file:") and the form stays as it is, to be
 // written with the next change.
 void catchUp(Project& project, DialogState& dialogs);
+// The message box with a prompt and a second line (as much of it as the box holds).
+void showMessage(DialogState& dialogs, const char* prompt, const std::string& second);
 // Shows a failed write of the project file at path in the message box.
 void showWriteFailure(DialogState& dialogs, const std::string& path);
 
