@@ -1,6 +1,10 @@
-// The bounded glyph cache: a hash map of entries, each stamped when used. When
-// an insertion would pass the bound, the oldest stamps go until a quarter of
-// the bound is free, so the sort behind it is paid once for many insertions.
+// The bounded glyph cache: 64 hash maps (shards), each under its own lock with
+// its own share of the bound, so threads drawing side by side seldom wait for
+// one another. Each entry is stamped when used: with a count of uses when one
+// thread draws, with the job's number during a shared job (so that an entry
+// many threads read is written once a job, not at every glyph). When an
+// insertion would pass a shard's share, its oldest stamps go until a quarter
+// of the share is free, so the sort behind it is paid once for many insertions.
 #include "kit/glyph_cache.h"
 
 #include <algorithm>
@@ -13,16 +17,27 @@ size_t shapeBytes(const GlyphShape& s) {
 }
 
 size_t entryBytes(const GlyphEntry& e) {
-    // The map's node: the key, the entry, the next pointer and the hash kept.
-    size_t n = sizeof(GlyphKey) + sizeof(GlyphEntry) + 2 * sizeof(void*) +
-               e.checks.capacity() * sizeof(GlyphCheck) +
-               e.first.runs.capacity() * sizeof(GlyphRun);
-    for (const GlyphShape& s : e.more)
-        n += shapeBytes(s);
-    return n;
+    // The map's node (the key, the pointer, the next pointer and the hash
+    // kept) and the entry.
+    return sizeof(GlyphKey) + 3 * sizeof(void*) + sizeof(GlyphEntry) +
+           e.checks.capacity() * sizeof(GlyphCheck);
 }
 
 } // namespace
+
+GlyphEntry::~GlyphEntry() {
+    for (const auto& slot : shapes)
+        delete slot.load(std::memory_order_relaxed);
+}
+
+const GlyphShape* GlyphEntry::shapeFor(uint64_t moved) const {
+    for (const auto& slot : shapes) {
+        const GlyphShape* s = slot.load(std::memory_order_acquire);
+        if (s == nullptr) return nullptr;
+        if (s->moved == moved) return s;
+    }
+    return nullptr;
+}
 
 size_t GlyphKeyHash::operator()(const GlyphKey& k) const {
     uint64_t h = reinterpret_cast<uintptr_t>(k.font);
@@ -32,56 +47,142 @@ size_t GlyphKeyHash::operator()(const GlyphKey& k) const {
     return static_cast<size_t>(h ^ (h >> 29));
 }
 
+GlyphCache::GlyphCache() = default;
+
+GlyphCache::Shard& GlyphCache::shardOf(const GlyphKey& key) {
+    // The hash's top bits: the map itself buckets by its low ones.
+    return shards[GlyphKeyHash{}(key) >> (8 * sizeof(size_t) - 6)];
+}
+
 GlyphEntry* GlyphCache::find(const GlyphKey& key) {
-    const auto it = entries.find(key);
-    if (it == entries.end()) return nullptr;
-    it->second.lastUse = ++clock;
-    return &it->second;
+    Shard& s = shardOf(key);
+    std::lock_guard<std::mutex> lock(s.mutex);
+    const auto it = s.entries.find(key);
+    if (it == s.entries.end()) return nullptr;
+    GlyphEntry& e = *it->second;
+    if (!shared.load(std::memory_order_relaxed))
+        e.lastUse = s.tick(job.load(std::memory_order_relaxed));
+    else if (const uint64_t now = job.load(std::memory_order_relaxed); e.lastUse < now)
+        e.lastUse = now;
+    return &e;
 }
 
-GlyphEntry& GlyphCache::insert(const GlyphKey& key, GlyphEntry&& entry) {
-    entry.bytes = entryBytes(entry);
-    if (total + entry.bytes > limit) dropLeastUsed(entry.bytes);
-    entry.lastUse = ++clock;
-    total += entry.bytes;
-    return entries.insert_or_assign(key, std::move(entry)).first->second;
+GlyphEntry* GlyphCache::insert(const GlyphKey& key, std::unique_ptr<GlyphEntry> entry) {
+    Shard& s = shardOf(key);
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (const auto it = s.entries.find(key); it != s.entries.end()) return it->second.get();
+    entry->bytes = entryBytes(*entry);
+    if (s.bytes + entry->bytes > shardLimit()) {
+        if (shared.load(std::memory_order_relaxed)) {
+            s.refused = true;
+            return nullptr;
+        }
+        dropLeastUsed(s, entry->bytes);
+    }
+    const bool isShared = shared.load(std::memory_order_relaxed);
+    entry->lastUse = isShared ? job.load(std::memory_order_relaxed)
+                              : s.tick(job.load(std::memory_order_relaxed));
+    s.bytes += entry->bytes;
+    return s.entries.emplace(key, std::move(entry)).first->second.get();
 }
 
-void GlyphCache::recount(GlyphEntry& entry) {
-    const size_t now = entryBytes(entry);
-    total = total - entry.bytes + now;
-    entry.bytes = now;
-    if (total > limit) dropLeastUsed(0, &entry);
+const GlyphShape* GlyphCache::addShape(const GlyphKey& key, GlyphEntry& entry,
+                                       std::unique_ptr<GlyphShape>& shape) {
+    Shard& s = shardOf(key);
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (const GlyphShape* there = entry.shapeFor(shape->moved)) return there;
+    auto slot = std::find_if(entry.shapes.begin(), entry.shapes.end(), [](const auto& p) {
+        return p.load(std::memory_order_relaxed) == nullptr;
+    });
+    if (slot == entry.shapes.end()) return nullptr;
+    const size_t more = shapeBytes(*shape);
+    if (s.bytes + more > shardLimit()) {
+        if (shared.load(std::memory_order_relaxed)) {
+            s.refused = true;
+            return nullptr;
+        }
+        dropLeastUsed(s, more, &entry);
+    }
+    entry.bytes += more;
+    s.bytes += more;
+    const GlyphShape* kept = shape.release();
+    slot->store(kept, std::memory_order_release);
+    return kept;
+}
+
+size_t GlyphCache::bytes() const {
+    size_t n = 0;
+    for (const Shard& s : shards) {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        n += s.bytes;
+    }
+    return n;
+}
+
+size_t GlyphCache::size() const {
+    size_t n = 0;
+    for (const Shard& s : shards) {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        n += s.entries.size();
+    }
+    return n;
 }
 
 void GlyphCache::setLimit(size_t bytes) {
-    limit = bytes;
-    if (total > limit) dropLeastUsed(0);
-}
-
-void GlyphCache::clear() {
-    entries.clear();
-    total = 0;
-}
-
-void GlyphCache::dropLeastUsed(size_t room, const GlyphEntry* keep) {
-    const size_t target = limit - std::min(limit, std::max(room, limit / 4));
-    std::vector<std::pair<uint64_t, const GlyphKey*>> ages;
-    ages.reserve(entries.size());
-    for (const auto& [key, e] : entries)
-        ages.emplace_back(e.lastUse, &key);
-    std::sort(ages.begin(), ages.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [age, key] : ages) {
-        if (total <= target) break;
-        const auto it = entries.find(*key);
-        if (&it->second == keep) continue;
-        total -= it->second.bytes;
-        entries.erase(it);
+    limit.store(bytes, std::memory_order_relaxed);
+    for (Shard& s : shards) {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (s.bytes > shardLimit()) dropLeastUsed(s, 0);
     }
 }
 
-GlyphCache& threadGlyphCache() {
-    thread_local GlyphCache cache;
-    return cache;
+void GlyphCache::clear() {
+    for (Shard& s : shards) {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.entries.clear();
+        s.bytes = 0;
+        s.refused = false;
+    }
+}
+
+void GlyphCache::beginShared() {
+    // No other thread draws yet: what the last job could not keep makes room.
+    // The job's stamp follows every count of uses so far.
+    uint64_t now = job.load(std::memory_order_relaxed) + 1;
+    for (Shard& s : shards) {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (s.refused) dropLeastUsed(s, 0);
+        s.refused = false;
+        now = std::max(now, s.clock + 1);
+    }
+    job.store(now, std::memory_order_relaxed);
+    shared.store(true, std::memory_order_release);
+}
+
+void GlyphCache::endShared() {
+    shared.store(false, std::memory_order_release);
+}
+
+void GlyphCache::dropLeastUsed(Shard& s, size_t room, const GlyphEntry* keep) {
+    const size_t bound = shardLimit();
+    const size_t target = bound - std::min(bound, std::max(room, bound / 4));
+    std::vector<std::pair<uint64_t, const GlyphKey*>> ages;
+    ages.reserve(s.entries.size());
+    for (const auto& [key, e] : s.entries)
+        ages.emplace_back(e->lastUse, &key);
+    std::sort(ages.begin(), ages.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [age, key] : ages) {
+        if (s.bytes <= target) break;
+        const auto it = s.entries.find(*key);
+        if (it->second.get() == keep) continue;
+        s.bytes -= it->second->bytes;
+        s.entries.erase(it);
+    }
+}
+
+// Never destroyed: the pool's threads may still draw while the process exits.
+GlyphCache& glyphCache() {
+    static GlyphCache* const cache = new GlyphCache;
+    return *cache;
 }

@@ -1,11 +1,24 @@
 // The stroke glyphs' pixels kept as row runs, under (font, glyph, cell size,
-// bold/italic, fraction of the x origin), with a bound on the memory they take:
-// past it the least recently used go first. Each thread has its own cache, so
-// bands of the page drawn side by side neither lock nor share it.
+// bold/italic, fraction of the x origin), with one bound on the memory they
+// take: past it the least recently used go first. One cache serves every
+// thread: the bands of a page drawn side by side each meet most of the page's
+// glyphs (a text's size, not its place, decides its key), so caches of their
+// own would each hold most of them.
+//
+// While the pool's threads draw (between beginShared and endShared), nothing
+// is dropped and what is kept stays where it is, so a thread may go on using
+// an entry or shape it found without a lock; what would pass the bound then is
+// not kept. Room is made before the next such job, or at once when one thread
+// draws alone. Only the pool's jobs draw text on several threads at a time.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -35,43 +48,63 @@ struct GlyphKeyHash {
 struct GlyphEntry {
     std::vector<GlyphCheck> checks; // the points near a rounding edge, at most 32
     bool tooMany = false;           // more than that: drawn point by point
-    // One shape for each way the checked points came out, the first kept in
-    // place (nearly always the only one).
-    bool built = false;
-    GlyphShape first;
-    std::vector<GlyphShape> more;
-    uint64_t lastUse = 0;
-    size_t bytes = 0; // what the entry takes, as counted against the bound
+    // One shape for each way the checked points came out (nearly always one),
+    // each set once under the cache's lock and read without it.
+    static constexpr int mostShapes = 4;
+    std::array<std::atomic<const GlyphShape*>, mostShapes> shapes{};
+    uint64_t lastUse = 0; // the shared job's number above, a count of uses below
+    size_t bytes = 0;     // what the entry takes, as counted against the bound
+    GlyphEntry() = default;
+    GlyphEntry(const GlyphEntry&) = delete;
+    GlyphEntry& operator=(const GlyphEntry&) = delete;
+    ~GlyphEntry();
+    // The kept shape whose checked points came out as `moved`, or nullptr.
+    const GlyphShape* shapeFor(uint64_t moved) const;
 };
 
 class GlyphCache {
   public:
     static constexpr size_t defaultLimit = size_t(16) << 20;
-    // The least a drawing thread of the pool keeps. The pool's threads share
-    // one bound of defaultLimit among them (the caller keeps its own): at
-    // 100,000 objects they then make glyphs again on every redraw (a whole
-    // redraw takes 1.6 to 2 times as long as with 4 MB each), but together
-    // they hold less than 16 MB where 4 MB each came to 56 on 15 cores.
-    static constexpr size_t threadLimitMin = size_t(1) << 20;
+    GlyphCache();
     // The entry under the key, marked as used now; nullptr when there is none.
     GlyphEntry* find(const GlyphKey& key);
-    // A new entry under the key (not there yet), after the least used ones were
-    // dropped if it would pass the bound. Pointers to other entries may go stale.
-    GlyphEntry& insert(const GlyphKey& key, GlyphEntry&& entry);
-    // After a shape was added to an entry: its size counted again, and others
-    // dropped if that passed the bound (the entry stays).
-    void recount(GlyphEntry& entry);
-    size_t bytes() const { return total; }
-    size_t size() const { return entries.size(); }
+    // The entry kept under the key: this one, or the one another thread put
+    // there first. nullptr when it would pass the bound during a shared job.
+    GlyphEntry* insert(const GlyphKey& key, std::unique_ptr<GlyphEntry> entry);
+    // The entry's shape for shape->moved: this one, taken over, or one another
+    // thread kept first. nullptr, the shape left with the caller, when the
+    // entry has no slot left or it would pass the bound during a shared job.
+    const GlyphShape* addShape(const GlyphKey& key, GlyphEntry& entry,
+                               std::unique_ptr<GlyphShape>& shape);
+    size_t bytes() const;
+    size_t size() const;
     void setLimit(size_t bytes);
     void clear();
+    // Around a job of the pool: room made first where the last job found none.
+    void beginShared();
+    void endShared();
 
   private:
-    void dropLeastUsed(size_t room, const GlyphEntry* keep = nullptr);
-    std::unordered_map<GlyphKey, GlyphEntry, GlyphKeyHash> entries;
-    size_t total = 0, limit = defaultLimit;
-    uint64_t clock = 0;
+    static constexpr int shardCount = 64;
+    struct Shard {
+        mutable std::mutex mutex;
+        std::unordered_map<GlyphKey, std::unique_ptr<GlyphEntry>, GlyphKeyHash> entries;
+        size_t bytes = 0;
+        uint64_t clock = 0;
+        bool refused = false; // something was not kept during a shared job
+        // A count of uses when one thread draws, after every job's stamp.
+        uint64_t tick(uint64_t lastJob) { return clock = std::max(clock, lastJob) + 1; }
+    };
+    Shard& shardOf(const GlyphKey& key);
+    size_t shardLimit() const { return limit.load(std::memory_order_relaxed) / shardCount; }
+    // Drops the least used of the shard until `room` more bytes fit with a
+    // quarter of its bound free; `keep` stays. Under the shard's lock.
+    void dropLeastUsed(Shard& shard, size_t room, const GlyphEntry* keep = nullptr);
+    std::array<Shard, shardCount> shards;
+    std::atomic<size_t> limit{defaultLimit};
+    std::atomic<bool> shared{false};
+    std::atomic<uint64_t> job{0};
 };
 
-// The calling thread's cache.
-GlyphCache& threadGlyphCache();
+// The process's cache.
+GlyphCache& glyphCache();

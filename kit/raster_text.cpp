@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "kit/glyph_cache.h"
@@ -270,42 +271,41 @@ const GlyphShape* cachedShape(const Metrics& m, int g, double ox, int whole) {
         m.cellH > cachedCellMax || !(std::abs(ox) < cachedOriginMax))
         return nullptr;
     const int64_t fraction = std::llround((ox - whole) * fractionSteps);
-    GlyphCache& cache = threadGlyphCache();
+    GlyphCache& cache = glyphCache();
     const GlyphKey key{m.font, g, m.cellW, m.cellH, m.face & (faceBold | faceItalic), fraction};
-    GlyphEntry* found = cache.find(key);
+    GlyphEntry* e = cache.find(key);
     thread_local std::vector<int> scaled;
-    if (found == nullptr) {
-        GlyphEntry e;
-        scalePoints(m, g, double(fraction) / fractionSteps, scaled, &e.checks);
-        e.tooMany = e.checks.size() > 32;
-        found = &cache.insert(key, std::move(e));
+    if (e == nullptr) {
+        auto made = std::make_unique<GlyphEntry>();
+        scalePoints(m, g, double(fraction) / fractionSteps, scaled, &made->checks);
+        made->tooMany = made->checks.size() > 32;
+        e = cache.insert(key, std::move(made));
+        if (e == nullptr) return nullptr; // no room while the pool draws
     }
-    GlyphEntry& e = *found;
-    if (e.tooMany) return nullptr;
+    if (e->tooMany) return nullptr;
     const int8* pts = m.font->points + 2 * m.font->strokeOffsets[g];
     uint64_t moved = 0;
-    for (size_t i = 0; i < e.checks.size(); ++i) {
-        const GlyphCheck& c = e.checks[i];
+    for (size_t i = 0; i < e->checks.size(); ++i) {
+        const GlyphCheck& c = e->checks[i];
         const int d = floorInt(ox + pts[2 * c.point] * m.sx + 0.5) - whole - c.column;
         if (d < -1 || d > 1) return nullptr;
         moved |= uint64_t(d < 0 ? 1 : d > 0 ? 2 : 0) << (2 * i);
     }
-    if (e.built && e.first.moved == moved) return &e.first;
-    for (const GlyphShape& shape : e.more)
-        if (shape.moved == moved) return &shape;
+    if (const GlyphShape* kept = e->shapeFor(moved)) return kept;
     // The points at the key's fraction again (the same sums as when the entry
     // was made), moved as the checked points came out.
     scalePoints(m, g, double(fraction) / fractionSteps, scaled);
-    for (size_t i = 0; i < e.checks.size(); ++i) {
+    for (size_t i = 0; i < e->checks.size(); ++i) {
         const int d = int((moved >> (2 * i)) & 3);
-        scaled[2 * size_t(e.checks[i].point)] += d == 1 ? -1 : d == 2 ? 1 : 0;
+        scaled[2 * size_t(e->checks[i].point)] += d == 1 ? -1 : d == 2 ? 1 : 0;
     }
-    GlyphShape& shape = e.built ? e.more.emplace_back() : e.first;
-    e.built = true;
-    shape = buildShape(m, g, scaled);
-    shape.moved = moved;
-    cache.recount(e);
-    return &shape;
+    // Drawn from the thread's own when the cache does not keep it (no room
+    // while the pool draws, or no slot left).
+    thread_local std::unique_ptr<GlyphShape> shape;
+    shape = std::make_unique<GlyphShape>(buildShape(m, g, scaled));
+    shape->moved = moved;
+    if (const GlyphShape* kept = cache.addShape(key, *e, shape)) return kept;
+    return shape.get();
 }
 
 // Columns xa..xb of a row in one colour, a word at a time: short runs, too

@@ -30,14 +30,7 @@ WorkerPool::WorkerPool(int threads) : maker(getpid()) {
     const int extra = std::max(0, threads - 1);
     workers.reserve(static_cast<size_t>(extra));
     for (int i = 0; i < extra; ++i)
-        workers.emplace_back([this, threads, i] {
-            // The pool's glyph caches share the bound of one (see
-            // GlyphCache::threadLimitMin).
-            threadGlyphCache().setLimit(
-                std::max(GlyphCache::threadLimitMin,
-                         GlyphCache::defaultLimit / static_cast<size_t>(threads)));
-            work(i + 1);
-        });
+        workers.emplace_back([this, i] { work(i + 1); });
 }
 
 WorkerPool::~WorkerPool() {
@@ -108,6 +101,11 @@ void WorkerPool::run(int count, const std::function<void(int)>& part) {
             run(std::min(most, count - first), [&](int i) { part(first + i); });
         return;
     }
+    // The threads share the glyph cache while the job runs (see glyph_cache.h).
+    struct SharedGlyphs {
+        SharedGlyphs() { glyphCache().beginShared(); }
+        ~SharedGlyphs() { glyphCache().endShared(); }
+    } sharedGlyphs;
     const uint32_t round = roundOf(ticket.load(std::memory_order_relaxed)) + 1;
     {
         std::lock_guard<std::mutex> lock(mutex);
