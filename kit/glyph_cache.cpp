@@ -1,8 +1,6 @@
-// The bounded glyph cache: 64 hash maps (shards), each under its own lock with
-// its own share of the bound, so threads drawing side by side seldom wait for
-// one another. Each entry is stamped when used: with a count of uses when one
-// thread draws, with the job's number during a shared job (so that an entry
-// many threads read is written once a job, not at every glyph). When an
+// The bounded glyph cache: 64 shards, each an open-addressed table with its own
+// share of the bound and a lock for its writers, so that threads drawing side
+// by side look glyphs up without locking and seldom wait to insert. When an
 // insertion would pass a shard's share, its oldest stamps go until a quarter
 // of the share is free, so the sort behind it is paid once for many insertions.
 #include "kit/glyph_cache.h"
@@ -12,15 +10,15 @@
 
 namespace {
 
+constexpr size_t firstSlots = 64;
+
 size_t shapeBytes(const GlyphShape& s) {
     return sizeof(GlyphShape) + s.runs.capacity() * sizeof(GlyphRun);
 }
 
 size_t entryBytes(const GlyphEntry& e) {
-    // The map's node (the key, the pointer, the next pointer and the hash
-    // kept) and the entry.
-    return sizeof(GlyphKey) + 3 * sizeof(void*) + sizeof(GlyphEntry) +
-           e.checks.capacity() * sizeof(GlyphCheck);
+    // The entry and its share of the table (at most half full).
+    return sizeof(GlyphEntry) + 2 * sizeof(void*) + e.checks.capacity() * sizeof(GlyphCheck);
 }
 
 } // namespace
@@ -39,56 +37,115 @@ const GlyphShape* GlyphEntry::shapeFor(uint64_t moved) const {
     return nullptr;
 }
 
-size_t GlyphKeyHash::operator()(const GlyphKey& k) const {
+uint64_t glyphKeyHash(const GlyphKey& k) {
     uint64_t h = reinterpret_cast<uintptr_t>(k.font);
     for (const int64_t v :
          {int64_t(k.glyph), int64_t(k.cellW), int64_t(k.cellH), int64_t(k.face), k.fraction})
         h = (h ^ static_cast<uint64_t>(v)) * 0x9E3779B97F4A7C15ull;
-    return static_cast<size_t>(h ^ (h >> 29));
+    return h ^ (h >> 29);
 }
 
-GlyphCache::GlyphCache() = default;
+// ---- a shard's table
 
-GlyphCache::Shard& GlyphCache::shardOf(const GlyphKey& key) {
-    // The hash's top bits: the map itself buckets by its low ones.
-    return shards[GlyphKeyHash{}(key) >> (8 * sizeof(size_t) - 6)];
+GlyphEntry* GlyphCache::Shard::lookup(const GlyphKey& key, uint64_t hash) const {
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        GlyphEntry* e = slots[i].load(std::memory_order_acquire);
+        if (e == nullptr) return nullptr;
+        if (e->hash == hash && e->key == key) return e;
+    }
+}
+
+void GlyphCache::Shard::place(GlyphEntry* e) {
+    size_t i = e->hash & mask;
+    while (slots[i].load(std::memory_order_relaxed) != nullptr)
+        i = (i + 1) & mask;
+    slots[i].store(e, std::memory_order_release);
+    ++count;
+}
+
+void GlyphCache::Shard::rebuild(size_t slotCount, const std::vector<GlyphEntry*>& keep) {
+    slots = std::make_unique<std::atomic<GlyphEntry*>[]>(slotCount);
+    for (size_t i = 0; i < slotCount; ++i)
+        slots[i].store(nullptr, std::memory_order_relaxed);
+    mask = slotCount - 1;
+    count = 0;
+    for (GlyphEntry* e : keep)
+        place(e);
+}
+
+void GlyphCache::Shard::dropAll() {
+    for (size_t i = 0; slots && i <= mask; ++i)
+        delete slots[i].exchange(nullptr, std::memory_order_relaxed);
+    count = 0;
+    bytes = 0;
+}
+
+// ---- the cache
+
+GlyphCache::~GlyphCache() {
+    for (Shard& s : shards)
+        s.dropAll();
+}
+
+void GlyphCache::stamp(GlyphEntry& e) {
+    if (shared.load(std::memory_order_relaxed)) {
+        // Written once a job, not at every glyph many threads read.
+        const uint64_t now = clock.load(std::memory_order_relaxed);
+        if (e.lastUse.load(std::memory_order_relaxed) < now)
+            e.lastUse.store(now, std::memory_order_relaxed);
+        return;
+    }
+    const uint64_t now = clock.load(std::memory_order_relaxed) + 1;
+    clock.store(now, std::memory_order_relaxed);
+    e.lastUse.store(now, std::memory_order_relaxed);
 }
 
 GlyphEntry* GlyphCache::find(const GlyphKey& key) {
-    Shard& s = shardOf(key);
-    std::lock_guard<std::mutex> lock(s.mutex);
-    const auto it = s.entries.find(key);
-    if (it == s.entries.end()) return nullptr;
-    GlyphEntry& e = *it->second;
-    if (!shared.load(std::memory_order_relaxed))
-        e.lastUse = s.tick(job.load(std::memory_order_relaxed));
-    else if (const uint64_t now = job.load(std::memory_order_relaxed); e.lastUse < now)
-        e.lastUse = now;
-    return &e;
+    const uint64_t h = glyphKeyHash(key);
+    Shard& s = shardOf(h);
+    if (!s.slots) return nullptr;
+    GlyphEntry* e = s.lookup(key, h);
+    if (e) stamp(*e);
+    return e;
 }
 
 GlyphEntry* GlyphCache::insert(const GlyphKey& key, std::unique_ptr<GlyphEntry> entry) {
-    Shard& s = shardOf(key);
+    const uint64_t h = glyphKeyHash(key);
+    Shard& s = shardOf(h);
     std::lock_guard<std::mutex> lock(s.mutex);
-    if (const auto it = s.entries.find(key); it != s.entries.end()) return it->second.get();
-    entry->bytes = entryBytes(*entry);
-    if (s.bytes + entry->bytes > shardLimit()) {
-        if (shared.load(std::memory_order_relaxed)) {
+    const bool isShared = shared.load(std::memory_order_relaxed);
+    if (!s.slots) {
+        if (isShared) { // readers may look at the table: it is made alone
             s.refused = true;
             return nullptr;
         }
-        dropLeastUsed(s, entry->bytes);
+        s.rebuild(firstSlots, {});
     }
-    const bool isShared = shared.load(std::memory_order_relaxed);
-    entry->lastUse = isShared ? job.load(std::memory_order_relaxed)
-                              : s.tick(job.load(std::memory_order_relaxed));
-    s.bytes += entry->bytes;
-    return s.entries.emplace(key, std::move(entry)).first->second.get();
+    if (GlyphEntry* there = s.lookup(key, h)) return there;
+    entry->key = key;
+    entry->hash = h;
+    entry->bytes = entryBytes(*entry);
+    const size_t slotCount = s.mask + 1;
+    if (isShared && (s.bytes + entry->bytes > shardLimit() || 4 * (s.count + 1) > 3 * slotCount)) {
+        s.refused = true;
+        return nullptr;
+    }
+    if (s.bytes + entry->bytes > shardLimit()) dropLeastUsed(s, entry->bytes);
+    if (!isShared && 2 * (s.count + 1) > s.mask + 1) {
+        std::vector<GlyphEntry*> all;
+        for (size_t i = 0; i <= s.mask; ++i)
+            if (GlyphEntry* e = s.slots[i].load(std::memory_order_relaxed)) all.push_back(e);
+        s.rebuild(2 * (s.mask + 1), all);
+    }
+    GlyphEntry* e = entry.release();
+    s.bytes += e->bytes;
+    stamp(*e);
+    s.place(e);
+    return e;
 }
 
-const GlyphShape* GlyphCache::addShape(const GlyphKey& key, GlyphEntry& entry,
-                                       std::unique_ptr<GlyphShape>& shape) {
-    Shard& s = shardOf(key);
+const GlyphShape* GlyphCache::addShape(GlyphEntry& entry, std::unique_ptr<GlyphShape>& shape) {
+    Shard& s = shardOf(entry.hash);
     std::lock_guard<std::mutex> lock(s.mutex);
     if (const GlyphShape* there = entry.shapeFor(shape->moved)) return there;
     auto slot = std::find_if(entry.shapes.begin(), entry.shapes.end(), [](const auto& p) {
@@ -123,7 +180,7 @@ size_t GlyphCache::size() const {
     size_t n = 0;
     for (const Shard& s : shards) {
         std::lock_guard<std::mutex> lock(s.mutex);
-        n += s.entries.size();
+        n += s.count;
     }
     return n;
 }
@@ -139,23 +196,27 @@ void GlyphCache::setLimit(size_t bytes) {
 void GlyphCache::clear() {
     for (Shard& s : shards) {
         std::lock_guard<std::mutex> lock(s.mutex);
-        s.entries.clear();
-        s.bytes = 0;
+        s.dropAll();
         s.refused = false;
     }
 }
 
 void GlyphCache::beginShared() {
-    // No other thread draws yet: what the last job could not keep makes room.
-    // The job's stamp follows every count of uses so far.
-    uint64_t now = job.load(std::memory_order_relaxed) + 1;
+    // No other thread draws yet: what the last job could not keep makes room,
+    // and a table that may fill grows.
     for (Shard& s : shards) {
         std::lock_guard<std::mutex> lock(s.mutex);
         if (s.refused) dropLeastUsed(s, 0);
         s.refused = false;
-        now = std::max(now, s.clock + 1);
+        if (!s.slots) s.rebuild(firstSlots, {});
+        if (2 * s.count > s.mask + 1) {
+            std::vector<GlyphEntry*> all;
+            for (size_t i = 0; i <= s.mask; ++i)
+                if (GlyphEntry* e = s.slots[i].load(std::memory_order_relaxed)) all.push_back(e);
+            s.rebuild(4 * (s.mask + 1), all);
+        }
     }
-    job.store(now, std::memory_order_relaxed);
+    clock.store(clock.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
     shared.store(true, std::memory_order_release);
 }
 
@@ -166,19 +227,26 @@ void GlyphCache::endShared() {
 void GlyphCache::dropLeastUsed(Shard& s, size_t room, const GlyphEntry* keep) {
     const size_t bound = shardLimit();
     const size_t target = bound - std::min(bound, std::max(room, bound / 4));
-    std::vector<std::pair<uint64_t, const GlyphKey*>> ages;
-    ages.reserve(s.entries.size());
-    for (const auto& [key, e] : s.entries)
-        ages.emplace_back(e->lastUse, &key);
-    std::sort(ages.begin(), ages.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [age, key] : ages) {
-        if (s.bytes <= target) break;
-        const auto it = s.entries.find(*key);
-        if (it->second.get() == keep) continue;
-        s.bytes -= it->second->bytes;
-        s.entries.erase(it);
+    if (!s.slots) return;
+    std::vector<GlyphEntry*> all;
+    all.reserve(s.count);
+    for (size_t i = 0; i <= s.mask; ++i)
+        if (GlyphEntry* e = s.slots[i].load(std::memory_order_relaxed)) all.push_back(e);
+    std::sort(all.begin(), all.end(), [](const GlyphEntry* a, const GlyphEntry* b) {
+        return a->lastUse.load(std::memory_order_relaxed) <
+               b->lastUse.load(std::memory_order_relaxed);
+    });
+    std::vector<GlyphEntry*> kept;
+    kept.reserve(all.size());
+    for (GlyphEntry* e : all) {
+        if (s.bytes > target && e != keep) {
+            s.bytes -= e->bytes;
+            delete e;
+        } else {
+            kept.push_back(e);
+        }
     }
+    s.rebuild(s.mask + 1, kept);
 }
 
 // Never destroyed: the pool's threads may still draw while the process exits.

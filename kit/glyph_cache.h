@@ -6,20 +6,18 @@
 // own would each hold most of them.
 //
 // While the pool's threads draw (between beginShared and endShared), nothing
-// is dropped and what is kept stays where it is, so a thread may go on using
-// an entry or shape it found without a lock; what would pass the bound then is
-// not kept. Room is made before the next such job, or at once when one thread
-// draws alone. Only the pool's jobs draw text on several threads at a time.
+// is dropped and nothing kept moves, so a thread looks entries up and uses
+// what it found without a lock; what would pass the bound then is not kept.
+// Room is made before the next such job, or at once when one thread draws
+// alone. Only the pool's jobs draw text on several threads at a time.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <unordered_map>
 #include <vector>
 
 #include "kit/raster_internal.h"
@@ -42,9 +40,8 @@ struct GlyphKey {
     int64_t fraction = 0; // of the x origin, in 2^-32
     bool operator==(const GlyphKey&) const = default;
 };
-struct GlyphKeyHash {
-    size_t operator()(const GlyphKey& k) const;
-};
+uint64_t glyphKeyHash(const GlyphKey& k);
+
 struct GlyphEntry {
     std::vector<GlyphCheck> checks; // the points near a rounding edge, at most 32
     bool tooMany = false;           // more than that: drawn point by point
@@ -52,8 +49,12 @@ struct GlyphEntry {
     // each set once under the cache's lock and read without it.
     static constexpr int mostShapes = 4;
     std::array<std::atomic<const GlyphShape*>, mostShapes> shapes{};
-    uint64_t lastUse = 0; // the shared job's number above, a count of uses below
-    size_t bytes = 0;     // what the entry takes, as counted against the bound
+    // Filled in by the cache.
+    GlyphKey key;
+    uint64_t hash = 0;
+    std::atomic<uint64_t> lastUse{0};
+    size_t bytes = 0; // what the entry takes, as counted against the bound
+
     GlyphEntry() = default;
     GlyphEntry(const GlyphEntry&) = delete;
     GlyphEntry& operator=(const GlyphEntry&) = delete;
@@ -65,7 +66,10 @@ struct GlyphEntry {
 class GlyphCache {
   public:
     static constexpr size_t defaultLimit = size_t(16) << 20;
-    GlyphCache();
+    GlyphCache() = default;
+    GlyphCache(const GlyphCache&) = delete;
+    GlyphCache& operator=(const GlyphCache&) = delete;
+    ~GlyphCache();
     // The entry under the key, marked as used now; nullptr when there is none.
     GlyphEntry* find(const GlyphKey& key);
     // The entry kept under the key: this one, or the one another thread put
@@ -74,8 +78,7 @@ class GlyphCache {
     // The entry's shape for shape->moved: this one, taken over, or one another
     // thread kept first. nullptr, the shape left with the caller, when the
     // entry has no slot left or it would pass the bound during a shared job.
-    const GlyphShape* addShape(const GlyphKey& key, GlyphEntry& entry,
-                               std::unique_ptr<GlyphShape>& shape);
+    const GlyphShape* addShape(GlyphEntry& entry, std::unique_ptr<GlyphShape>& shape);
     size_t bytes() const;
     size_t size() const;
     void setLimit(size_t bytes);
@@ -85,25 +88,34 @@ class GlyphCache {
     void endShared();
 
   private:
-    static constexpr int shardCount = 64;
+    static constexpr int shardBits = 6, shardCount = 1 << shardBits;
+    // An open-addressed table of the shard's entries (it owns them), read
+    // without the lock; written, grown and thinned under it, and only grown or
+    // thinned when no other thread reads.
     struct Shard {
         mutable std::mutex mutex;
-        std::unordered_map<GlyphKey, std::unique_ptr<GlyphEntry>, GlyphKeyHash> entries;
-        size_t bytes = 0;
-        uint64_t clock = 0;
+        std::unique_ptr<std::atomic<GlyphEntry*>[]> slots;
+        size_t mask = 0; // slots - 1; no table yet when 0
+        size_t count = 0, bytes = 0;
         bool refused = false; // something was not kept during a shared job
-        // A count of uses when one thread draws, after every job's stamp.
-        uint64_t tick(uint64_t lastJob) { return clock = std::max(clock, lastJob) + 1; }
+        GlyphEntry* lookup(const GlyphKey& key, uint64_t hash) const;
+        void place(GlyphEntry* e);
+        void rebuild(size_t slotCount, const std::vector<GlyphEntry*>& keep);
+        void dropAll();
     };
-    Shard& shardOf(const GlyphKey& key);
+    Shard& shardOf(uint64_t hash) { return shards[hash >> (64 - shardBits)]; }
     size_t shardLimit() const { return limit.load(std::memory_order_relaxed) / shardCount; }
+    void stamp(GlyphEntry& e);
     // Drops the least used of the shard until `room` more bytes fit with a
-    // quarter of its bound free; `keep` stays. Under the shard's lock.
+    // quarter of its bound free; `keep` stays. Under the shard's lock, with no
+    // other thread reading.
     void dropLeastUsed(Shard& shard, size_t room, const GlyphEntry* keep = nullptr);
     std::array<Shard, shardCount> shards;
     std::atomic<size_t> limit{defaultLimit};
     std::atomic<bool> shared{false};
-    std::atomic<uint64_t> job{0};
+    // Stamps: one count for every use when one thread draws; during a job,
+    // the count at its start for every use.
+    std::atomic<uint64_t> clock{0};
 };
 
 // The process's cache.

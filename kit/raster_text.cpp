@@ -304,7 +304,7 @@ const GlyphShape* cachedShape(const Metrics& m, int g, double ox, int whole) {
     thread_local std::unique_ptr<GlyphShape> shape;
     shape = std::make_unique<GlyphShape>(buildShape(m, g, scaled));
     shape->moved = moved;
-    if (const GlyphShape* kept = cache.addShape(key, *e, shape)) return kept;
+    if (const GlyphShape* kept = cache.addShape(*e, shape)) return kept;
     return shape.get();
 }
 

@@ -22,7 +22,7 @@ GlyphKey keyOf(int glyph, int fraction = 0) {
 }
 
 int shardOf(const GlyphKey& k) {
-    return static_cast<int>(GlyphKeyHash{}(k) >> (8 * sizeof(size_t) - 6));
+    return static_cast<int>(glyphKeyHash(k) >> (64 - 6));
 }
 
 // Keys that fall into one shard, so that they compete for its share.
@@ -80,7 +80,7 @@ TEST(GlyphCache, DropsTheLeastRecentlyUsedFirstAndKeepsWithinItsLimit) {
     // room, the entry itself stays.
     GlyphEntry* e = cache.find(keys[0]);
     auto shape = shapeWithRuns(100);
-    const GlyphShape* kept = cache.addShape(keys[0], *e, shape);
+    const GlyphShape* kept = cache.addShape(*e, shape);
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(shape, nullptr); // taken over
     EXPECT_EQ(e->shapeFor(0), kept);
@@ -88,7 +88,7 @@ TEST(GlyphCache, DropsTheLeastRecentlyUsedFirstAndKeepsWithinItsLimit) {
     EXPECT_NE(cache.find(keys[0]), nullptr);
     // Even when it alone passes the bound.
     shape = shapeWithRuns(1000, 1);
-    ASSERT_NE(cache.addShape(keys[0], *e, shape), nullptr);
+    ASSERT_NE(cache.addShape(*e, shape), nullptr);
     EXPECT_EQ(cache.size(), 1u);
     EXPECT_EQ(cache.find(keys[0]), e);
     EXPECT_NE(e->shapeFor(1), nullptr);
@@ -113,7 +113,7 @@ TEST(GlyphCache, WhileSharedNothingGoesAndWhatPassesTheBoundIsNotKept) {
     EXPECT_EQ(cache.insert(keys[1], entryWithChecks(1)), cache.find(keys[1]));
     // A shape that passes the bound stays with the caller.
     auto shape = shapeWithRuns(1000);
-    EXPECT_EQ(cache.addShape(keys[0], *first, shape), nullptr);
+    EXPECT_EQ(cache.addShape(*first, shape), nullptr);
     EXPECT_NE(shape, nullptr);
     cache.endShared();
     // Before the next job the shard makes room, the oldest first.
@@ -127,10 +127,10 @@ TEST(GlyphCache, WhileSharedNothingGoesAndWhatPassesTheBoundIsNotKept) {
     GlyphEntry* e = cache.find(keys[5]);
     for (int i = 0; i < GlyphEntry::mostShapes; ++i) {
         shape = shapeWithRuns(1, uint64_t(i));
-        EXPECT_NE(cache.addShape(keys[5], *e, shape), nullptr);
+        EXPECT_NE(cache.addShape(*e, shape), nullptr);
     }
     shape = shapeWithRuns(1, 99);
-    EXPECT_EQ(cache.addShape(keys[5], *e, shape), nullptr);
+    EXPECT_EQ(cache.addShape(*e, shape), nullptr);
     EXPECT_NE(shape, nullptr);
 }
 
