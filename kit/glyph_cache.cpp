@@ -63,6 +63,14 @@ void GlyphCache::Shard::place(GlyphEntry* e) {
     ++count;
 }
 
+std::vector<GlyphEntry*> GlyphCache::Shard::all() const {
+    std::vector<GlyphEntry*> found;
+    found.reserve(count);
+    for (size_t i = 0; slots && i <= mask; ++i)
+        if (GlyphEntry* e = slots[i].load(std::memory_order_relaxed)) found.push_back(e);
+    return found;
+}
+
 void GlyphCache::Shard::rebuild(size_t slotCount, const std::vector<GlyphEntry*>& keep) {
     slots = std::make_unique<std::atomic<GlyphEntry*>[]>(slotCount);
     for (size_t i = 0; i < slotCount; ++i)
@@ -132,10 +140,7 @@ GlyphEntry* GlyphCache::insert(const GlyphKey& key, std::unique_ptr<GlyphEntry> 
     }
     if (s.bytes + entry->bytes > shardLimit()) dropLeastUsed(s, entry->bytes);
     if (!isShared && 2 * (s.count + 1) > s.mask + 1) {
-        std::vector<GlyphEntry*> all;
-        for (size_t i = 0; i <= s.mask; ++i)
-            if (GlyphEntry* e = s.slots[i].load(std::memory_order_relaxed)) all.push_back(e);
-        s.rebuild(2 * (s.mask + 1), all);
+        s.rebuild(2 * (s.mask + 1), s.all());
     }
     GlyphEntry* e = entry.release();
     s.bytes += e->bytes;
@@ -167,22 +172,21 @@ const GlyphShape* GlyphCache::addShape(GlyphEntry& entry, std::unique_ptr<GlyphS
     return kept;
 }
 
-size_t GlyphCache::bytes() const {
+size_t GlyphCache::total(size_t Shard::*field) const {
     size_t n = 0;
     for (const Shard& s : shards) {
         std::lock_guard<std::mutex> lock(s.mutex);
-        n += s.bytes;
+        n += s.*field;
     }
     return n;
 }
 
+size_t GlyphCache::bytes() const {
+    return total(&Shard::bytes);
+}
+
 size_t GlyphCache::size() const {
-    size_t n = 0;
-    for (const Shard& s : shards) {
-        std::lock_guard<std::mutex> lock(s.mutex);
-        n += s.count;
-    }
-    return n;
+    return total(&Shard::count);
 }
 
 void GlyphCache::setLimit(size_t bytes) {
@@ -210,10 +214,7 @@ void GlyphCache::beginShared() {
         s.refused = false;
         if (!s.slots) s.rebuild(firstSlots, {});
         if (2 * s.count > s.mask + 1) {
-            std::vector<GlyphEntry*> all;
-            for (size_t i = 0; i <= s.mask; ++i)
-                if (GlyphEntry* e = s.slots[i].load(std::memory_order_relaxed)) all.push_back(e);
-            s.rebuild(4 * (s.mask + 1), all);
+            s.rebuild(4 * (s.mask + 1), s.all());
         }
     }
     clock.store(clock.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
@@ -228,10 +229,7 @@ void GlyphCache::dropLeastUsed(Shard& s, size_t room, const GlyphEntry* keep) {
     const size_t bound = shardLimit();
     const size_t target = bound - std::min(bound, std::max(room, bound / 4));
     if (!s.slots) return;
-    std::vector<GlyphEntry*> all;
-    all.reserve(s.count);
-    for (size_t i = 0; i <= s.mask; ++i)
-        if (GlyphEntry* e = s.slots[i].load(std::memory_order_relaxed)) all.push_back(e);
+    std::vector<GlyphEntry*> all = s.all();
     std::sort(all.begin(), all.end(), [](const GlyphEntry* a, const GlyphEntry* b) {
         return a->lastUse.load(std::memory_order_relaxed) <
                b->lastUse.load(std::memory_order_relaxed);

@@ -99,6 +99,7 @@ class GlyphCache {
         size_t count = 0, bytes = 0;
         bool refused = false; // something was not kept during a shared job
         GlyphEntry* lookup(const GlyphKey& key, uint64_t hash) const;
+        std::vector<GlyphEntry*> all() const;
         void place(GlyphEntry* e);
         void rebuild(size_t slotCount, const std::vector<GlyphEntry*>& keep);
         void dropAll();
@@ -106,6 +107,7 @@ class GlyphCache {
     Shard& shardOf(uint64_t hash) { return shards[hash >> (64 - shardBits)]; }
     size_t shardLimit() const { return limit.load(std::memory_order_relaxed) / shardCount; }
     void stamp(GlyphEntry& e);
+    size_t total(size_t Shard::*field) const;
     // Drops the least used of the shard until `room` more bytes fit with a
     // quarter of its bound free; `keep` stays. Under the shard's lock, with no
     // other thread reading.
