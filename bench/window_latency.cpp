@@ -92,6 +92,25 @@ void tap(Session& s, KeySym sym) {
     key(s, sym, true);
     key(s, sym, false);
 }
+void click(Session& s, int b) {
+    button(s, b, true);
+    button(s, b, false);
+}
+// The pointer from (x0, y0) to (x1, y1) in ten steps 10 ms apart, as a hand
+// moves it.
+void glide(Session& s, int x0, int y0, int x1, int y1) {
+    for (int k = 1; k <= 10; ++k) {
+        moveTo(s, x0 + (x1 - x0) * k / 10, y0 + (y1 - y0) * k / 10);
+        usleep(10000);
+    }
+}
+// With ROVAVO_LATENCY_TRACE set, the times of the damage seen, on one line.
+void trace(const std::vector<double>& t, const char* after) {
+    if (!std::getenv("ROVAVO_LATENCY_TRACE")) return;
+    for (const double v : t)
+        std::fprintf(stderr, " %.1f", v);
+    std::fprintf(stderr, "%s\n", after);
+}
 
 struct Result {
     double lastMs = 0;
@@ -100,11 +119,7 @@ struct Result {
 // What followed an input flushed at `from`.
 Result measure(Session& s, Clock::time_point from) {
     const std::vector<double> t = collect(s, from, 400, 10000);
-    if (std::getenv("ROVAVO_LATENCY_TRACE")) {
-        for (const double v : t)
-            std::fprintf(stderr, " %.1f", v);
-        std::fprintf(stderr, "\n");
-    }
+    trace(t, "");
     Result r;
     for (size_t i = 0; i < t.size(); ++i)
         if (i == 0 || t[i] - t[i - 1] > 2.0) ++r.frames;
@@ -225,10 +240,7 @@ int main(int argc, char** argv) {
         settle(s);
         tap(s, XK_z);
         settle(s);
-        for (int k = 1; k <= 10; ++k) {
-            moveTo(s, 150 + 25 * k, 100 + 25 * k);
-            usleep(10000);
-        }
+        glide(s, 150, 100, 400, 350);
         settle(s);
         t0 = Clock::now();
         button(s, 1, true);
@@ -242,19 +254,14 @@ int main(int argc, char** argv) {
         // then the same back.
         moveTo(s, bx, by);
         settle(s);
-        button(s, 3, true);
-        button(s, 3, false);
+        click(s, 3);
         settle(s);
         for (int way = 0; way < 2; ++way) {
             const int d = way == 0 ? 40 : -40, from = way == 0 ? 0 : 40;
             moveTo(s, bx + from, by + from);
-            button(s, 1, true);
-            button(s, 1, false);
+            click(s, 1);
             settle(s);
-            for (int k = 1; k <= 10; ++k) {
-                moveTo(s, bx + from + d * k / 10, by + from + d * k / 10);
-                usleep(10000);
-            }
+            glide(s, bx + from, by + from, bx + from + d, by + from + d);
             settle(s);
             t0 = Clock::now();
             button(s, 1, true);
@@ -280,11 +287,7 @@ int main(int argc, char** argv) {
         tap(s, XK_Return);
         for (std::vector<double> t; (t.empty() || t.back() < 100) && msSince(enter) < 5000;) {
             t = collect(s, enter, 3, 5000);
-            if (std::getenv("ROVAVO_LATENCY_TRACE")) {
-                for (const double v : t)
-                    std::fprintf(stderr, " %.1f", v);
-                std::fprintf(stderr, " (after Enter)\n");
-            }
+            trace(t, " (after Enter)");
         }
         moveTo(s, bx, by);
         t0 = Clock::now();
@@ -292,8 +295,7 @@ int main(int argc, char** argv) {
         pickUp.runs.push_back(measure(s, t0));
         button(s, 1, false);
         settle(s);
-        button(s, 1, true);
-        button(s, 1, false);
+        click(s, 1);
         settle(s);
 
         // The text tool, a press on the page far from the box: the Enter Text
@@ -301,13 +303,11 @@ int main(int argc, char** argv) {
         // and the box tool again.
         moveTo(s, 25, 195);
         settle(s);
-        button(s, 1, true);
-        button(s, 1, false);
+        click(s, 1);
         settle(s);
         moveTo(s, 450, 300);
         settle(s);
-        button(s, 1, true);
-        button(s, 1, false);
+        click(s, 1);
         settle(s);
         for (const KeySym letter : {XK_a, XK_b, XK_c}) {
             t0 = Clock::now();
@@ -318,8 +318,7 @@ int main(int argc, char** argv) {
         settle(s);
         moveTo(s, 25, 45);
         settle(s);
-        button(s, 1, true);
-        button(s, 1, false);
+        click(s, 1);
         settle(s);
     }
     for (const Series* series : {&firstZoom, &keyZoom, &keyOut, &keyCentre, &keyWhole, &zoomDrag,

@@ -154,37 +154,32 @@ void addChangedObjects(PagePicture& picture, const Form& form, RedrawPlan& plan,
     const size_t oldEnd = was.size() - suffix, newEnd = now.size() - suffix;
     std::vector<PixelBox>& ext = plan.extents;
     const size_t run = oldEnd - prefix;
-    if (newEnd - prefix == run) {
+    const bool inPlace = newEnd - prefix == run;
+    if (inPlace) {
         ext = std::move(picture.extents);
         const auto first = ext.begin() + long(prefix), end = ext.begin() + long(oldEnd);
-        if (run >= 2) {
-            if (sameObject(was[prefix], now[newEnd - 1]) &&
-                sameRun(was, prefix + 1, now, prefix, run - 1)) {
-                changed.push_back(*first);
-                std::rotate(first, first + 1, end);
-                return;
-            }
-            if (sameObject(was[oldEnd - 1], now[prefix]) &&
-                sameRun(was, prefix, now, prefix + 1, run - 1)) {
-                changed.push_back(*(end - 1));
-                std::rotate(first, end - 1, end);
-                return;
-            }
+        if (run >= 2 && sameObject(was[prefix], now[newEnd - 1]) &&
+            sameRun(was, prefix + 1, now, prefix, run - 1)) {
+            changed.push_back(*first);
+            std::rotate(first, first + 1, end);
+            return;
         }
-        for (size_t i = prefix; i < oldEnd; ++i)
-            changed.push_back(ext[i]);
-        for (size_t i = prefix; i < newEnd; ++i) {
-            ext[i] = inkExtent(picture.view, now[i]);
-            changed.push_back(ext[i]);
+        if (run >= 2 && sameObject(was[oldEnd - 1], now[prefix]) &&
+            sameRun(was, prefix, now, prefix + 1, run - 1)) {
+            changed.push_back(*(end - 1));
+            std::rotate(first, end - 1, end);
+            return;
         }
-        return;
+    } else {
+        const std::vector<PixelBox>& kept = picture.extents;
+        ext.resize(now.size());
+        std::copy(kept.begin(), kept.begin() + long(prefix), ext.begin());
+        std::copy(kept.begin() + long(oldEnd), kept.end(), ext.begin() + long(newEnd));
     }
-    const std::vector<PixelBox>& kept = picture.extents;
-    ext.resize(now.size());
-    std::copy(kept.begin(), kept.begin() + long(prefix), ext.begin());
-    std::copy(kept.begin() + long(oldEnd), kept.end(), ext.begin() + long(newEnd));
+    // Where the run inked before (read before it is written over in place).
+    const std::vector<PixelBox>& before = inPlace ? ext : picture.extents;
     for (size_t i = prefix; i < oldEnd; ++i)
-        changed.push_back(kept[i]);
+        changed.push_back(before[i]);
     for (size_t i = prefix; i < newEnd; ++i) {
         ext[i] = inkExtent(picture.view, now[i]);
         changed.push_back(ext[i]);

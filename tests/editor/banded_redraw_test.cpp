@@ -17,6 +17,7 @@
 #include "kit/kit_internal.h"
 #include "services/port_cover.h"
 #include "tests/editor/random_forms.h"
+#include "tests/support/random_seed.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "kit/kit.h"
 #include "kit/kit_internal.h"
 #include "tests/editor/random_forms.h"
+#include "tests/support/random_seed.h"
 
 TEST(FullRedraw, FastTextAndOvalsDrawTheSamePageAsThePlainWay) {
     const unsigned seed = chooseSeed();

@@ -1,13 +1,6 @@
 #include "tests/editor/random_forms.h"
 
-#include <cstdlib>
 #include <utility>
-
-unsigned chooseSeed() {
-    if (const char* env = std::getenv("ROVAVO_RASTER_SEED"))
-        return static_cast<unsigned>(std::strtoul(env, nullptr, 10));
-    return std::random_device{}();
-}
 
 Editor randomEditor(std::mt19937& rng) {
     auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };

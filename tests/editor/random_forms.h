@@ -7,5 +7,4 @@
 
 #include "editor/editor_state.h"
 
-unsigned chooseSeed();
 Editor randomEditor(std::mt19937& rng);

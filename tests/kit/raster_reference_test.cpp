@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kit/raster_internal.h"
+#include "tests/support/random_seed.h"
 
 namespace {
 
@@ -200,12 +201,6 @@ struct Model {
 
 int16 s16(int v) {
     return static_cast<int16>(v);
-}
-
-unsigned chooseSeed() {
-    if (const char* env = std::getenv("ROVAVO_RASTER_SEED"))
-        return static_cast<unsigned>(std::strtoul(env, nullptr, 10));
-    return std::random_device{}();
 }
 
 } // namespace
