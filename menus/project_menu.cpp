@@ -14,7 +14,7 @@
 #include "editor/status_line.h"
 #include "kit/kit.h"
 #include "project/form_on_screen.h"
-#include "project/project_reader.h"
+#include "document/project_reader.h"
 #include "project/project_session.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "dialogs/dialog_box.h"
 #include "editor/editor_state.h"
 #include "project/form_on_screen.h"
-#include "project/project_format.h"
-#include "project/project_reader.h"
+#include "document/project_format.h"
+#include "document/project_reader.h"
 
 ProjectStart startProject(const std::string& path) {
     ProjectStart start;

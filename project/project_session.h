@@ -10,8 +10,8 @@
 #include "dialogs/dialog_state.h"
 #include "editor/form_objects.h"
 #include "kit/file_replace.h"
-#include "project/form_history.h"
-#include "project/project_lock.h"
+#include "document/form_history.h"
+#include "document/project_lock.h"
 
 struct Project {
     std::string path;

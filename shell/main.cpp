@@ -1,13 +1,13 @@
 // The program's entry: the options it answers itself (shell/command_line.h);
 // without a window, "print" the page a printing program or a project prints
-// (print/print_command.h, project/project_commands.h), "make-prg" and
+// (print/print_command.h, commands/project_commands.h), "make-prg" and
 // "import"; else the designer, on the project named if there is one.
 #include <cstdio>
 #include <cstring>
 
 #include "kit/data_files.h"
 #include "print/print_command.h"
-#include "project/project_commands.h"
+#include "commands/project_commands.h"
 #include "shell/command_line.h"
 #include "shell/main_loop.h"
 #include "shell/session.h"

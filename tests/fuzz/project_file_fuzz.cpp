@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "project/form_history.h"
-#include "project/project_format.h"
-#include "project/project_reader.h"
+#include "document/form_history.h"
+#include "document/project_format.h"
+#include "document/project_reader.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/fuzz_targets.h"
 

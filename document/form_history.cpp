@@ -1,4 +1,4 @@
-#include "project/form_history.h"
+#include "document/form_history.h"
 
 #include <utility>
 

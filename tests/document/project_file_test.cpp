@@ -13,9 +13,9 @@
 #include <string>
 
 #include "codegen/clipper_writer.h"
-#include "project/project_format.h"
-#include "project/project_reader.h"
-#include "project/project_text.h"
+#include "document/project_format.h"
+#include "document/project_reader.h"
+#include "document/project_text.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

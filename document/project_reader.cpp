@@ -1,6 +1,6 @@
 // The checks of a parsed project, each refusal pointing at the value it is
 // about (at the enclosing object's brace for a field that is missing).
-#include "project/project_reader.h"
+#include "document/project_reader.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,9 +13,9 @@
 #include <cstring>
 #include <limits>
 
-#include "project/json_positions.h"
-#include "project/project_format.h"
-#include "project/project_text.h"
+#include "document/json_positions.h"
+#include "document/project_format.h"
+#include "document/project_text.h"
 
 namespace {
 

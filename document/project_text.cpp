@@ -1,7 +1,7 @@
 // Every byte maps to its own character (0 to U+0000, the control bytes to the
 // PC's pictures), so the mapping is one to one and a text comes back as it
 // was, quotes and control bytes included.
-#include "project/project_text.h"
+#include "document/project_text.h"
 
 #include <array>
 #include <utility>

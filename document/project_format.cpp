@@ -1,12 +1,12 @@
 // Writing the project file through nlohmann-json, which prints each double
 // in the shortest form that reads back as the same double.
-#include "project/project_format.h"
+#include "document/project_format.h"
 
 #include <charconv>
 
 #include <nlohmann/json.hpp>
 
-#include "project/project_text.h"
+#include "document/project_text.h"
 
 namespace {
 

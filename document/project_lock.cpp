@@ -1,7 +1,7 @@
 // The lock file is removed when the lock is given up. A program that opened
 // it just before the removal would lock a file nobody else sees; so after
 // locking, the file must still be the one the path names, else it is tried again.
-#include "project/project_lock.h"
+#include "document/project_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,5 +1,5 @@
 // Sections: reading the project, make-prg, print, import.
-#include "project/project_commands.h"
+#include "commands/project_commands.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,8 +18,8 @@
 #include "print/print_command.h"
 #include "print/program_file.h"
 #include "print/program_reader.h"
-#include "project/project_format.h"
-#include "project/project_reader.h"
+#include "document/project_format.h"
+#include "document/project_reader.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "project/form_history.h"
-#include "project/project_commands.h"
-#include "project/project_format.h"
-#include "project/project_reader.h"
+#include "document/form_history.h"
+#include "commands/project_commands.h"
+#include "document/project_format.h"
+#include "document/project_reader.h"
 #include "project/project_session.h"
 #include "tests/menus/menu_script.h"
 #include "tests/print/print_run.h"

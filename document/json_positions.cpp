@@ -1,4 +1,4 @@
-#include "project/json_positions.h"
+#include "document/json_positions.h"
 
 #include <iterator>
 #include <vector>
