@@ -1,47 +1,112 @@
 #include "document/form_history.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
-bool sameObject(const FormObject& a, const FormObject& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom &&
-           a.lineStyle == b.lineStyle && a.fillKind == b.fillKind && a.kind == b.kind &&
-           a.text == b.text && a.fontIndex == b.fontIndex && a.charsPerInch == b.charsPerInch &&
-           a.pointSize == b.pointSize && a.emphasis == b.emphasis;
+using Objects = std::vector<FormObject>;
+using Offset = Objects::difference_type;
+
+Offset offset(std::size_t i) {
+    return static_cast<Offset>(i);
 }
 
-// Moves the last form of from to the end of to, current in its place.
-std::optional<Form> step(std::vector<Form>& from, std::vector<Form>& to, Form current) {
-    if (from.empty()) return std::nullopt;
-    Form back = std::move(from.back());
-    from.pop_back();
-    to.push_back(std::move(current));
-    return back;
+bool sameRun(const Objects& a, std::size_t aFrom, const Objects& b, std::size_t bFrom,
+             std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        if (!sameObject(a[aFrom + i], b[bFrom + i])) return false;
+    return true;
+}
+
+Objects copyRun(const Objects& from, std::size_t first, std::size_t count) {
+    return Objects(from.begin() + offset(first), from.begin() + offset(first + count));
+}
+
+// objects[at, at + out.size()) becomes in.
+void splice(Objects& objects, std::size_t at, const Objects& out, const Objects& in) {
+    if (out.size() == in.size()) {
+        std::copy(in.begin(), in.end(), objects.begin() + offset(at));
+        return;
+    }
+    objects.erase(objects.begin() + offset(at), objects.begin() + offset(at + out.size()));
+    objects.insert(objects.begin() + offset(at), in.begin(), in.end());
 }
 
 } // namespace
 
-bool sameDesign(const Form& a, const Form& b) {
-    if (a.orientation != b.orientation || a.objects.size() != b.objects.size()) return false;
-    for (std::size_t i = 0; i < a.objects.size(); ++i)
-        if (!sameObject(a.objects[i], b.objects[i])) return false;
-    return true;
+FormChange changeBetween(const Form& before, const Form& after) {
+    FormChange change;
+    change.before = before.orientation;
+    change.after = after.orientation;
+    const Objects& was = before.objects;
+    const Objects& now = after.objects;
+    const std::size_t shorter = std::min(was.size(), now.size());
+    std::size_t prefix = 0;
+    while (prefix < shorter && sameObject(was[prefix], now[prefix]))
+        ++prefix;
+    std::size_t suffix = 0;
+    while (prefix + suffix < shorter &&
+           sameObject(was[was.size() - 1 - suffix], now[now.size() - 1 - suffix]))
+        ++suffix;
+    const std::size_t wasMiddle = was.size() - prefix - suffix;
+    const std::size_t nowMiddle = now.size() - prefix - suffix;
+    if (wasMiddle == 0 && nowMiddle == 0) return change;
+    // Brought to the front: one object out of the middle and in again at its end,
+    // rather than the whole run it jumped over twice.
+    if (wasMiddle == nowMiddle && wasMiddle >= 2 &&
+        sameObject(was[prefix], now[prefix + nowMiddle - 1]) &&
+        sameRun(was, prefix + 1, now, prefix, wasMiddle - 1)) {
+        change.splices.push_back({prefix, {was[prefix]}, {}});
+        change.splices.push_back({prefix + nowMiddle - 1, {}, {was[prefix]}});
+        return change;
+    }
+    change.splices.push_back(
+        {prefix, copyRun(was, prefix, wasMiddle), copyRun(now, prefix, nowMiddle)});
+    return change;
 }
 
-void recordStep(FormHistory& history, Form before) {
-    history.undone.push_back(std::move(before));
+void applyChange(Form& form, const FormChange& change) {
+    for (const Splice& s : change.splices)
+        splice(form.objects, s.at, s.removed, s.inserted);
+    form.orientation = change.after;
+}
+
+void revertChange(Form& form, const FormChange& change) {
+    for (auto s = change.splices.rbegin(); s != change.splices.rend(); ++s)
+        splice(form.objects, s->at, s->inserted, s->removed);
+    form.orientation = change.before;
+}
+
+std::size_t objectsHeld(const FormChange& change) {
+    std::size_t n = 0;
+    for (const Splice& s : change.splices)
+        n += s.removed.size() + s.inserted.size();
+    return n;
+}
+
+void recordStep(FormHistory& history, FormChange change) {
+    if (change.none()) return;
+    history.undone.push_back(std::move(change));
     if (history.undone.size() > history.limit)
         history.undone.erase(history.undone.begin(),
-                             history.undone.begin() + static_cast<std::ptrdiff_t>(
-                                                          history.undone.size() - history.limit));
+                             history.undone.begin() +
+                                 offset(history.undone.size() - history.limit));
     history.redone.clear();
 }
 
-std::optional<Form> undoStep(FormHistory& history, Form current) {
-    return step(history.undone, history.redone, std::move(current));
+bool undoStep(FormHistory& history, Form& form) {
+    if (history.undone.empty()) return false;
+    revertChange(form, history.undone.back());
+    history.redone.push_back(std::move(history.undone.back()));
+    history.undone.pop_back();
+    return true;
 }
 
-std::optional<Form> redoStep(FormHistory& history, Form current) {
-    return step(history.redone, history.undone, std::move(current));
+bool redoStep(FormHistory& history, Form& form) {
+    if (history.redone.empty()) return false;
+    applyChange(form, history.redone.back());
+    history.undone.push_back(std::move(history.redone.back()));
+    history.redone.pop_back();
+    return true;
 }

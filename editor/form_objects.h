@@ -4,6 +4,7 @@
 // and nothing here knows the view (page_geometry.h converts).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,10 @@ struct Form {
     std::vector<FormObject> objects; // drawing order: later objects lie on top
     Orientation orientation = Orientation::portrait;
     int selected = noSelection; // index into objects
+    // Moved on by every change of the design (objects or orientation), never by
+    // the selection, so that who keeps a copy of the design knows it is behind
+    // without comparing; equal revisions of one form mean the same design.
+    std::uint64_t revision = 0;
 
     bool empty() const { return objects.empty(); }
     int lastIndex() const { return static_cast<int>(objects.size()) - 1; }
@@ -75,6 +80,16 @@ struct Form {
         return selected == noSelection ? nullptr : &objects[selected];
     }
 };
+
+// Two objects that draw and print alike: every field equal, numbers by their
+// bits (so -0 is not 0, and a NaN is itself).
+bool sameObject(const FormObject& a, const FormObject& b);
+// The same objects in the same order and the same orientation.
+bool sameDesign(const Form& a, const Form& b);
+// Called by whatever changes the design in place; the operations below call it.
+inline void designChanged(Form& form) {
+    ++form.revision;
+}
 
 // Appends at the end of the drawing order; the selection stays.
 void appendObject(Form& form, FormObject object);

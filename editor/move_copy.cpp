@@ -123,6 +123,7 @@ bool dragObject(Editor& editor, int object, DragMode mode, Point screen) {
     frameOutline(r);
     if (dropped) {
         dropAt(view, editor.form.objects[object], r);
+        designChanged(editor.form);
         if (mode == DragMode::move) {
             showStatus(editor.statusLine, "Object moved.");
         } else {

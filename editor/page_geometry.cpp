@@ -144,6 +144,7 @@ bool snapPoint(const Grid& grid, const View& view, int16* x, int16* y) {
 bool setOrientation(Form& form, View& view, Orientation orientation) {
     if (!form.empty()) return false;
     form.orientation = orientation;
+    designChanged(form);
     view = wholePageView(orientation);
     return true;
 }

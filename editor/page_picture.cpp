@@ -198,14 +198,6 @@ void addMovedMarks(const PagePicture& picture, const Form& form, std::vector<Pix
 
 } // namespace
 
-bool sameObject(const FormObject& a, const FormObject& b) {
-    return sameBits(a.left, b.left) && sameBits(a.top, b.top) && sameBits(a.right, b.right) &&
-           sameBits(a.bottom, b.bottom) && a.lineStyle == b.lineStyle && a.fillKind == b.fillKind &&
-           a.kind == b.kind && a.text == b.text && a.fontIndex == b.fontIndex &&
-           sameBits(a.charsPerInch, b.charsPerInch) && sameBits(a.pointSize, b.pointSize) &&
-           a.emphasis == b.emphasis;
-}
-
 bool windowOnScreen(const View& view) {
     const Rect& w = view.window;
     return w.left >= 0 && w.top >= 0 && w.left < kitScreenWidth && w.top < kitScreenHeight &&

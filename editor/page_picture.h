@@ -43,8 +43,6 @@ struct RedrawPlan {
     size_t prefix = 0, suffix = 0;
 };
 
-// Two objects that draw alike: every field equal, numbers by their bits.
-bool sameObject(const FormObject& a, const FormObject& b);
 // Whether the view's window lies on the screen, where its pixels can be kept.
 bool windowOnScreen(const View& view);
 

@@ -47,6 +47,7 @@ void resizeObject(Editor& editor, int index, Corner corner) {
         break;
     }
     trackResize(editor, index, anchor);
+    designChanged(editor.form);
     if (!isText) return;
     FormObject& resized = editor.form.objects[index];
     resized.kind = ObjectKind::text;

@@ -292,6 +292,8 @@ bool placeObject(Editor& editor, int resized, ObjectKind kind, WidePoint c1, Wid
         object.kind = kind;
         object.fillKind = style.fill;
         appendObject(editor.form, std::move(made));
+    } else {
+        designChanged(editor.form);
     }
     return true;
 }

@@ -199,4 +199,5 @@ void centreObject(Editor& editor, int index) {
     const float w = object.right - object.left;
     object.left = static_cast<float>(page.left + ((page.right - page.left) - w) / 2.0);
     object.right = object.left + w;
+    designChanged(editor.form);
 }

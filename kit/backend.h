@@ -41,6 +41,8 @@ void backendSetTitle(const char* title); // for the window now and any opened la
 void backendPresent(const BackendFrame* frame);
 // The same at once, whatever the display's pace (for benchmarks).
 void backendPresentNow(const BackendFrame* frame);
+// Whether the last frame handed over is still held back, not shown yet.
+bool backendFrameHeld();
 // Delivers pending host input through kitFeed*; waits at most waitMs for some.
 void backendPump(int waitMs);
 uint32 backendMillis();     // monotonic milliseconds (virtual when headless)

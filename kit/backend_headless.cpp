@@ -91,6 +91,10 @@ void backendPresentNow(const BackendFrame* frame) {
     backendPresent(frame);
 }
 
+bool backendFrameHeld() {
+    return false; // every frame is taken as it comes
+}
+
 void backendPump(int waitMs) {
     if (input.deliver != nullptr && input.deliver()) return; // delivered input costs no time
     if (waitMs > 0) host.clock += static_cast<uint32>(waitMs);

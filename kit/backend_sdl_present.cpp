@@ -374,6 +374,10 @@ void backendPresentNow(const BackendFrame* frame) {
     if (changedSinceShown(*frame)) presentNow(*frame);
 }
 
+bool backendFrameHeld() {
+    return screen.pending;
+}
+
 uint32 backendMillis() {
     return static_cast<uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                    std::chrono::steady_clock::now() - startTime)

@@ -52,6 +52,10 @@ void kitPresentScreen() {
     backendPresent(&frame);
 }
 
+bool kitScreenShown() {
+    return !screen.graphics || !backendFrameHeld();
+}
+
 void kitPollInput(int waitMs) {
     kitPresentScreen();
     backendPump(waitMs);

@@ -45,7 +45,7 @@ CommandResult openProject(CommandContext& context) {
         return CommandResult::carryOn;
     }
     if (sameFile(path, project.path)) return CommandResult::carryOn; // open already
-    const ProjectFile file = readProjectFile(path);
+    ProjectFile file = readProjectFile(path);
     if (!file.exists || !file.read.form) {
         const std::string name = path.substr(path.rfind('/') + 1);
         showMessage(context.dialogs, "Can't open project:",
@@ -58,21 +58,21 @@ CommandResult openProject(CommandContext& context) {
                     "Project is open elsewhere:", path.substr(path.rfind('/') + 1));
         return CommandResult::carryOn;
     }
-    catchUp(project, context.dialogs); // the last change of the one open so far
+    noteForm(project, context.editor.form);
+    settleProject(project, context.dialogs); // the last change of the one open so far
     moveTo(project, path, std::move(attempt.lock));
     project.history = FormHistory{};
-    project.recorded = *file.read.form;
     project.unwritten = false;
-    showForm(context.editor, *file.read.form);
+    adoptForm(project, context.editor, std::move(*file.read.form));
     return CommandResult::carryOn;
 }
 
 CommandResult saveProject(CommandContext& context) {
     Project& project = *context.project;
+    // Written even when the file is up to date: the user asked for it.
     noteForm(project, context.editor.form);
-    project.unwritten = false;
-    if (writeProjectFile(project.path, project.recorded) != FileReplace::replaced)
-        showWriteFailure(context.dialogs, project.path);
+    project.unwritten = true;
+    catchUp(project, context.dialogs);
     return CommandResult::carryOn;
 }
 
@@ -96,11 +96,13 @@ CommandResult saveProjectAs(CommandContext& context) {
         return CommandResult::carryOn;
     }
     noteForm(project, context.editor.form);
+    // The new file is written here and now: the project moves to it only
+    // once it holds the form.
     if (writeProjectFile(path, project.recorded) != FileReplace::replaced) {
         showWriteFailure(context.dialogs, path);
         return CommandResult::carryOn; // the lock on path goes with attempt
     }
-    catchUp(project, context.dialogs); // the old file too holds the form as it stands
+    settleProject(project, context.dialogs); // the old file too holds the form as it stands
     moveTo(project, path, std::move(attempt.lock));
     return CommandResult::carryOn;
 }

@@ -7,13 +7,14 @@
 #include "editor/selection.h"
 #include "kit/kit.h"
 
-void showForm(Editor& editor, Form form) {
+void changeFormOnScreen(Editor& editor, const std::function<void(Form&)>& change) {
     kitHideCursor();
     deselect(editor);
-    const bool turned = form.orientation != editor.form.orientation;
-    editor.form = std::move(form);
+    const Orientation was = editor.form.orientation;
+    change(editor.form);
+    designChanged(editor.form);
     editor.form.selected = noSelection;
-    if (turned) {
+    if (editor.form.orientation != was) {
         // The orientation brings its page and the view of the whole of it.
         editor.view = wholePageView(editor.form.orientation);
         drawModeCell(editor.form.orientation);
@@ -21,4 +22,12 @@ void showForm(Editor& editor, Form form) {
     }
     redrawPage(editor);
     kitShowCursor();
+}
+
+void showForm(Editor& editor, Form form) {
+    changeFormOnScreen(editor, [&](Form& shown) {
+        const std::uint64_t revision = shown.revision;
+        shown = std::move(form);
+        shown.revision = revision; // moved on by the caller's change
+    });
 }

@@ -1,40 +1,62 @@
 #include "project/project_session.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <utility>
 
 #include "dialogs/dialog_box.h"
 #include "editor/editor_state.h"
 #include "project/form_on_screen.h"
-#include "document/project_format.h"
-#include "document/project_reader.h"
 
-ProjectStart startProject(const std::string& path) {
-    ProjectStart start;
-    const ProjectFile file = readProjectFile(path);
-    if (file.exists && !file.read.form) {
-        start.refusal = describeFailure(path, file.read.failure);
-        start.status = 2;
-        return start;
-    }
+ProjectOpening beginProject(const std::string& path) {
+    ProjectOpening opening;
+    ProjectStart& start = opening.start;
     LockAttempt attempt = lockProject(path);
     if (!attempt.lock.held()) {
         start.refusal = path + ": " + attempt.message;
         start.status = 1;
-        return start;
+        return opening;
     }
     Project project;
     project.path = path;
     project.lock = std::move(attempt.lock);
-    if (file.exists) project.recorded = *file.read.form;
-    project.unwritten = !file.exists;
     start.project = std::move(project);
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > readBeforeWindow)
+        opening.file = std::async(std::launch::async, [path] { return readProjectFile(path); });
+    else
+        opening.readNow = readProjectFile(path);
+    return opening;
+}
+
+ProjectStart finishProject(ProjectOpening opening) {
+    ProjectStart start = std::move(opening.start);
+    if (!start.project) return start;
+    const ProjectFile file = opening.readNow ? std::move(*opening.readNow) : opening.file.get();
+    const std::string& path = start.project->path;
+    if (file.exists && !file.read.form) {
+        start.refusal = describeFailure(path, file.read.failure);
+        start.status = 2;
+        start.project.reset(); // and the lock with it
+        return start;
+    }
+    if (file.exists) start.project->recorded = std::move(*file.read.form);
+    start.project->unwritten = !file.exists;
     return start;
 }
 
+ProjectStart startProject(const std::string& path) {
+    return finishProject(beginProject(path));
+}
+
 bool noteForm(Project& project, const Form& form) {
-    if (sameDesign(form, project.recorded)) return false;
-    recordStep(project.history, std::exchange(project.recorded, form));
+    if (form.revision == project.seen) return false;
+    project.seen = form.revision;
+    FormChange change = changeBetween(project.recorded, form);
+    if (change.none()) return false;
+    applyChange(project.recorded, change);
+    recordStep(project.history, std::move(change));
     project.unwritten = true;
     return true;
 }
@@ -43,12 +65,19 @@ namespace {
 
 bool takeStep(Project& project, Editor& editor, bool undo) {
     noteForm(project, editor.form);
-    std::optional<Form> other =
-        undo ? undoStep(project.history, editor.form) : redoStep(project.history, editor.form);
-    if (!other) return false;
-    project.recorded = *other;
+    if (!(undo ? undoStep(project.history, project.recorded)
+               : redoStep(project.history, project.recorded)))
+        return false;
+    // The editor's design is the recorded one: the same step takes it along.
+    const FormChange& step = undo ? project.history.redone.back() : project.history.undone.back();
+    changeFormOnScreen(editor, [&](Form& form) {
+        if (undo)
+            revertChange(form, step);
+        else
+            applyChange(form, step);
+    });
+    project.seen = editor.form.revision;
     project.unwritten = true;
-    showForm(editor, std::move(*other));
     return true;
 }
 
@@ -62,9 +91,11 @@ bool redoInEditor(Project& project, Editor& editor) {
     return takeStep(project, editor, false);
 }
 
-FileReplace writeProjectFile(const std::string& path, const Form& form) {
-    const std::string text = writeProjectText(form);
-    return replaceFile(path.c_str(), text.data(), text.size());
+void adoptForm(Project& project, Editor& editor, Form form) {
+    project.recorded = form;
+    project.recorded.selected = noSelection;
+    showForm(editor, std::move(form));
+    project.seen = editor.form.revision;
 }
 
 void showMessage(DialogState& dialogs, const char* prompt, const std::string& second) {
@@ -79,10 +110,22 @@ void showWriteFailure(DialogState& dialogs, const std::string& path) {
 }
 
 void catchUp(Project& project, DialogState& dialogs) {
-    if (!project.unwritten) return;
-    project.unwritten = false;
-    if (writeProjectFile(project.path, project.recorded) != FileReplace::replaced)
-        showWriteFailure(dialogs, project.path);
+    if (project.unwritten) {
+        project.unwritten = false;
+        project.writer->hand(project.path, std::make_shared<const Form>(project.recorded));
+        if (project.waitForWrites) project.writer->settle();
+    }
+    for (const WriteOutcome& outcome : project.writer->takeOutcomes())
+        if (outcome.result != FileReplace::replaced) showWriteFailure(dialogs, outcome.path);
+}
+
+void settleProject(Project& project, DialogState& dialogs) {
+    if (project.unwritten) {
+        project.unwritten = false;
+        project.writer->hand(project.path, std::make_shared<const Form>(project.recorded));
+    }
+    project.writer->settle();
+    catchUp(project, dialogs);
 }
 
 std::string projectTitle(const std::string& path) {

@@ -1,24 +1,33 @@
 // A project open in the designer: its file, the lock that keeps it ours, the
-// history of the form, and whether the file still has to catch up with the
-// form. The shell notes the form after every command; a changed design is a
-// step, and is written when the program is idle again.
+// history of the form's changes, and the design as last recorded, which the
+// file catches up with. The shell notes the form after every command: a form
+// whose revision moved on is compared once with the recorded design, and what
+// differs becomes a step; the recorded design is handed to the writer thread
+// once the screen has answered.
 #pragma once
 
+#include <cstdint>
+#include <future>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "dialogs/dialog_state.h"
-#include "editor/form_objects.h"
-#include "kit/file_replace.h"
 #include "document/form_history.h"
 #include "document/project_lock.h"
+#include "document/project_reader.h"
+#include "editor/form_objects.h"
+#include "project/project_writer.h"
 
 struct Project {
     std::string path;
     ProjectLock lock;
     FormHistory history;
-    Form recorded;          // the design as the last note found it
-    bool unwritten = false; // the file does not hold `recorded` yet
+    Form recorded;              // the design as the last note found it (nothing selected)
+    std::uint64_t seen = 0;     // the revision of the editor's form that it was found in
+    bool unwritten = false;     // `recorded` is not handed to the writer yet
+    bool waitForWrites = false; // each hand-off waits for its write (the shell's setting)
+    std::unique_ptr<ProjectWriter> writer = std::make_unique<ProjectWriter>();
 };
 
 // A project to start on, or why not (a message for standard error and the
@@ -28,8 +37,22 @@ struct ProjectStart {
     std::string refusal;
     int status = 0;
 };
+
+// A project on its way in: locked first, so that nobody changes the file
+// between the read and the lock; then read, a small file at once, a larger
+// one on a thread of its own while the window opens.
+struct ProjectOpening {
+    ProjectStart start;                 // refused already, or the project without its form
+    std::future<ProjectFile> file;      // valid while the read is under way
+    std::optional<ProjectFile> readNow; // a small file, read at once
+};
+// Files up to this size are read before the window opens: a refusal then
+// shows no window at all.
+constexpr long long readBeforeWindow = 1 << 20;
+ProjectOpening beginProject(const std::string& path);
 // The form in path if the file is there, an empty one (to be written at once)
-// if not; the project locked.
+// if not; waits for the read.
+ProjectStart finishProject(ProjectOpening opening);
 ProjectStart startProject(const std::string& path);
 
 // After a command: a design other than the one recorded becomes a step.
@@ -40,13 +63,16 @@ bool noteForm(Project& project, const Form& form);
 struct Editor;
 bool undoInEditor(Project& project, Editor& editor);
 bool redoInEditor(Project& project, Editor& editor);
+// A whole other design in the editor, recorded as the project's without a step.
+void adoptForm(Project& project, Editor& editor, Form form);
 
-// The form into its project file, whole or not at all.
-FileReplace writeProjectFile(const std::string& path, const Form& form);
-// Writes the recorded form if the file lags behind; a failure is shown in a
-// message box ("Can't write file:") and the form stays as it is, to be
-// written with the next change.
+// Hands the recorded design to the writer if the file lags behind, then
+// shows the failures the writer reported in a message box ("Can't write
+// file:"); the form stays as it is, to be written with the next change.
 void catchUp(Project& project, DialogState& dialogs);
+// The same, waiting for every write: before the program ends or the project
+// moves to another file.
+void settleProject(Project& project, DialogState& dialogs);
 // The message box with a prompt and a second line (as much of it as the box holds).
 void showMessage(DialogState& dialogs, const char* prompt, const std::string& second);
 // Shows a failed write of the project file at path in the message box.

@@ -26,12 +26,17 @@ int main(int argc, char** argv) {
         kitProgramDataDirectories(ROVAVO_INSTALLED_DATA, ROVAVO_BUILD_DIR, ROVAVO_BUILD_DATA));
     Session session;
     if (argc == 2) {
-        ProjectStart start = startProject(argv[1]);
-        if (!start.project) {
-            std::fprintf(stderr, "%s\n", start.refusal.c_str());
-            return start.status;
+        ProjectOpening opening = beginProject(argv[1]);
+        if (opening.file.valid()) {
+            session.opening = std::move(opening); // read while the window opens
+        } else {
+            ProjectStart start = finishProject(std::move(opening));
+            if (!start.project) {
+                std::fprintf(stderr, "%s\n", start.refusal.c_str());
+                return start.status;
+            }
+            session.project = std::move(start.project);
         }
-        session.project = std::move(start.project);
     }
     return programMain(session);
 }

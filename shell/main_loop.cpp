@@ -137,10 +137,15 @@ void runMainLoop(Session& session) {
             break;
         }
         if (session.project) {
-            noteForm(*session.project, editor.form);
-            // Written once the poll found nothing: the frame is presented by
-            // then, and no input waits for the disk.
-            if (!command.gotEvent || quit) catchUp(*session.project, session.dialogs);
+            Project& project = *session.project;
+            noteForm(project, editor.form);
+            // Handed to the writer once the poll found nothing and the host
+            // shows the screen's answer: the frame of a change comes first, and
+            // no input waits for the disk. The end waits for the last write.
+            if (quit)
+                settleProject(project, session.dialogs);
+            else if (!command.gotEvent && kitScreenShown())
+                catchUp(project, session.dialogs);
         }
         passEnd(&start, what, session.shell.passReporter);
     } while (!quit);
@@ -157,10 +162,26 @@ int shutDown(Session& session) {
 }
 
 int programMain(Session& session) {
+    if (session.opening)
+        kitSetWindowTitle(projectTitle(session.opening->start.project->path).c_str());
     if (session.project) kitSetWindowTitle(projectTitle(session.project->path).c_str());
     startUp(session);
     completeStartUp(session);
-    if (session.project) showForm(session.editor, session.project->recorded);
+    if (session.opening) {
+        // A large file was read while the title picture showed.
+        ProjectStart start = finishProject(std::move(*session.opening));
+        session.opening.reset();
+        if (!start.project) {
+            shutDown(session);
+            std::fprintf(stderr, "%s\n", start.refusal.c_str());
+            return start.status;
+        }
+        session.project = std::move(start.project);
+    }
+    if (session.project) {
+        session.project->waitForWrites = session.shell.waitForWrites;
+        adoptForm(*session.project, session.editor, session.project->recorded);
+    }
     runMainLoop(session);
     return shutDown(session);
 }

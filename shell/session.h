@@ -30,6 +30,9 @@ struct ShellState {
     int16 inputDevice = 0; // 0 for none
     LoopObserver* observer = nullptr;
     PassReporter passReporter = nullptr;
+    // Each hand-off of the project file waits for its write (tests, so that
+    // the files a scripted run writes are the same from run to run).
+    bool waitForWrites = false;
 };
 
 struct Session {
@@ -39,7 +42,8 @@ struct Session {
     ShellState shell;
     char pageSetupAnswer[80] = "1"; // kept from one Page Setup to the next
     LocalTimeSource programClock = readLocalTime;
-    std::optional<Project> project; // none: the form lives only in memory
+    std::optional<Project> project;        // none: the form lives only in memory
+    std::optional<ProjectOpening> opening; // a project whose file is still being read
 
     CommandContext commands() {
         return {editor, dialogs, pageSetupAnswer, programClock, project ? &*project : nullptr};

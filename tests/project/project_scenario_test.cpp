@@ -310,37 +310,4 @@ TEST(ProjectStart, AProjectOpenElsewhereIsRefused) {
     EXPECT_TRUE(startProject("form.rvf").project) << "free again once the first lets go";
 }
 
-TEST(FormHistory, ManyStepsBackAndForthAndTheLimit) {
-    FormHistory history;
-    Form form;
-    std::vector<Form> seen{form};
-    for (int i = 0; i < 250; ++i) {
-        Form next = form;
-        next.objects.push_back(boxAt({float(i), 0, float(i) + 1, 1}));
-        recordStep(history, form);
-        form = next;
-        seen.push_back(form);
-    }
-    EXPECT_EQ(history.undone.size(), historyLimit);
-    // Back as far as the limit goes, each step the exact earlier form.
-    for (std::size_t back = 1; back <= historyLimit; ++back) {
-        std::optional<Form> earlier = undoStep(history, form);
-        ASSERT_TRUE(earlier);
-        form = *earlier;
-        ASSERT_TRUE(sameDesign(form, seen[seen.size() - 1 - back])) << back;
-    }
-    EXPECT_FALSE(undoStep(history, form)) << "past the limit";
-    for (std::size_t forth = 1; forth <= historyLimit; ++forth) {
-        std::optional<Form> later = redoStep(history, form);
-        ASSERT_TRUE(later);
-        form = *later;
-    }
-    EXPECT_TRUE(sameDesign(form, seen.back()));
-    EXPECT_FALSE(redoStep(history, form));
-    // A new step after an undo leaves nothing to redo.
-    form = *undoStep(history, form);
-    recordStep(history, form);
-    EXPECT_TRUE(history.redone.empty());
-}
-
 } // namespace

@@ -46,6 +46,7 @@ std::unique_ptr<Session> freshSession() {
     s->dialogs.observer = &dialogsSeen;
     s->shell.observer = &loopSeen;
     s->shell.passReporter = failTheTest;
+    s->shell.waitForWrites = true;
     return s;
 }
 
