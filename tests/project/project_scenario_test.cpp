@@ -162,6 +162,66 @@ TEST_F(ProjectScenario, AFailedWriteIsShownAndTheFormStays) {
     EXPECT_TRUE(std::filesystem::is_symlink("form.rvf"));
 }
 
+// As the program runs for a person: the hand-off does not wait for the write,
+// which comes back later; a failure then shows its box on the next idle pass.
+TEST_F(ProjectScenario, WithoutWaitingAChangeAndAFailedWriteComeBackLater) {
+    const ScreenShot expected = messageBoxOf("Can't write file:", "form.rvf");
+    const Rect box = menuscript::layout().message.boxRect;
+    headless::reset();
+    startOn("form.rvf");
+    nextSession().shell.waitForWrites = false;
+    pressAt(100, 100);
+    pressAt(200, 150);
+    headless::wait(1);
+    headless::call([] {
+        session().project->writer->settle();
+        EXPECT_EQ(onDisk("form.rvf").objects.size(), 1u);
+        std::filesystem::remove("form.rvf");
+        std::filesystem::create_symlink("/dev/full", "form.rvf");
+    });
+    headless::key('d');
+    headless::wait(1);
+    headless::call([] { session().project->writer->settle(); });
+    headless::wait(1); // the outcome is taken and shown
+    headless::call([&] {
+        const ScreenShot shown = captureScreen();
+        for (int y = box.top; y <= box.bottom; ++y)
+            for (int x = box.left; x <= box.right; ++x)
+                ASSERT_EQ(shown.at(x, y), expected.at(x, y)) << "the box at " << x << ", " << y;
+    });
+    headless::key(13);
+    headless::key(27);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(form().empty()) << "the form stays as the user left it";
+}
+
+// A large file is read while the title picture shows; a damaged one is then
+// refused with the exit status a small one gets before any window.
+TEST_F(ProjectScenario, ALargeProjectIsReadWhileTheWindowOpens) {
+    Form big;
+    for (int i = 0; i < 6000; ++i)
+        big.objects.push_back(boxAt({float(i % 80) / 10, 1, float(i % 80) / 10 + 0.5f, 2}));
+    const std::string text = writeProjectText(big);
+    ASSERT_GT(text.size(), static_cast<std::size_t>(readBeforeWindow));
+    scratch.write("big.rvf", text);
+    ProjectOpening opening = beginProject("big.rvf");
+    ASSERT_TRUE(opening.file.valid()) << "read on a thread of its own";
+    nextSession().opening = std::move(opening);
+    headless::key(27);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(sameDesign(form(), big));
+    EXPECT_TRUE(sameDesign(session().project->recorded, big));
+
+    headless::reset();
+    session().project.reset(); // the last run lets its project go
+    scratch.write("big.rvf", text.substr(0, text.size() - 100));
+    nextSession().opening = beginProject("big.rvf");
+    EXPECT_EQ(runProgram(), 2);
+    EXPECT_FALSE(session().project);
+    EXPECT_EQ(fileBytes("big.rvf").size(), text.size() - 100) << "left as it was";
+    EXPECT_FALSE(std::filesystem::exists(".big.rvf.lock"));
+}
+
 // Each kind of step: a start form put in place, the command as a person
 // gives it, then undo gives the form before it and redo the one after.
 struct StepCase {
