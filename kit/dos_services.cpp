@@ -32,6 +32,10 @@ void printTo(FILE* stream, bool toErr, const char* format, va_list args) {
 
 } // namespace
 
+uint32 kitMilliseconds() {
+    return backendMillis();
+}
+
 uint32 kitClockTicks() {
     return static_cast<uint32>(uint64_t{backendMillis()} * 182u / 10000u);
 }

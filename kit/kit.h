@@ -190,6 +190,8 @@ int16 kitQueryDevice(int16 display);  // negative: state cannot be determined
 int16 kitOpenGraphics(int16 display); // 0 = ready
 bool kitDisplayFound();               // whether the host has a display to open a window on
 int16 kitSetDisplay(int16 mode);      // 256 graphics (window), 0 text
+// Milliseconds since start (virtual when headless), read without waiting.
+uint32 kitMilliseconds();
 // Whether the host shows the screen as the last poll handed it over (a
 // window may hold a frame back until its display is due).
 bool kitScreenShown();

@@ -7,6 +7,7 @@
 
 #include "dialogs/dialog_box.h"
 #include "editor/editor_state.h"
+#include "kit/kit.h"
 #include "project/form_on_screen.h"
 
 ProjectOpening beginProject(const std::string& path) {
@@ -58,7 +59,12 @@ bool noteForm(Project& project, const Form& form) {
     applyChange(project.recorded, change);
     recordStep(project.history, std::move(change));
     project.unwritten = true;
+    project.changedAt = kitMilliseconds();
     return true;
+}
+
+bool overdue(const Project& project) {
+    return project.unwritten && kitMilliseconds() - project.changedAt >= 500;
 }
 
 namespace {
@@ -78,6 +84,7 @@ bool takeStep(Project& project, Editor& editor, bool undo) {
     });
     project.seen = editor.form.revision;
     project.unwritten = true;
+    project.changedAt = kitMilliseconds();
     return true;
 }
 

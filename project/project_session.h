@@ -23,10 +23,11 @@ struct Project {
     std::string path;
     ProjectLock lock;
     FormHistory history;
-    Form recorded;              // the design as the last note found it (nothing selected)
-    std::uint64_t seen = 0;     // the revision of the editor's form that it was found in
-    bool unwritten = false;     // `recorded` is not handed to the writer yet
-    bool waitForWrites = false; // each hand-off waits for its write (the shell's setting)
+    Form recorded;               // the design as the last note found it (nothing selected)
+    std::uint64_t seen = 0;      // the revision of the editor's form that it was found in
+    bool unwritten = false;      // `recorded` is not handed to the writer yet
+    std::uint32_t changedAt = 0; // kitMilliseconds() when `recorded` last changed
+    bool waitForWrites = false;  // each hand-off waits for its write (the shell's setting)
     std::unique_ptr<ProjectWriter> writer = std::make_unique<ProjectWriter>();
 };
 
@@ -58,6 +59,10 @@ ProjectStart startProject(const std::string& path);
 // After a command: a design other than the one recorded becomes a step.
 // True when it did.
 bool noteForm(Project& project, const Form& form);
+// Whether the file has lagged behind the recorded design for half a second:
+// it is then handed over even while input keeps coming, so that every change
+// is on the disk within a second.
+bool overdue(const Project& project);
 // Undo and redo in the editor, shown; false (the form untouched) when there
 // is no step to take.
 struct Editor;

@@ -144,7 +144,7 @@ void runMainLoop(Session& session) {
             // no input waits for the disk. The end waits for the last write.
             if (quit)
                 settleProject(project, session.dialogs);
-            else if (!command.gotEvent && kitScreenShown())
+            else if ((!command.gotEvent && kitScreenShown()) || overdue(project))
                 catchUp(project, session.dialogs);
         }
         passEnd(&start, what, session.shell.passReporter);
