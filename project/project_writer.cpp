@@ -2,13 +2,24 @@
 // and writes outside it, so a hand-off never waits for a write.
 #include "project/project_writer.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 #include "document/project_format.h"
 
 FileReplace writeProjectFile(const std::string& path, const Form& form) {
-    const std::string text = writeProjectText(form);
-    return replaceFile(path.c_str(), text.data(), text.size());
+    FileReplace result = FileReplace::replaced;
+    std::size_t size = 0;
+    {
+        const std::string text = writeProjectText(form);
+        size = text.size();
+        result = replaceFile(path.c_str(), text.data(), text.size());
+    }
+    // A large form's text would otherwise stay in the heap after every write.
+    constexpr std::size_t large = 1 << 20;
+    if (size >= large) malloc_trim(0);
+    return result;
 }
 
 ProjectWriter::ProjectWriter() : thread_([this] { run(); }) {}
