@@ -22,7 +22,6 @@ namespace {
 constexpr int32 bufferLimit = 65535; // the file and 100 bytes more in one buffer
 constexpr int32 bufferSlack = 100;
 constexpr int drawTextLimit = 127; // characters per kitDrawText
-constexpr uint16 ctrlC = 3;
 
 Rect inset(const Rect& r, int16 dx, int16 dy) {
     return {narrow(r.left + dx), narrow(r.top + dy), narrow(r.right - dx), narrow(r.bottom - dy)};
@@ -322,7 +321,7 @@ ViewerEnd runViewer(DialogState& dialogs, DocumentViewer& v) {
     for (;;) {
         Event event;
         nextEvent(true, &event);
-        if ((event.kind & evKeyPress) && event.key == ctrlC) return ViewerEnd::ctrlC;
+        if ((event.kind & evKeyPress) && event.key == keyCtrlC) return ViewerEnd::ctrlC;
         if (classifyEvent(&event) != EventKind::press) continue;
         const Point p{event.x, event.y};
         if (kitPointInRect(&p, &v.viewerBar.barRect))

@@ -32,7 +32,6 @@ namespace {
 // ---------------------------------------------------------------- [state]
 
 constexpr int32 listingLimit = 65535; // bytes the entries of one listing may take
-constexpr uint16 enter = 13;
 constexpr int32 none = noEntry;
 
 Rect inset(const Rect& r, int16 by) {
@@ -495,7 +494,7 @@ DialogEnd runFileSelector(DialogState& dialogs, char* buffer) {
         if (k == EventKind::press) {
             result = press(s, event);
         } else if (k == EventKind::key) {
-            if (event.key == enter && s.okEnabled) {
+            if (event.key == keyEnter && s.okEnabled) {
                 acknowledgeOk();
                 result = DialogEnd::enterKey;
             } else {

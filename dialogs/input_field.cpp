@@ -191,7 +191,7 @@ std::optional<DialogEnd> pressEnd(const DialogLayout& layout, const Event& event
 // changed.
 bool editByKey(Field& s, DialogKind kind, const Event& event) {
     const uint16 key = event.key;
-    if (key == 8) {
+    if (key == keyBackspace) {
         if (s.cursor > 0) {
             --s.cursor;
             deleteAtCursor(s);
@@ -233,7 +233,7 @@ FieldEnd editField(DialogKind kind, const DialogLayout* layout, char* buffer) {
             continue;
         }
         if (k != EventKind::key) continue;
-        if (event.key == 13) {
+        if (event.key == keyEnter) {
             result.end = DialogEnd::enterKey;
             break;
         }

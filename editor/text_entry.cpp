@@ -63,7 +63,7 @@ uint8 readTextKey() {
             dosReadKey();
             continue;
         }
-        if (c == 8 || c == 13 || c == 27) return static_cast<uint8>(c);
+        if (c == keyBackspace || c == keyEnter || c == keyEscape) return static_cast<uint8>(c);
         if (c < 32 || c == 127) continue;
         return static_cast<uint8>(c);
     }
@@ -174,8 +174,8 @@ std::optional<std::string> editLine(const Rect* field, int16 background, int16 t
     TypedLine line;
     openLine(line, *field, background, textColour);
     uint8 c = readTextKey();
-    while (c != 13 && c != 27) {
-        if (c == 8) {
+    while (c != keyEnter && c != keyEscape) {
+        if (c == keyBackspace) {
             line.takeBack();
         } else if (line.typed > lineLimit - 1) {
             // The limit holds for any field, however wide; in the box's field
@@ -188,7 +188,7 @@ std::optional<std::string> editLine(const Rect* field, int16 background, int16 t
     }
 
     std::optional<std::string> result;
-    if (c == 13) result = std::string(line.buffer);
+    if (c == keyEnter) result = std::string(line.buffer);
     kitTextAlign(0, 1);
     kitBackColour(0);
     return result;
