@@ -16,6 +16,7 @@
 #include "services/layout_metrics.h"
 #include "services/bevel_frames.h"
 #include "services/points_and_lines.h"
+#include "services/palette_colours.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ void drawDocLines(const DocumentViewer& v, int32 first, int32 n) {
     for (int32 i = 0; i < n && at < size; ++i) {
         const int32 end = docLineEnd(text, size, at);
         kitMoveTo(x, y);
-        kitPenColour(8);
+        kitPenColour(inkColour);
         drawLineText(v.textRect, text + at, end - at);
         Point after;
         kitGetPen(&after);

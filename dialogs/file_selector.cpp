@@ -26,6 +26,7 @@
 #include "services/bell.h"
 #include "services/bevel_frames.h"
 #include "services/points_and_lines.h"
+#include "services/palette_colours.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void drawPathLines(const FileSelector& s) {
     const DialogLayout& f = dialogLayouts.fileLayout;
     kitProtectRect(&f.boxRect);
     kitRasterOp(kitOpReplace);
-    kitPenColour(8);
+    kitPenColour(inkColour);
     kitBackColour(0);
     kitEraseRect(&f.promptRect);
     kitEraseRect(&f.fieldRect);
@@ -153,7 +154,7 @@ void drawFileList(FileSelector& s, int32 count, int32 first) {
     const int32 rows = listRows();
     kitBackColour(0);
     if (step == 0) {
-        kitPenColour(8);
+        kitPenColour(inkColour);
         kitEraseRect(&dialogLayouts.fileLayout.listRect);
         kitFrameRect(&dialogLayouts.fileLayout.listRect);
     }

@@ -13,6 +13,7 @@
 #include "services/layout_metrics.h"
 #include "services/bell.h"
 #include "services/points_and_lines.h"
+#include "services/palette_colours.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ void insertChar(Field& s, char c) {
 // frame, to which drawing is clipped from here on.
 Rect openField(const Rect& field) {
     Rect f = field;
-    kitPenColour(8);
+    kitPenColour(inkColour);
     kitBackColour(0);
     kitRasterOp(kitOpReplace);
     kitTextMode(kitTextOpaque);
