@@ -103,15 +103,17 @@ Corners boxFrameCorners(const Rect& corners, LineStyle style) {
     return c;
 }
 
+// Half-open (right and bottom past the last pixel), as the kit fills it.
 Rect boxInside(const Corners& c) {
     return {c.x1, c.y1, static_cast<int16>(c.x2 + 1), static_cast<int16>(c.y2 + 1)};
 }
 
 } // namespace
 
-Rect boxFillCover(const Rect& corners, LineStyle style, FillKind fill) {
+PixelBox boxFillCover(const Rect& corners, LineStyle style, FillKind fill) {
     if (boxFill(fill).pattern == 0) return {0, 0, 0, 0};
-    return boxInside(boxFrameCorners(corners, style));
+    const Rect inside = boxInside(boxFrameCorners(corners, style));
+    return {inside.left, inside.top, inside.right, inside.bottom};
 }
 
 void drawBoxObject(const Rect& port, const Rect& corners, LineStyle style, FillKind fill) {
