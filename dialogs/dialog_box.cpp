@@ -91,7 +91,7 @@ DialogEnd runDialog(DialogState& dialogs, DialogKind kind, const char* prompt, c
             nextEvent(true, &event);
             // Quit keys and releases fall through: only Enter, Ok or Cancel answer.
             const EventKind k = classifyEvent(&event);
-            if (k == EventKind::key && event.key == 13) {
+            if (k == EventKind::key && event.key == keyEnter) {
                 result = DialogEnd::enterKey;
             } else if (k == EventKind::press) {
                 if (kind != kindMessage && pointInRect(m.cancelRect, event.x, event.y))

@@ -22,11 +22,11 @@ enum class DialogKind : int16 {
 
 // What ended a box. The first three keep the input field's old codes.
 enum class DialogEnd : int16 {
-    cancelButton = 0, // a press on Cancel
-    okButton = 1,     // a press on Ok
-    enterKey = 13,    // Enter
-    doubleClick,      // the file selector: two presses on file entries in time
-    leftOpen,         // a frame-only box: drawn and left for the caller to close
+    cancelButton = 0,    // a press on Cancel
+    okButton = 1,        // a press on Ok
+    enterKey = keyEnter, // Enter
+    doubleClick,         // the file selector: two presses on file entries in time
+    leftOpen,            // a frame-only box: drawn and left for the caller to close
 };
 
 // The answer was yes: Ok, Enter or a double-click (and a frame-only box, which

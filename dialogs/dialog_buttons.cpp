@@ -5,6 +5,7 @@
 #include "services/colour_scheme.h"
 #include "services/event_source.h"
 #include "services/points_and_lines.h"
+#include "services/palette_colours.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void bevelRing(const Rect& r) {
     kitMoveTo(r.right, r.top);
     kitLineTo(r.left, r.top);
     kitLineTo(r.left, r.bottom);
-    kitPenColour(8);
+    kitPenColour(inkColour);
     kitMoveTo(r.left, r.bottom);
     kitLineTo(r.right, r.bottom);
     kitLineTo(r.right, r.top);
@@ -38,7 +39,7 @@ void drawButton(const Rect* rect, const char* label) {
 
     // The black outline leaves the four corner pixels out: rounded corners.
     Rect r = inset(*rect, 1);
-    kitPenColour(8);
+    kitPenColour(inkColour);
     drawLine(r.left, static_cast<int16>(r.top - 1), r.right, static_cast<int16>(r.top - 1));
     drawLine(r.left, static_cast<int16>(r.bottom + 1), r.right, static_cast<int16>(r.bottom + 1));
     drawLine(static_cast<int16>(r.left - 1), r.top, static_cast<int16>(r.left - 1), r.bottom);
@@ -64,7 +65,7 @@ void showButtonPressed(const Rect* rect) {
     Rect r = inset(*rect, 1);
     kitPenColour(7);
     kitFrameRect(&r);
-    kitPenColour(8);
+    kitPenColour(inkColour);
     kitMoveTo(r.left, r.bottom);
     kitLineTo(r.left, r.top);
     kitLineTo(r.right, r.top);

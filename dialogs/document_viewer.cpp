@@ -16,13 +16,13 @@
 #include "services/layout_metrics.h"
 #include "services/bevel_frames.h"
 #include "services/points_and_lines.h"
+#include "services/palette_colours.h"
 
 namespace {
 
 constexpr int32 bufferLimit = 65535; // the file and 100 bytes more in one buffer
 constexpr int32 bufferSlack = 100;
 constexpr int drawTextLimit = 127; // characters per kitDrawText
-constexpr uint16 ctrlC = 3;
 
 Rect inset(const Rect& r, int16 dx, int16 dy) {
     return {narrow(r.left + dx), narrow(r.top + dy), narrow(r.right - dx), narrow(r.bottom - dy)};
@@ -146,7 +146,7 @@ void drawDocLines(const DocumentViewer& v, int32 first, int32 n) {
     for (int32 i = 0; i < n && at < size; ++i) {
         const int32 end = docLineEnd(text, size, at);
         kitMoveTo(x, y);
-        kitPenColour(8);
+        kitPenColour(inkColour);
         drawLineText(v.textRect, text + at, end - at);
         Point after;
         kitGetPen(&after);
@@ -322,7 +322,7 @@ ViewerEnd runViewer(DialogState& dialogs, DocumentViewer& v) {
     for (;;) {
         Event event;
         nextEvent(true, &event);
-        if ((event.kind & evKeyPress) && event.key == ctrlC) return ViewerEnd::ctrlC;
+        if ((event.kind & evKeyPress) && event.key == keyCtrlC) return ViewerEnd::ctrlC;
         if (classifyEvent(&event) != EventKind::press) continue;
         const Point p{event.x, event.y};
         if (kitPointInRect(&p, &v.viewerBar.barRect))

@@ -26,13 +26,13 @@
 #include "services/bell.h"
 #include "services/bevel_frames.h"
 #include "services/points_and_lines.h"
+#include "services/palette_colours.h"
 
 namespace {
 
 // ---------------------------------------------------------------- [state]
 
 constexpr int32 listingLimit = 65535; // bytes the entries of one listing may take
-constexpr uint16 enter = 13;
 constexpr int32 none = noEntry;
 
 Rect inset(const Rect& r, int16 by) {
@@ -78,7 +78,7 @@ void drawPathLines(const FileSelector& s) {
     const DialogLayout& f = dialogLayouts.fileLayout;
     kitProtectRect(&f.boxRect);
     kitRasterOp(kitOpReplace);
-    kitPenColour(8);
+    kitPenColour(inkColour);
     kitBackColour(0);
     kitEraseRect(&f.promptRect);
     kitEraseRect(&f.fieldRect);
@@ -154,7 +154,7 @@ void drawFileList(FileSelector& s, int32 count, int32 first) {
     const int32 rows = listRows();
     kitBackColour(0);
     if (step == 0) {
-        kitPenColour(8);
+        kitPenColour(inkColour);
         kitEraseRect(&dialogLayouts.fileLayout.listRect);
         kitFrameRect(&dialogLayouts.fileLayout.listRect);
     }
@@ -495,7 +495,7 @@ DialogEnd runFileSelector(DialogState& dialogs, char* buffer) {
         if (k == EventKind::press) {
             result = press(s, event);
         } else if (k == EventKind::key) {
-            if (event.key == enter && s.okEnabled) {
+            if (event.key == keyEnter && s.okEnabled) {
                 acknowledgeOk();
                 result = DialogEnd::enterKey;
             } else {

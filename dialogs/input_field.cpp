@@ -13,6 +13,7 @@
 #include "services/layout_metrics.h"
 #include "services/bell.h"
 #include "services/points_and_lines.h"
+#include "services/palette_colours.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ void insertChar(Field& s, char c) {
 // frame, to which drawing is clipped from here on.
 Rect openField(const Rect& field) {
     Rect f = field;
-    kitPenColour(8);
+    kitPenColour(inkColour);
     kitBackColour(0);
     kitRasterOp(kitOpReplace);
     kitTextMode(kitTextOpaque);
@@ -191,7 +192,7 @@ std::optional<DialogEnd> pressEnd(const DialogLayout& layout, const Event& event
 // changed.
 bool editByKey(Field& s, DialogKind kind, const Event& event) {
     const uint16 key = event.key;
-    if (key == 8) {
+    if (key == keyBackspace) {
         if (s.cursor > 0) {
             --s.cursor;
             deleteAtCursor(s);
@@ -233,7 +234,7 @@ FieldEnd editField(DialogKind kind, const DialogLayout* layout, char* buffer) {
             continue;
         }
         if (k != EventKind::key) continue;
-        if (event.key == 13) {
+        if (event.key == keyEnter) {
             result.end = DialogEnd::enterKey;
             break;
         }

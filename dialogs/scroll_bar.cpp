@@ -8,6 +8,7 @@
 #include "services/event_source.h"
 #include "services/layout_metrics.h"
 #include "services/points_and_lines.h"
+#include "services/palette_colours.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ void drawSmallBevel(const Rect* rect) {
     kitLineTo(r.left, r.top);
     kitLineTo(r.right, r.top);
     for (int ring = 0; ring < 2; ++ring) {
-        kitPenColour(8);
+        kitPenColour(inkColour);
         kitMoveTo(r.left, r.bottom);
         kitLineTo(r.right, r.bottom);
         kitLineTo(r.right, r.top);

@@ -42,8 +42,8 @@ size_t firstShown(const View& view, const Form& form, size_t from, const PixelBo
         const FormObject& o = form.objects[i];
         if (o.kind != ObjectKind::box || o.fillKind == FillKind::none || !holds(extents[i], band))
             continue;
-        const Rect c = boxFillCover(inchesToPixels(view, inchesOf(o)), o.lineStyle, o.fillKind);
-        if (holds({c.left, c.top, c.right, c.bottom}, band)) return i;
+        if (holds(boxFillCover(inchesToPixels(view, inchesOf(o)), o.lineStyle, o.fillKind), band))
+            return i;
     }
     return from;
 }

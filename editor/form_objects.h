@@ -28,10 +28,19 @@ enum class LineStyle : int16 {
     pen8 = 11,
 };
 
-// Fill of boxes and circles: none, 1 to 15 solid in that colour index, 16 to
-// 21 the patterns of rendering.cpp; any other value fills solid in its own
-// value as a colour.
-enum class FillKind : int16 { none = 0, solid = 1 };
+// Fill of boxes and circles: none, 1 to 15 solid in that colour index,
+// pattern1 to pattern6 (16 to 21) the patterns of rendering.cpp; any other
+// value fills solid in its own value as a colour.
+enum class FillKind : int16 {
+    none = 0,
+    solid = 1,
+    pattern1 = 16,
+    pattern2 = 17,
+    pattern3 = 18,
+    pattern4 = 19,
+    pattern5 = 20,
+    pattern6 = 21,
+};
 
 enum class Orientation : int16 { landscape = 1, portrait = 2 };
 

@@ -131,7 +131,7 @@ bool dragObject(Editor& editor, int object, DragMode mode, Point screen) {
             editor.form.selected = editor.form.lastIndex();
         }
     } else if (mode == DragMode::move) {
-        kitPenColour(8);
+        kitPenColour(inkColour);
         showStatus(editor.statusLine, "Nothing moved.");
     } else {
         deleteSelected(editor.form); // the copy; the last object becomes the selection

@@ -57,7 +57,8 @@ int16 hitBand(LineStyle style);
 // Where an object lies in the view's window: its inches in pixels, a line
 // widened across itself by its hit band. Moving and resizing use the wide
 // rectangle; selection and its marks the one the screen can hold, each edge
-// held at the 16-bit limits.
+// held at the 16-bit limits. Both edges belong to it: right and bottom are
+// the last column and row (a PixelBox, editor/page_picture.h, ends past them).
 WideRect widePixelRect(const View& view, const FormObject& object);
 Rect pixelRect(const View& view, const FormObject& object);
 // Inches to window pixels rounded as inchesToPixels, without its 16-bit limit.

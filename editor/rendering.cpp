@@ -26,36 +26,38 @@ struct Fill {
     int16 colour;
 };
 
+// The kit's pattern numbers (kit/raster_patterns.cpp) of the form's fills.
 Fill boxFill(FillKind fill) {
-    const int16 kind = static_cast<int16>(fill);
-    switch (kind) {
-    case 0:
+    switch (fill) {
+    case FillKind::none:
         return {0, 0};
-    case 16:
-        return {19, 11};
-    case 17:
-        return {21, 11};
-    case 18:
-        return {16, 11};
-    case 19:
-        return {11, 11};
-    case 20:
-        return {23, 11};
-    case 21:
-        return {25, 11};
+    case FillKind::pattern1:
+        return {19, patternFillColour}; // bricks
+    case FillKind::pattern2:
+        return {21, patternFillColour}; // basket weave
+    case FillKind::pattern3:
+        return {16, patternFillColour}; // close rising diagonals
+    case FillKind::pattern4:
+        return {11, patternFillColour}; // falling diagonals
+    case FillKind::pattern5:
+        return {23, patternFillColour}; // wide vertical stripes
+    case FillKind::pattern6:
+        return {25, patternFillColour}; // chevrons
     default:
-        return {1, kind};
+        return {1, static_cast<int16>(fill)}; // solid
     }
 }
 
+// A circle without a fill is painted in colour 0 inside its outline; two of
+// the patterns are others in a circle.
 Fill circleFill(FillKind fill) {
-    switch (static_cast<int16>(fill)) {
-    case 0:
+    switch (fill) {
+    case FillKind::none:
         return {1, 0};
-    case 18:
-        return {13, 11};
-    case 19:
-        return {8, 11};
+    case FillKind::pattern3:
+        return {13, patternFillColour}; // diagonal cross hatch
+    case FillKind::pattern4:
+        return {8, patternFillColour}; // horizontal lines
     default:
         return boxFill(fill);
     }
@@ -101,15 +103,17 @@ Corners boxFrameCorners(const Rect& corners, LineStyle style) {
     return c;
 }
 
+// Half-open (right and bottom past the last pixel), as the kit fills it.
 Rect boxInside(const Corners& c) {
     return {c.x1, c.y1, static_cast<int16>(c.x2 + 1), static_cast<int16>(c.y2 + 1)};
 }
 
 } // namespace
 
-Rect boxFillCover(const Rect& corners, LineStyle style, FillKind fill) {
+PixelBox boxFillCover(const Rect& corners, LineStyle style, FillKind fill) {
     if (boxFill(fill).pattern == 0) return {0, 0, 0, 0};
-    return boxInside(boxFrameCorners(corners, style));
+    const Rect inside = boxInside(boxFrameCorners(corners, style));
+    return {inside.left, inside.top, inside.right, inside.bottom};
 }
 
 void drawBoxObject(const Rect& port, const Rect& corners, LineStyle style, FillKind fill) {
@@ -128,7 +132,7 @@ void drawBoxObject(const Rect& port, const Rect& corners, LineStyle style, FillK
         const Rect inside = boxInside(c);
         kitFillRect(&inside, f.pattern);
     }
-    kitPenColour(8);
+    kitPenColour(inkColour);
     Rect frame = {c.x1, c.y1, c.x2, c.y2};
     const StrokeKind outline = lookOf(style).box;
     if (outline == StrokeKind::none) {
@@ -168,7 +172,7 @@ void drawCircleObject(const Rect& port, const Rect& corners, LineStyle style, Fi
     } else {
         const Rect oval = {c.x1, c.y1, c.x2, c.y2};
         kitFillOval(&oval, f.pattern);
-        kitPenColour(8);
+        kitPenColour(inkColour);
         kitFrameOval(&oval);
     }
     kitRestorePort(&saved);
@@ -179,7 +183,7 @@ void drawLineObject(const Rect& port, const Rect& corners, LineStyle style) {
     kitSavePort(&saved);
     coverRect(port);
     const Corners c = cornersOf(corners);
-    kitPenColour(8);
+    kitPenColour(inkColour);
     const int16 w = penWidth(style);
     kitPenSize(w, w);
     const int16 o = static_cast<int16>(w / 2 + 1);
@@ -221,7 +225,7 @@ void drawTextObject(const Rect& port, const std::string& text, const Rect& corne
     kitPenSize(1, 1);
     const Corners c = cornersOf(corners);
     const size_t n = std::strlen(text.c_str());
-    kitPenColour(8);
+    kitPenColour(inkColour);
     // A text with no characters has no character size: its frame alone shows it.
     if (n > 0) {
         const Point cell = textCell(n, corners);
@@ -253,7 +257,7 @@ void drawGridRows(Editor& editor, int32 from, int32 to) {
     moveCrosshair(editor, {0, 0});
     KitPort saved;
     kitSavePort(&saved);
-    kitPenColour(8);
+    kitPenColour(inkColour);
     kitRasterOp(kitOpReplaceTransparent);
     const Rect& window = editor.view.window;
     coverRect(window);

@@ -15,10 +15,9 @@ void redrawPage(Editor& editor, int from = 0);
 // picture was kept: for comparisons.
 void redrawWholePage(Editor& editor, int from = 0);
 void drawBoxObject(const Rect& port, const Rect& corners, LineStyle style, FillKind fill);
-// The port pixels (columns left..right-1, rows top..bottom-1) that the box's
-// fill replaces whatever lies below (pattern and background both written);
-// empty without a fill.
-Rect boxFillCover(const Rect& corners, LineStyle style, FillKind fill);
+// The port pixels that the box's fill replaces whatever lies below (pattern
+// and background both written), half-open as a PixelBox; empty without a fill.
+PixelBox boxFillCover(const Rect& corners, LineStyle style, FillKind fill);
 void drawCircleObject(const Rect& port, const Rect& corners, LineStyle style, FillKind fill);
 void drawLineObject(const Rect& port, const Rect& corners, LineStyle style);
 void drawTextObject(const Rect& port, const std::string& text, const Rect& corners, bool emphasis);

@@ -66,10 +66,10 @@ int selectAt(Editor& editor, Point screen) {
     if (found != noSelection) {
         kitRasterOp(kitOpXorTransparent);
         drawSelectionMarks(editor.view, editor.form.objects[found], markColour);
-        kitPenColour(8);
+        kitPenColour(inkColour);
         showStatus(editor.statusLine, "Object Selected.");
     } else {
-        kitPenColour(8);
+        kitPenColour(inkColour);
         showStatus(editor.statusLine, "Nothing Selected");
     }
     kitRestorePort(&saved);

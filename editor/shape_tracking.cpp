@@ -165,7 +165,7 @@ void trackRubberBand(Editor& editor, ObjectKind shape, WidePoint p, int resized)
 
         const bool press = got && (e.kind & evMousePress);
         if ((press && onlyButton(e.buttons, MouseButton::right)) ||
-            (got && (e.kind & evKeyPress) && e.key == 27)) {
+            (got && (e.kind & evKeyPress) && e.key == keyEscape)) {
             band.erase();
             return;
         }

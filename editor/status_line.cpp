@@ -35,14 +35,14 @@ void showStatus(StatusLineState& line, const char* text) {
     KitPort saved;
     kitSavePort(&saved);
     kitRasterOp(kitOpReplace);
-    kitPenColour(8);
+    kitPenColour(inkColour);
     kitBackColour(0);
     kitSetFont(nullptr);
     kitTextStyle(kitFacePlain);
     kitTextAlign(0, 0); // the reference point is the base line's start
     coverRect(screenLook.regions.statusRect);
     clearPort();
-    kitPenColour(8);
+    kitPenColour(inkColour);
     kitMoveTo(2, 12);
     std::snprintf(line.status, sizeof line.status, "%s", text ? text : "");
     kitDrawText(line.status);
@@ -63,7 +63,7 @@ void showCoordinates(Editor& editor, Point screen) {
     const InchRect at = pixelsToInches(editor.view, static_cast<float>(screen.x - w.left),
                                        static_cast<float>(screen.y - w.top), 0, 0);
     const float ix = at.left, iy = at.top;
-    kitPenColour(8);
+    kitPenColour(inkColour);
     kitBackColour(0);
     kitRasterOp(kitOpReplace);
     kitSetFont(nullptr);

@@ -64,13 +64,13 @@ void drawStylePalette(Editor& editor, LineStyle style) {
     coverRect(screenLook.regions.paletteRect);
     clearPort();
     kitPenDash(0);
-    kitPenColour(8);
+    kitPenColour(inkColour);
     kitPenSize(0, 0);
     for (const PaletteEntry& e : paletteEntries) {
         if (e.style == style) {
             kitPenColour(chosenColour);
             kitFillRect(&e.rect, 1);
-            kitPenColour(8);
+            kitPenColour(inkColour);
         }
         kitFrameRect(&e.rect);
         drawSample(e);

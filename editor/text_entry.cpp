@@ -15,6 +15,7 @@
 #include "services/port_cover.h"
 #include "services/points_and_lines.h"
 #include "services/screen_look.h"
+#include "services/palette_colours.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void drawField(const Rect& f, int16 background) {
     kitPenColour(background);
     kitFillPattern(1);
     kitPaintRect(&f);
-    kitPenColour(8);
+    kitPenColour(inkColour);
     kitFrameRect(&f);
     kitPenColour(15);
     drawLine(l + 1, t + 1, r - 1, t + 1);
@@ -63,7 +64,7 @@ uint8 readTextKey() {
             dosReadKey();
             continue;
         }
-        if (c == 8 || c == 13 || c == 27) return static_cast<uint8>(c);
+        if (c == keyBackspace || c == keyEnter || c == keyEscape) return static_cast<uint8>(c);
         if (c < 32 || c == 127) continue;
         return static_cast<uint8>(c);
     }
@@ -174,8 +175,8 @@ std::optional<std::string> editLine(const Rect* field, int16 background, int16 t
     TypedLine line;
     openLine(line, *field, background, textColour);
     uint8 c = readTextKey();
-    while (c != 13 && c != 27) {
-        if (c == 8) {
+    while (c != keyEnter && c != keyEscape) {
+        if (c == keyBackspace) {
             line.takeBack();
         } else if (line.typed > lineLimit - 1) {
             // The limit holds for any field, however wide; in the box's field
@@ -188,7 +189,7 @@ std::optional<std::string> editLine(const Rect* field, int16 background, int16 t
     }
 
     std::optional<std::string> result;
-    if (c == 13) result = std::string(line.buffer);
+    if (c == keyEnter) result = std::string(line.buffer);
     kitTextAlign(0, 1);
     kitBackColour(0);
     return result;
@@ -214,7 +215,7 @@ std::optional<std::string> enterText(Editor& editor, int16 x, int16 y) {
     drawBoxObject(screenLook.regions.screenRect,
                   {x, y, static_cast<int16>(x + 300), static_cast<int16>(y + 80)},
                   LineStyle::doubleLine, FillKind{13});
-    kitPenColour(8);
+    kitPenColour(inkColour);
     kitFillPattern(1);
     const Rect shadows[2] = {
         {static_cast<int16>(x + 300), static_cast<int16>(y + 10), static_cast<int16>(x + 310),
@@ -230,13 +231,13 @@ std::optional<std::string> enterText(Editor& editor, int16 x, int16 y) {
     kitTextSize(20, 20);
     kitTextAlign(0, 3);
     const char* title = "Enter Text";
-    drawAt(static_cast<int16>(x + (300 - kitTextWidth(title)) / 2), static_cast<int16>(y + 2), 8,
-           title);
+    drawAt(static_cast<int16>(x + (300 - kitTextWidth(title)) / 2), static_cast<int16>(y + 2),
+           inkColour, title);
 
     kitShowCursor();
     const Rect field = {static_cast<int16>(x + 10), static_cast<int16>(y + 48),
                         static_cast<int16>(x + 290), static_cast<int16>(y + 68)};
-    std::optional<std::string> result = editLine(&field, 3, 8);
+    std::optional<std::string> result = editLine(&field, 3, inkColour);
 
     coverScreen();
     kitHideCursor();

@@ -27,7 +27,7 @@ void drawToolIcon(const NewObjectStyle& style, Tool tool) {
         drawCircleObject(button, {7, 7, 42, 42}, style.lineStyle, style.fill);
         break;
     case Tool::line:
-        kitPenColour(8);
+        kitPenColour(inkColour);
         kitPenDash(0);
         kitPenSize(1, 1);
         drawLine(8, 40, 40, 8);
@@ -36,7 +36,7 @@ void drawToolIcon(const NewObjectStyle& style, Tool tool) {
         kitSetFont(kitFontRomanTriplex());
         kitTextSize(40, 40);
         kitTextStyle(kitFaceBold);
-        kitPenColour(8);
+        kitPenColour(inkColour);
         kitTextAlign(1, 2);
         kitMoveTo(20, 25);
         kitDrawText("A");

@@ -179,7 +179,7 @@ void zoomToRect(Editor& editor, Point screen) {
 
         const bool press = got && (e.kind & evMousePress);
         if ((press && onlyButton(e.buttons, MouseButton::right)) ||
-            (got && (e.kind & evKeyPress) && e.key == 27)) {
+            (got && (e.kind & evKeyPress) && e.key == keyEscape)) {
             band.erase();
             break;
         }

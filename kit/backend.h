@@ -64,7 +64,7 @@ void kitFeedKey(uint16 key, uint16 scan);            // a key press (repeats too
 void kitFeedText(const char* utf8, uint16 scan);
 void kitFeedShiftRelease();
 void kitFeedShiftFlags(uint16 flags); // BIOS keyboard flag bytes
-void kitFeedQuit();                   // window closed: queues key 27
+void kitFeedQuit();                   // window closed: queues Esc
 
 // Key translation for window backends (kit/keyboard_codes.cpp): a host key,
 // named by its USB HID keyboard usage id (the physical key), becomes what the

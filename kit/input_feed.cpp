@@ -135,7 +135,7 @@ void kitFeedShiftFlags(uint16 flags) {
 }
 
 void kitFeedQuit() {
-    kitFeedKey(27, 1);
+    kitFeedKey(keyEscape, 1);
 }
 
 bool kitConsoleHasKey() {

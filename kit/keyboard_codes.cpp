@@ -82,12 +82,12 @@ KeyCode kitTranslateKey(const HostKey& k) {
         return {KeyRoute::Shift, 0, 0};
     switch (u) {
     case usageEscape:
-        return key(27, scan);
+        return key(keyEscape, scan);
     case usageReturn:
     case usageKpEnter:
-        return key(k.ctrl ? 10 : 13, 28);
+        return key(k.ctrl ? 10 : keyEnter, 28);
     case usageBackspace:
-        return key(k.ctrl ? 127 : 8, scan);
+        return key(k.ctrl ? 127 : keyBackspace, scan);
     case usageTab:
         return k.shift ? key(0, scan) : key(9, scan);
     default:

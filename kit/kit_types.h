@@ -40,6 +40,13 @@ constexpr bool onlyButton(uint16 buttons, MouseButton button) {
     return buttons == static_cast<uint16>(button);
 }
 
+// Character codes of the keys the program answers, in an event's key and as
+// the console reads them.
+constexpr uint16 keyCtrlC = 3;
+constexpr uint16 keyBackspace = 8;
+constexpr uint16 keyEnter = 13;
+constexpr uint16 keyEscape = 27;
+
 // The input event record, 20 bytes, little-endian as on the PC.
 struct Event {
     uint16 time = 0;  // low 16 bits of the 18.2 Hz tick count

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr uint16 trackingMask = evMousePress | evMouseRelease | evKeyPress;
-constexpr uint16 keyCtrlC = 3;
 
 void protectedErase(const Rect& r) {
     kitProtectRect(&r);

@@ -12,6 +12,6 @@ bool nextEvent(bool wait, Event* event) {
 EventKind classifyEvent(const Event* e) {
     if (e->kind & evMousePress) return EventKind::press;
     if (e->kind & evMouseRelease) return EventKind::release;
-    if (e->key == 3 || e->key == 27) return EventKind::quitKey;
+    if (e->key == keyCtrlC || e->key == keyEscape) return EventKind::quitKey;
     return EventKind::key;
 }

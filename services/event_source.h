@@ -11,7 +11,7 @@
 bool nextEvent(bool wait, Event* event);
 
 // What classifyEvent makes of a record, tested in this order: a press, a
-// release, the quit keys (Ctrl+C or 27), anything else (also a record that
+// release, the quit keys (Ctrl+C or Esc), anything else (also a record that
 // holds no event) a key.
 enum class EventKind : int16 { press = 1, release = 2, key = 3, quitKey = 5 };
 EventKind classifyEvent(const Event* e);

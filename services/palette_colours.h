@@ -6,8 +6,14 @@
 
 #include "kit/kit_types.h"
 
+constexpr int16 black = 8;
 constexpr int16 cyan = 11;
 constexpr int16 yellow = 14;
+
+// The dark ink: the lines between the screen's regions, the form's objects,
+// the frames and text of boxes, fields and buttons, and the status line.
+constexpr int16 inkColour = black;
+constexpr int16 patternFillColour = cyan; // the pattern fills of boxes and circles
 
 constexpr int16 markColour = cyan;         // selection marks and dragged outlines
 constexpr int16 rubberBandColour = yellow; // new shapes' bands and the zoom rectangle

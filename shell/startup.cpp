@@ -21,6 +21,7 @@
 #include "services/port_cover.h"
 #include "services/points_and_lines.h"
 #include "services/screen_regions.h"
+#include "services/palette_colours.h"
 #include "shell/pcx_picture.h"
 
 namespace {
@@ -70,7 +71,7 @@ const KitDash dashStyle5 = {4, dashLengths};
 // The dark lines between the menu band, the tool box, the palette, the page
 // window and the status line.
 void drawFixedLines() {
-    kitPenColour(8);
+    kitPenColour(inkColour);
     drawLine(0, 20, 639, 20);
     drawLine(50, 0, 50, 479);
     for (int16 y : {70, 120, 170, 220})
@@ -159,7 +160,7 @@ void startUp(Session& session) {
     kitDefineDash(5, &dashStyle5);
     for (const Register& reg : fixedRegisters)
         kitWritePalette(0, reg.index, reg.index, reg.rgb);
-    dosSetBorder(8);
+    dosSetBorder(black);
 
     coverScreen();
     clearPort();

@@ -104,8 +104,8 @@ TEST_F(ProjectCommands, MakePrgWritesWhatMakePrgFileWrites) {
     ASSERT_TRUE(start.project) << start.refusal;
     nextSession().project = std::move(start.project);
     menuscript::choose("file.makePrg");
-    headless::key(13);
-    headless::key(27);
+    headless::key(keyEnter);
+    headless::key(keyEscape);
     ASSERT_EQ(runProgram(), 0);
     session().project.reset();
     const std::string designed = bytesOf("test3.prg");

@@ -17,7 +17,6 @@ namespace {
 
 using enum DialogKind;
 
-constexpr uint16 ctrlC = 3, esc = 27, enter = 13, backspace = 8;
 constexpr uint16 scanHome = 71, scanLeft = 75, scanRight = 77, scanEnd = 79, scanDelete = 83;
 
 struct Key {
@@ -78,7 +77,7 @@ TEST_F(DialogBoxScenario, InputBoxesFilterAndEditTheirText) {
         {"digits: a letter beeps, Backspace twice, a digit",
          kindDigits,
          "10",
-         {ch('a'), {backspace, 14}, {backspace, 14}, ch('5')},
+         {ch('a'), {keyBackspace, 14}, {keyBackspace, 14}, ch('5')},
          "5",
          1},
         {"hexadecimal: letters become capitals, g beeps",
@@ -110,14 +109,14 @@ TEST_F(DialogBoxScenario, InputBoxesFilterAndEditTheirText) {
         {"Backspace at the start changes nothing",
          kindText,
          "ab",
-         {ext(scanHome), {backspace, 14}},
+         {ext(scanHome), {keyBackspace, 14}},
          "ab",
          0},
         {"Delete at the end changes nothing", kindText, "ab", {ext(scanDelete)}, "ab", 0},
         {"Delete at the start and Backspace in the middle",
          kindText,
          "abcd",
-         {ext(scanHome), ext(scanDelete), ext(scanRight), ext(scanRight), {backspace, 14}},
+         {ext(scanHome), ext(scanDelete), ext(scanRight), ext(scanRight), {keyBackspace, 14}},
          "bd",
          0},
         {"Left stops at the start, Right at the end, End returns",
@@ -133,7 +132,12 @@ TEST_F(DialogBoxScenario, InputBoxesFilterAndEditTheirText) {
          {ext(59), {0xE0, 82}, {0, 0}},
          "ab",
          0},
-        {"Esc and Ctrl+C are ignored", kindDigits, "7", {{esc, 1}, {ctrlC, 46}, ch('8')}, "78", 0},
+        {"Esc and Ctrl+C are ignored",
+         kindDigits,
+         "7",
+         {{keyEscape, 1}, {keyCtrlC, 46}, ch('8')},
+         "78",
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -141,7 +145,7 @@ TEST_F(DialogBoxScenario, InputBoxesFilterAndEditTheirText) {
         BoxRun run;
         openBox(run, c.kind, "Enter a value:", c.start);
         typeKeys(c.keys);
-        headless::key(enter);
+        headless::key(keyEnter);
         EXPECT_EQ(runProgram(), 0);
         EXPECT_EQ(run.result, 1);
         EXPECT_STREQ(run.buffer, c.text);
@@ -159,7 +163,7 @@ TEST_F(DialogBoxScenario, FileNameFieldRefusesPathAndRedirectionCharacters) {
         closeDialogBox(session().dialogs, kindText, &session().dialogs.messageLayout);
     });
     headless::text("a/b<c>d|e:\\*.*");
-    headless::key(enter);
+    headless::key(keyEnter);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(ended, DialogEnd::enterKey);
     EXPECT_STREQ(name, "abcde:\\*.*");
@@ -171,7 +175,7 @@ TEST_F(DialogBoxScenario, AFullFieldDropsCharactersWithoutABeep) {
     openBox(run, kindText, "Enter a value:", "");
     std::string typed(80, 'k');
     headless::text(typed.c_str());
-    headless::key(enter);
+    headless::key(keyEnter);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(std::strlen(run.buffer), 78u);
     EXPECT_EQ(bellsRung(), 0);
@@ -198,8 +202,8 @@ TEST_F(DialogBoxScenario, ButtonsAnswerAndQuitKeysAndReleasesDoNot) {
         openBox(run, c.kind, "Answer:", "42", c.withBuffer);
         headless::call([] {}); // the box is open from here on
         if (c.kind == kindDigits) headless::text("9");
-        headless::key(esc, 1);
-        headless::key(ctrlC, 46);
+        headless::key(keyEscape, 1);
+        headless::key(keyCtrlC, 46);
         Point p = centre(c.pressCancel ? cancelButton : okButton);
         headless::move(p.x, p.y);
         headless::release(); // a stray release is ignored
@@ -225,7 +229,7 @@ TEST_F(DialogBoxScenario, MessageBoxHasNoCancelAndIgnoresAPressWhereItWouldBe) {
     });
     headless::click(centre(cancel).x, centre(cancel).y);
     headless::call([&] { EXPECT_EQ(run.result, -1) << "still open"; });
-    headless::key(enter);
+    headless::key(keyEnter);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(run.result, 1);
 }
@@ -235,7 +239,7 @@ TEST_F(DialogBoxScenario, LookOfAnInputBox) {
     openBox(run, kindDigits, "Page setup: Landscape=1, Portrait=2:", "1");
     headless::wait(8);
     headless::call([] { savePng("input-box"); });
-    headless::key(enter);
+    headless::key(keyEnter);
     EXPECT_EQ(runProgram(), 0);
 }
 
@@ -268,7 +272,7 @@ TEST_F(DialogBoxScenario, ClosingPutsTheScreenBackUnlessItWasTooLargeToSave) {
             }
             session().dialogs.saveUnder.size = keptSize;
         });
-        headless::key(enter);
+        headless::key(keyEnter);
         EXPECT_EQ(runProgram(), 0);
         EXPECT_EQ(run.result, 1);
     }
@@ -293,7 +297,7 @@ TEST_F(DialogBoxScenario, EnterShowsOkPressedForFiveTicks) {
     BoxRun run;
     openBox(run, kindMessage, "TEST3.PRG written (DEMO).", "", false);
     headless::call([&] { enterAt = dosTicks(); });
-    headless::key(enter);
+    headless::key(keyEnter);
     headless::call([&] { closedAt = dosTicks(); });
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(run.result, 1);
@@ -334,7 +338,7 @@ FieldLook lookOfField(const std::string& text) {
     headless::call([&] { look.typed = captureScreen(); });
     headless::key(0, scanHome);
     headless::call([&] { look.afterHome = captureScreen(); });
-    headless::key(enter);
+    headless::key(keyEnter);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(run.buffer, text);
     return look;
@@ -377,7 +381,7 @@ TEST_F(DialogBoxScenario, TheCaretBlinksEverySixTicksHiddenFirst) {
         });
         headless::wait(3);
     }
-    headless::key(enter);
+    headless::key(keyEnter);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(seen, "..II..II");
 }
@@ -416,7 +420,7 @@ TEST_F(DialogBoxScenario, BoxesStandWhereTheLayoutPutsThem) {
         openBox(run, kind, "Ok to leave ZERERIR demo?", "test3.prg");
         headless::wait(1);
         headless::call([&] { shown = captureScreen(); });
-        headless::key(enter);
+        headless::key(keyEnter);
         EXPECT_EQ(runProgram(), 0);
 
         struct Pixel {

@@ -23,7 +23,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int aboutMenu = 0, helpMenu = 6;
-constexpr uint16 ctrlC = 3, esc = 27, enter = 13;
 constexpr const char* title = "VARNOK FORM 3.0 Demo Version 3.0a";
 constexpr Point offEverything = {25, 260};
 
@@ -160,7 +159,7 @@ TEST_F(ViewerScenario, HelpAndAboutShowTheirDocumentsAndTheEditingScreenComesBac
             EXPECT_EQ(shownViewer(), nullptr);
             EXPECT_TRUE(screenMatches(std::string("viewer-closed-") + c.file, before));
         });
-        headless::key(esc);
+        headless::key(keyEscape);
         EXPECT_EQ(runProgram(), 0);
         EXPECT_TRUE(headless::finished());
     }
@@ -197,9 +196,9 @@ TEST_F(ViewerScenario, LinesEndAtCarriageReturnsAndAnEmptyFileShowsNothing) {
             EXPECT_EQ(count(below, 0),
                       (below.right - below.left + 1) * (below.bottom - below.top + 1));
         });
-        headless::key(esc);
+        headless::key(keyEscape);
         check([&] { EXPECT_FALSE(closed) << "Esc does nothing"; });
-        headless::key(ctrlC);
+        headless::key(keyCtrlC);
         play();
         EXPECT_TRUE(closed) << "Ctrl+C closes";
     }
@@ -236,7 +235,7 @@ TEST_F(ViewerScenario, LfCrAndMixedLineEndsShowTheSameLinesAsCrLf) {
     check([&] { stepped = captureScreen(); });
     pageDown();
     check([&] { paged = captureScreen(); });
-    headless::key(ctrlC);
+    headless::key(keyCtrlC);
     play();
 
     for (const std::string file : {"LF.DOC", "CR.DOC", "MIXED.DOC"}) {
@@ -251,7 +250,7 @@ TEST_F(ViewerScenario, LfCrAndMixedLineEndsShowTheSameLinesAsCrLf) {
         check([&] { EXPECT_TRUE(textAreaMatches(name + "-stepped", stepped)); });
         pageDown();
         check([&] { EXPECT_TRUE(textAreaMatches(name + "-paged", paged)); });
-        headless::key(ctrlC);
+        headless::key(keyCtrlC);
         play();
     }
 }
@@ -268,7 +267,7 @@ TEST_F(ViewerScenario, PagingAndLineStepsShowTheRightLines) {
     for (int first : starts) {
         view("FROM" + std::to_string(first) + ".DOC");
         check([&fresh, first] { fresh[first] = captureScreen(); });
-        headless::key(ctrlC);
+        headless::key(keyCtrlC);
     }
     play();
 
@@ -361,7 +360,7 @@ TEST_F(ViewerScenario, ScrollingLeavesOnlyWhatAFullRepaintDraws) {
                                             scrolled));
             });
         }
-        headless::key(ctrlC);
+        headless::key(keyCtrlC);
         play();
         EXPECT_TRUE(closed);
     }
@@ -395,13 +394,13 @@ TEST_F(ViewerScenario, LoadFailuresReportInAMessageBox) {
         std::snprintf(path, sizeof path, "%s", c.file);
         check([&] { loaded = loadDocument(session().dialogs, c.file, title).has_value(); });
         check([&] { failed = captureScreen(); });
-        headless::key(enter);
+        headless::key(keyEnter);
         check([&] {
             runDialog(session().dialogs, DialogKind::kindMessage, c.message,
                       c.showsPath ? path : nullptr);
         });
         check([&] { expected = captureScreen(); });
-        headless::key(enter);
+        headless::key(keyEnter);
         play();
         EXPECT_FALSE(loaded);
         EXPECT_EQ(shownViewer(), nullptr) << "nothing kept after a failure";
@@ -417,7 +416,7 @@ TEST_F(ViewerScenario, LoadFailuresReportInAMessageBox) {
         EXPECT_EQ(viewer().viewerBar.maxValue, -1);
         EXPECT_EQ(viewer().text.size(), 65435u);
     });
-    headless::key(ctrlC);
+    headless::key(keyCtrlC);
     play();
     EXPECT_TRUE(closed);
 }

@@ -27,8 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr uint16 esc = 27, enter = 13, backspace = 8;
-
 // The box on the 640 x 480 screen.
 constexpr Rect boxRect{188, 60, 452, 420};
 constexpr Rect fieldRect{204, 103, 436, 128};
@@ -78,9 +76,9 @@ void clickRow(int i) {
 void typeName(const std::string& text) {
     clickIn(fieldRect);
     for (int i = 0; i < 80; ++i)
-        headless::key(backspace);
+        headless::key(keyBackspace);
     headless::text(text.c_str());
-    headless::key(enter);
+    headless::key(keyEnter);
 }
 
 Names heldNames() {
@@ -186,7 +184,7 @@ TEST_F(FileSelectorScenario, ListsTheDirectorySortedAndGivesTheScreenBack) {
                 }
         EXPECT_EQ(inked, rows);
     });
-    headless::key(esc); // does nothing
+    headless::key(keyEscape); // does nothing
     check([&] { EXPECT_EQ(run.result, -1) << "Esc left the box"; });
     clickIn(cancelRect);
     play();
@@ -325,7 +323,7 @@ TEST_F(FileSelectorScenario, AFileIsChosenByOkByADoubleClickOrByEnter) {
          0, "ROMAN.FNT"},
         {"Enter with two entries and no choice is a letter; Ok is refused",
          [] {
-             headless::key(enter);
+             headless::key(keyEnter);
              clickIn(okRect);
              clickIn(cancelRect);
          },
@@ -333,7 +331,7 @@ TEST_F(FileSelectorScenario, AFileIsChosenByOkByADoubleClickOrByEnter) {
         {"Enter after a press",
          [] {
              clickRow(0);
-             headless::key(enter);
+             headless::key(keyEnter);
          },
          1, "ROMAN.FNT"},
     };
@@ -408,7 +406,7 @@ TEST_F(FileSelectorScenario, TheNameFieldTakesPatternsDrivesAndPaths) {
     // One entry: Enter accepts the search pattern at once.
     SelectorRun run;
     openSelector(run, "ZETA.DOC");
-    headless::key(enter);
+    headless::key(keyEnter);
     play();
     EXPECT_EQ(run.result, 1);
     EXPECT_EQ(std::string(run.buffer), here + "ZETA.DOC");

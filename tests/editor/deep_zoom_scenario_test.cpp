@@ -45,7 +45,7 @@ TEST_F(DeepZoom, AMoveKeepsTheWidthAndGoesWhereItWasDragged) {
     pressAt(200, 200);    // picks it up
     moveTo(230, 200);     // 30 pixels to the right, on the grid
     pressAt(230, 200);    // drops it
-    headless::key(27);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
 
     ASSERT_EQ(objectCount(), 1);
@@ -81,7 +81,7 @@ TEST_F(DeepZoom, AResizeKeepsTheFarCornerAsItsAnchor) {
         EXPECT_FLOAT_EQ(v.left, zoomed.inches.left);
         EXPECT_FLOAT_EQ(v.right, zoomed.inches.right);
     });
-    headless::key(27);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
 
     ASSERT_EQ(objectCount(), 1);

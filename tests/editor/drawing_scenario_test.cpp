@@ -230,7 +230,7 @@ TEST_F(Drawing, CancellingLeavesThePageAsItWas) {
         headless::call(
             [&] { EXPECT_GT(pixelsDiffering(before, paperBelowTicks), 0) << "the band shows"; });
         if (c.byEsc) {
-            headless::key(27);
+            headless::key(keyEscape);
         } else {
             moveTo(180, 240);
             headless::press(2);
@@ -252,7 +252,7 @@ TEST_F(Drawing, CancellingSelectsTheLastObjectAgain) {
     pressAt(50, 50);
     headless::key('q');
     pressAt(200, 200);
-    headless::key(27);
+    headless::key(keyEscape);
     headless::call([&] {
         EXPECT_EQ(form().selected, form().lastIndex());
         EXPECT_NE(form().selected, noSelection);
@@ -295,7 +295,7 @@ TEST_F(Drawing, ZeroWidthBoxIsCreated) {
 TEST_F(Drawing, TheTextToolWithoutATextCreatesNothing) {
     clickTool(Tool::text);
     pressAt(100, 100);
-    headless::key(27); // the Enter Text box closed with Esc
+    headless::key(keyEscape); // the Enter Text box closed with Esc
     headless::call([&] {
         EXPECT_EQ(editor().tool, Tool::text);
         EXPECT_TRUE(form().empty());

@@ -114,9 +114,9 @@ TEST_F(PageFrame, PageSetupAfterTheMenuDrawsTheSameFrame) {
     ScreenShot before;
     headless::call([&] { before = captureScreen(); });
     menuscript::choose("file.pageSetup");
-    headless::key(8);
+    headless::key(keyBackspace);
     headless::text("2");
-    headless::key(13);
+    headless::key(keyEnter);
     headless::move(25, 260);
     headless::call([&] {
         EXPECT_EQ(kitGetPort()->font, nullptr);

@@ -118,7 +118,7 @@ TEST_F(Resizing, CancellingLeavesTheObjectAsItWas) {
         pressAt(195, 155);
         moveTo(300, 300);
         if (byEsc) {
-            headless::key(27);
+            headless::key(keyEscape);
         } else {
             headless::press(2);
             headless::release();
@@ -177,7 +177,7 @@ TEST_F(TextResizing, PitchAndPointSizeComeFromTheNewRectangle) {
         pressAt(295, 123);
         moveTo(c.to.x, c.to.y);
         if (c.cancel)
-            headless::key(27);
+            headless::key(keyEscape);
         else
             pressAt(c.to.x, c.to.y);
         headless::call([&] {

@@ -86,7 +86,7 @@ TEST_F(TextEntry, ATypedWordIsPlacedWhereThePageWasPressed) {
     });
     headless::text("Hello");
     headless::call([&] { EXPECT_EQ(fieldText(), cells("Hello_")); });
-    headless::key(13);
+    headless::key(keyEnter);
     headless::call([&] {
         ASSERT_FALSE(form().empty());
         const FormObject& o = form().objects.front();
@@ -110,7 +110,7 @@ TEST_F(TextEntry, ATypedWordIsPlacedWhereThePageWasPressed) {
 }
 
 TEST_F(TextEntry, EscCreatesNothingAndEnterOnAnEmptyLineAnEmptyText) {
-    for (const uint16 key : {uint16{27}, uint16{13}}) {
+    for (const uint16 key : {keyEscape, keyEnter}) {
         SCOPED_TRACE(key);
         headless::reset();
         clickTool(Tool::text);
@@ -119,7 +119,7 @@ TEST_F(TextEntry, EscCreatesNothingAndEnterOnAnEmptyLineAnEmptyText) {
         pressAt(100, 100);
         headless::key(key);
         headless::call([&] {
-            if (key == 27) {
+            if (key == keyEscape) {
                 EXPECT_TRUE(form().empty());
             } else {
                 ASSERT_FALSE(form().empty());
@@ -146,15 +146,15 @@ TEST_F(TextEntry, ALongLineScrollsBehindTheMarkerAndBackspacesUnscroll) {
     // characters, the caret in the last cell.
     headless::call([&] { EXPECT_EQ(fieldText(), cells("<" + typed.substr(8) + "_")); });
     for (int k = 1; k <= 6; ++k) {
-        headless::key(8);
+        headless::key(keyBackspace);
         headless::call(
             [&, k] { EXPECT_EQ(fieldText(), cells("<" + typed.substr(8 - k, 32) + "_")) << k; });
     }
-    headless::key(8);
+    headless::key(keyBackspace);
     headless::call([&] { EXPECT_EQ(fieldText(), cells(typed.substr(0, 33) + "_")); });
-    headless::key(8);
+    headless::key(keyBackspace);
     headless::call([&] { EXPECT_EQ(fieldText(), cells(typed.substr(0, 32) + "_")); });
-    headless::key(13);
+    headless::key(keyEnter);
     headless::call([&] {
         ASSERT_FALSE(form().empty());
         EXPECT_EQ(form().objects.back().text, typed.substr(0, 32));
@@ -176,9 +176,9 @@ TEST_F(TextEntry, TheLineHoldsAtMost199Characters) {
         EXPECT_EQ(bellsRung(), bells + 3);
         EXPECT_EQ(fieldText(), cells("<" + typed.substr(199 - 32) + "_"));
     });
-    headless::key(8);
+    headless::key(keyBackspace);
     headless::text("!");
-    headless::key(13);
+    headless::key(keyEnter);
     headless::call([&] {
         ASSERT_FALSE(form().empty());
         EXPECT_EQ(form().objects.back().text, typed.substr(0, 198) + "!");
@@ -205,7 +205,7 @@ TEST_F(TextEntry, OnlyCharactersOfTheFontAreStored) {
         EXPECT_EQ(fieldText(), cells("ab\xA4\xE0\x82"
                                      "c_"));
     });
-    headless::key(13);
+    headless::key(keyEnter);
     headless::call([&] {
         ASSERT_FALSE(form().empty());
         EXPECT_EQ(form().objects.back().text, "ab\xA4\xE0\x82"
@@ -263,10 +263,10 @@ TEST_F(TextEntry, MakePrgWritesTheTextsAsTyped) {
     for (const auto& t : texts) {
         pressAt(50, t.y);
         headless::text(t.typed);
-        headless::key(13);
+        headless::key(keyEnter);
     }
     menuscript::choose("file.makePrg");
-    headless::key(13); // the message box
+    headless::key(keyEnter); // the message box
     EXPECT_EQ(runProgram(), 0);
     const std::string program = fileBytes(scratch.path() / "test3.prg");
     const std::string both = std::string("\r\n") + texts[0].block + "\r\n" + texts[1].block;
@@ -293,7 +293,7 @@ TEST_F(TextEntry, CedillaDiaeresisAcuteAndCircumflexLettersAreTyped) {
         EXPECT_EQ(fieldText(), cells(typed + "_"));
         EXPECT_EQ(bellsRung(), bells) << "none refused";
     });
-    headless::key(13);
+    headless::key(keyEnter);
     ScreenShot accented;
     headless::call([&] {
         ASSERT_FALSE(form().empty());
@@ -301,7 +301,7 @@ TEST_F(TextEntry, CedillaDiaeresisAcuteAndCircumflexLettersAreTyped) {
         accented = captureScreen();
     });
     menuscript::choose("file.makePrg");
-    headless::key(13); // the message box
+    headless::key(keyEnter); // the message box
     EXPECT_EQ(runProgram(), 0);
     const std::string program = fileBytes(scratch.path() / "test3.prg");
     EXPECT_NE(program.find("hpIAtSay(1.34, 0.75, \"" + typed + "\")\r\n"), std::string::npos)
@@ -312,10 +312,10 @@ TEST_F(TextEntry, CedillaDiaeresisAcuteAndCircumflexLettersAreTyped) {
     clickTool(Tool::text);
     pressAt(50, 50);
     headless::text("Cueaa");
-    headless::key(13);
+    headless::key(keyEnter);
     ScreenShot plain;
     headless::call([&] { plain = captureScreen(); });
-    headless::key(27);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     int extra = 0, missing = 0;
     for (int y = 40; y < 450; ++y) // the page window

@@ -264,7 +264,7 @@ TEST_F(Viewing, ZoomRectanglesThatChangeNothing) {
         {"Esc",
          [] {
              moveTo(350, 300);
-             headless::key(27);
+             headless::key(keyEscape);
          }},
     };
     for (const auto& c : cases) {

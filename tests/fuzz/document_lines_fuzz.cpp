@@ -79,7 +79,7 @@ int fuzzDocumentLines(const uint8_t* data, size_t size) {
             headless::move(x, static_cast<int16>(bar.top + (pair >> 3) % (height + 60) - 30));
             headless::release();
         }
-        headless::key(3);
+        headless::key(keyCtrlC);
         runViewer(fuzzDialogs(), *viewer);
         fuzzCheck(headless::finished(), "Ctrl+C closes the viewer");
     }

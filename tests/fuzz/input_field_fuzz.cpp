@@ -74,7 +74,7 @@ int fuzzInputField(const uint8_t* data, size_t size) {
             break;
         }
     }
-    headless::key(13);
+    headless::key(keyEnter);
 
     // Exactly the bytes a caller owns, so a write past them is caught.
     std::unique_ptr<char, decltype(&std::free)> buffer(static_cast<char*>(std::malloc(bufferSize)),

@@ -73,11 +73,11 @@ void prepareDirectory(const fs::path& dir) {
 void wayOut() {
     for (int round = 0; round < 4; ++round) {
         headless::release();
-        headless::key(27);
+        headless::key(keyEscape);
         headless::press(2);
         headless::release();
-        headless::key(13);
-        headless::key(3);
+        headless::key(keyEnter);
+        headless::key(keyCtrlC);
         headless::click(403, 386);
     }
 }

@@ -37,8 +37,8 @@ TEST_F(EventQueue, StartMaskQueuesPressReleaseAndKeysButNotMotion) {
     headless::press(1);
     headless::move(30, 40); // drag with the button held: motion
     headless::release();
-    headless::key(27);
-    headless::key(3);
+    headless::key(keyEscape);
+    headless::key(keyCtrlC);
     feed(6);
     const std::vector<Event> got = drain();
     ASSERT_EQ(got.size(), 4u);
@@ -170,7 +170,7 @@ TEST_F(EventQueue, TypedTextBecomesCodePageBytes) {
     for (int16 byte : {int16{'a'}, int16{0xA4}, int16{0xE0}, int16{0x82}})
         EXPECT_EQ(dosReadKey(), byte);
     EXPECT_EQ(headless::bells(), 1);
-    headless::key(13);
+    headless::key(keyEnter);
     EXPECT_EQ(dosReadKey(), 13) << "nothing else reached the console";
 }
 

@@ -20,7 +20,6 @@ using namespace menuscript;
 
 namespace {
 
-constexpr uint16 enter = 13;
 constexpr Point offEverything = {25, 260};
 
 const FormObject& first() {
@@ -250,7 +249,7 @@ TEST_F(Scenario, GridBoxShowsTheLastAnswer) {
     answerGrid("20");
     // Enter alone takes what the box shows.
     choose("edit.grid");
-    headless::key(enter);
+    headless::key(keyEnter);
     moveTo(offEverything);
     headless::call([] {
         EXPECT_EQ(editor().grid.spacing, 20);
@@ -259,7 +258,7 @@ TEST_F(Scenario, GridBoxShowsTheLastAnswer) {
     // Typed on after it: the box held "20".
     choose("edit.grid");
     headless::text("5");
-    headless::key(enter);
+    headless::key(keyEnter);
     moveTo(offEverything);
     headless::call([] { EXPECT_EQ(editor().grid.spacing, 205); });
     EXPECT_EQ(runProgram(), 0);

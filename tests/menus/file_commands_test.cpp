@@ -25,7 +25,6 @@ using namespace menuscript;
 
 namespace {
 
-constexpr uint16 enter = 13;
 constexpr Point offEverything = {25, 260};
 
 void check(std::function<void()> f) {
@@ -72,7 +71,7 @@ TEST_F(Scenario, PageSetupAnswersChooseTheOrientation) {
         answerPageSetup("1");
         answerPageSetup(c.answer);
         moveTo(offEverything);
-        headless::key(27);
+        headless::key(keyEscape);
         EXPECT_EQ(runProgram(), 0);
         EXPECT_TRUE(headless::finished());
         EXPECT_EQ(form().orientation, c.orientation);
@@ -104,7 +103,7 @@ TEST_F(Scenario, PageSetupWithObjectsOnTheFormRingsAndKeepsTheOrientation) {
         EXPECT_TRUE(screenMatches("page-setup-refused", withBox, Rect{69, 39, 635, 451}));
         EXPECT_TRUE(screenMatches("page-setup-refused-mode", withBox, Rect{0, 460, 49, 479}));
     });
-    headless::key(27);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(headless::finished());
 }
@@ -125,10 +124,10 @@ TEST_F(Scenario, PageSetupCancelKeepsTheOrientationAndTheTypedText) {
     });
     // The next Page Setup shows what was typed, and Enter applies it.
     choose("file.pageSetup");
-    headless::key(enter);
+    headless::key(keyEnter);
     moveTo(offEverything);
     check([] { EXPECT_EQ(form().orientation, Orientation::landscape); });
-    headless::key(27);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(headless::finished());
 }
@@ -158,7 +157,7 @@ TEST_F(Scenario, ExitWithCancelKeepsTheProgramAndTheForm) {
     });
     headless::key('x');
     check([&] { EXPECT_EQ(bellsRung(), bellsBefore + 1) << "the program stopped listening"; });
-    headless::key(27);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(headless::finished());
 }
@@ -178,7 +177,7 @@ ScreenShot messageBoxOf(const char* prompt, const char* second) {
         runDialog(session().dialogs, DialogKind::kindMessage, prompt, second ? buffer : nullptr);
     });
     headless::call([&] { shown = captureScreen(); });
-    headless::key(enter);
+    headless::key(keyEnter);
     EXPECT_EQ(runProgram(), 0);
     return shown;
 }
@@ -223,10 +222,10 @@ TEST_F(Scenario, MakePrgFileShowsWhatTheWriterReported) {
         check([&] { EXPECT_TRUE(screenMatches("make-prg-box", expected, box)); });
         if (c.positionNotANumber)
             check([] { EXPECT_FALSE(fs::exists("test3.prg")) << "nothing written"; });
-        headless::key(enter);
+        headless::key(keyEnter);
         moveTo(offEverything);
         check([] { EXPECT_EQ(objectCount(), 1) << "the form stays"; });
-        headless::key(27);
+        headless::key(keyEscape);
         EXPECT_EQ(runProgram(), 0);
         EXPECT_TRUE(headless::finished());
         fs::current_path(home);
@@ -251,9 +250,9 @@ TEST_F(Scenario, MakePrgFileLeavesTheUsersLookAlikeFiles) {
     }
     drawBox();
     choose("file.makePrg");
-    headless::key(enter);
+    headless::key(keyEnter);
     moveTo(offEverything);
-    headless::key(27);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(fs::is_regular_file("test3.prg"));
     for (const char* n : lookAlikes) {

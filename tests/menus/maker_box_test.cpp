@@ -92,7 +92,7 @@ TEST_F(Scenario, MakerBoxTakesItsTimeAndDiscardsAClickMadeMeanwhile) {
         EXPECT_EQ(limits.right - limits.left, 639) << "the click started a drawing";
         EXPECT_TRUE(form().empty());
     });
-    headless::key(27);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(headless::finished());
 }
@@ -136,7 +136,7 @@ TEST_F(Scenario, MakerBoxWidensANarrowMessageBoxForTheRestOfTheRun) {
         EXPECT_EQ(pixelAt(widened.left + 4, widened.top + 30), screenLook.colours.fillColour);
         EXPECT_EQ(pixelAt(widened.right - 4, widened.top + 30), screenLook.colours.fillColour);
     });
-    headless::key(13);
+    headless::key(keyEnter);
     EXPECT_EQ(
         runDialog(session().dialogs, DialogKind::kindMessage, "TEST3.PRG written (DEMO).", nullptr),
         DialogEnd::enterKey);

@@ -139,10 +139,10 @@ inline Rect slotNamed(const char* name) {
 inline void answerBox(int menu, int index, const char* answer, bool ok = true) {
     choose(menu, index);
     for (int i = 0; i < 8; ++i)
-        headless::key(8); // backspace
+        headless::key(keyBackspace);
     headless::text(answer);
     if (ok)
-        headless::key(13);
+        headless::key(keyEnter);
     else
         clickAt(centre(layout().message.cancelRect));
 }

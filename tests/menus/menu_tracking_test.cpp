@@ -12,8 +12,6 @@ using namespace menuscript;
 
 namespace {
 
-constexpr uint16 ctrlC = 3, enter = 13;
-
 // The command the main loop is carrying out.
 LoopCommand inHand() {
     const LoopCommand* c = commandInHand();
@@ -44,7 +42,7 @@ void bellKey() {
 
 // Exit answered with Enter: the program ends there.
 void confirmExit() {
-    headless::key(enter);
+    headless::key(keyEnter);
     headless::end();
 }
 
@@ -66,7 +64,7 @@ TEST_F(Scenario, PressRightOfTheLastTitleOpensNothing) {
     });
     bellKey();
     check([&] { EXPECT_EQ(bellsRung(), bellsBefore + 1) << "the key after the release was lost"; });
-    headless::key(27);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(headless::finished());
 }
@@ -94,7 +92,7 @@ TEST_F(Scenario, DimmedOpenProjectIsNeverHighlightedNorChosen) {
         EXPECT_EQ(session().menus.openMenu, -1);
         EXPECT_TRUE(screenMatches("dimmed-item-released", before));
     });
-    headless::key(27);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(headless::finished());
 }
@@ -141,7 +139,7 @@ TEST_F(Scenario, DraggingAcrossTitlesRestoresTheScreenUnderTheFirstPullDown) {
     headless::release();
     headless::wait(1);
     check([&] { EXPECT_TRUE(screenMatches("dragged-and-left", before)); });
-    headless::key(27);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(headless::finished());
 }
@@ -151,7 +149,7 @@ TEST_F(Scenario, CtrlCEndsTrackingAndChoosesTheHighlightedItem) {
     moveTo(title(menuTitled("File")));
     headless::press();
     moveTo(itemNamed("file.exit"));
-    headless::key(ctrlC);
+    headless::key(keyCtrlC);
     check([] { EXPECT_EQ(inHand().chosen, commandNamed("file.exit")); });
     confirmExit();
     EXPECT_EQ(runProgram(), 0);
@@ -164,7 +162,7 @@ TEST_F(Scenario, CtrlCWithNothingHighlightedChoosesNothingAndDoesNotQuit) {
     moveTo(title(menuTitled("File")));
     check([&] { before = captureScreen(); });
     headless::press();
-    headless::key(ctrlC);
+    headless::key(keyCtrlC);
     headless::release();
     check([&] {
         EXPECT_EQ(session().menus.openMenu, -1);
@@ -173,7 +171,7 @@ TEST_F(Scenario, CtrlCWithNothingHighlightedChoosesNothingAndDoesNotQuit) {
     });
     bellKey();
     check([&] { EXPECT_EQ(bellsRung(), bellsBefore + 1); });
-    headless::key(27);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(headless::finished());
 }
@@ -187,7 +185,7 @@ TEST_F(Scenario, EscapeDoesNothingWhileAPullDownIsOpen) {
     moveTo(title(menuTitled("File")));
     headless::press();
     moveTo(itemNamed("file.exit"));
-    headless::key(27);
+    headless::key(keyEscape);
     check([] {
         EXPECT_EQ(session().menus.openMenu, menuTitled("File"));
         EXPECT_EQ(session().menus.hilitedItem, positionOf("file.exit"));
@@ -202,7 +200,7 @@ TEST_F(Scenario, EscapeDoesNothingWhileAPullDownIsOpen) {
     });
     bellKey();
     check([&] { EXPECT_EQ(bellsRung(), bellsBefore + 1) << "Esc in the menu ended the program"; });
-    headless::key(27);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(headless::finished());
 }
@@ -227,7 +225,7 @@ TEST_F(Scenario, BelowTheLastItemByLessThanASlotKeepsThePullDownOpen) {
         EXPECT_TRUE(screenMatches("below-the-strip", before));
     });
     headless::release();
-    headless::key(27);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(headless::finished());
 }
@@ -286,7 +284,7 @@ TEST_F(Scenario, WithTheButtonUpLeavingThePullDownOrTheTitleClosesWithoutAComman
         });
         bellKey();
         check([&] { EXPECT_EQ(bellsRung(), bellsBefore + 1); });
-        headless::key(27);
+        headless::key(keyEscape);
         EXPECT_EQ(runProgram(), 0);
         EXPECT_TRUE(headless::finished());
     }

@@ -83,12 +83,12 @@ TEST_F(DesignedPage, AFormDrawnOnTheScreenPrintsAtItsInches) {
     clickTool(Tool::text);
     pressAt(80, 60);
     headless::text("INVOICE No. 17");
-    headless::key(13);
+    headless::key(keyEnter);
     pressAt(80, 220);
     headless::text("Total: 12.50");
-    headless::key(13);
+    headless::key(keyEnter);
     choose("file.makePrg");
-    headless::key(13);
+    headless::key(keyEnter);
     moveTo(560, 400);
     std::vector<Placed> placed;
     headless::call([&] {
@@ -97,7 +97,7 @@ TEST_F(DesignedPage, AFormDrawnOnTheScreenPrintsAtItsInches) {
             placed.push_back({o.kind, twoDecimals(o.left), twoDecimals(o.top), twoDecimals(o.right),
                               twoDecimals(o.bottom), static_cast<int16>(o.lineStyle)});
     });
-    headless::key(27);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     fs::current_path(home);
 

@@ -103,7 +103,7 @@ TEST_F(ProjectMenus, SaveAsGoesOnInTheNewFile) {
     });
     headless::key('e'); // clear all: into the new file only
     headless::wait(1);
-    headless::key(27);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(onDisk("copy.rvf").empty());
     EXPECT_TRUE(sameDesign(onDisk("form.rvf"), oneBox(1)));
@@ -126,7 +126,7 @@ TEST_F(ProjectMenus, OpenProjectBringsTheOtherFormAndItsFile) {
     });
     headless::key(26); // nothing to undo in the project just opened
     headless::call([] { EXPECT_TRUE(sameDesign(form(), oneBox(3))); });
-    headless::key(27);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     savePng("project-opened");
 }
@@ -155,9 +155,9 @@ TEST_F(ProjectMenus, ADamagedOrContestedProjectIsRefusedAndTheFormStays) {
             EXPECT_EQ(session().project->path, "form.rvf");
             savePng("project-open-refused");
         });
-        headless::key(13); // the message box
+        headless::key(keyEnter); // the message box
         headless::call([] { EXPECT_TRUE(sameDesign(form(), oneBox(5))); });
-        headless::key(27);
+        headless::key(keyEscape);
         EXPECT_EQ(runProgram(), 0);
         if (!locked) {
             EXPECT_EQ(fileBytesOf("a.rvf"), damaged);

@@ -87,7 +87,7 @@ TEST_F(ProjectScenario, ANewProjectIsWrittenAndEachChangeFollowsOnceIdle) {
     headless::wait(1);
     headless::call([] { EXPECT_FALSE(std::filesystem::exists("form.rvf")); });
     headless::key('d');
-    headless::key(27);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(onDisk("form.rvf").empty()) << "the delete, written as the program quits";
     session().project.reset();
@@ -109,7 +109,7 @@ TEST_F(ProjectScenario, TheFormInTheFileIsShownAtTheStart) {
     headless::key('c');
     pressAt(300, 200);
     headless::wait(1);
-    headless::key(27);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     const std::string shot = savePng("project-started-landscape");
     EXPECT_EQ(onDisk("form.rvf").objects.size(), 2u);
@@ -128,7 +128,7 @@ ScreenShot messageBoxOf(const char* prompt, const char* second) {
         runDialog(session().dialogs, DialogKind::kindMessage, prompt, buffer);
     });
     headless::call([&] { shown = captureScreen(); });
-    headless::key(13);
+    headless::key(keyEnter);
     EXPECT_EQ(runProgram(), 0);
     return shown;
 }
@@ -154,10 +154,10 @@ TEST_F(ProjectScenario, AFailedWriteIsShownAndTheFormStays) {
             for (int x = box.left; x <= box.right; ++x)
                 ASSERT_EQ(shown.at(x, y), expected.at(x, y)) << "the box at " << x << ", " << y;
     });
-    headless::key(13);
+    headless::key(keyEnter);
     headless::wait(1);
     headless::call([] { EXPECT_EQ(form().objects.size(), 1u) << "the form stays"; });
-    headless::key(27);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(std::filesystem::is_symlink("form.rvf"));
 }
@@ -271,7 +271,7 @@ TEST_F(ProjectScenario, UndoAndRedoAfterEachKindOfStep) {
              clickTool(Tool::text);
              pressAt(100, 300);
              headless::text("Hi \"there\"");
-             headless::key(13);
+             headless::key(keyEnter);
          }},
         {"a delete", oneBoxSelected, [] { headless::key('d'); }},
         {"bring to front", twoBoxesFirstSelected, [] { headless::key('t'); }},
@@ -304,7 +304,7 @@ TEST_F(ProjectScenario, UndoAndRedoAfterEachKindOfStep) {
         headless::key(ctrlZ);
         headless::call([] { kitFeedShiftFlags(0); });
         headless::call([&] { EXPECT_TRUE(sameDesign(form(), after)); });
-        headless::key(27);
+        headless::key(keyEscape);
         EXPECT_EQ(runProgram(), 0);
         EXPECT_TRUE(sameDesign(onDisk("form.rvf"), after));
     }

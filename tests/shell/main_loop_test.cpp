@@ -18,7 +18,7 @@ int count(const std::string& s, char c) {
 }
 
 TEST_F(MainLoop, QuitKeysEndThroughTheShutDown) {
-    for (uint16 quitKey : {uint16{27}, uint16{3}}) {
+    for (uint16 quitKey : {keyEscape, keyCtrlC}) {
         SCOPED_TRACE(quitKey);
         headless::reset();
         bool cursorShownWhileRunning = false;
@@ -44,7 +44,7 @@ TEST_F(MainLoop, EveryOtherKeyOnlySoundsTheBell) {
                                               {0xE0, 80}, {13, 0},  {'r', 0}, {'R', 0}, {0, 59}};
     for (const auto& k : keys)
         headless::key(k.first, k.second);
-    headless::key(27);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(bellsRung(), static_cast<int>(std::size(keys)));
     EXPECT_EQ(count(printedOut(), '\a'), static_cast<int>(std::size(keys)));
@@ -61,7 +61,7 @@ TEST_F(MainLoop, GridAndCrossHairKeysToggleInEitherCase) {
         headless::key(k);
         headless::call(look);
     }
-    headless::key(27);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     const std::vector<std::pair<bool, bool>> expected = {
         {false, true}, {true, true}, {false, true}, {false, false}, {false, true}};
@@ -74,7 +74,7 @@ TEST_F(MainLoop, GridAndCrossHairKeysToggleInEitherCase) {
 }
 
 TEST_F(MainLoop, KeysAfterTheQuitKeyAreNotRead) {
-    headless::key(27);
+    headless::key(keyEscape);
     headless::end();
     headless::key('a');
     EXPECT_EQ(runProgram(), 0);
@@ -97,7 +97,7 @@ TEST_F(MainLoop, SelectionKeysWithoutASelectionOnlyBeep) {
         headless::key(k);
     uint8 seen = 0;
     headless::call([&] { seen = pixelAt(mark.x, mark.y); });
-    headless::key(27);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(seen, 5) << "the page was redrawn";
     EXPECT_EQ(bellsRung(), static_cast<int>(std::size(keys)));
@@ -128,7 +128,7 @@ TEST_F(MainLoop, PressesOnDeadGroundChangeNothing) {
         after = captureScreen();
         selectedAfter = form().selected;
     });
-    headless::key(27);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(bellsRung(), 0);
     ASSERT_NE(selectedBefore, noSelection);
@@ -142,7 +142,7 @@ TEST_F(MainLoop, EventStateAfterEachKindOfPoll) {
     headless::press(1);
     headless::release();
     headless::key('q');
-    headless::key(3);
+    headless::key(keyCtrlC);
 
     struct Expect {
         CommandClass eventClass;
@@ -179,7 +179,7 @@ TEST_F(MainLoop, EventStateAfterEachKindOfPoll) {
 TEST_F(MainLoop, MaskWithholdsKeyAndQuitClasses) {
     bootProgram();
     headless::key('q');
-    headless::key(27);
+    headless::key(keyEscape);
     for (int taken = 0, i = 0; taken < 2 && i < 20; ++i) {
         const LoopCommand c = pollEvent(session(), classBit(CommandClass::menu));
         if (!c.gotEvent) continue;
@@ -198,14 +198,14 @@ TEST(ClassifyEvent, ByKindBitsThenKey) {
     using enum EventKind;
     const Case cases[] = {
         {evMousePress, 0, press},
-        {evMousePress | evMouseRelease, 27, press}, // press wins
-        {evMouseRelease, 3, release},
-        {evKeyPress, 27, quitKey},
-        {evKeyPress, 3, quitKey},
+        {evMousePress | evMouseRelease, keyEscape, press}, // press wins
+        {evMouseRelease, keyCtrlC, release},
+        {evKeyPress, keyEscape, quitKey},
+        {evKeyPress, keyCtrlC, quitKey},
         {evKeyPress, 'c', key},
         {evKeyPress, 0x0103, key}, // only the whole code 3 is Ctrl+C
         {0, 0, key},               // a null record counts as a key
-        {0, 27, quitKey},
+        {0, keyEscape, quitKey},
     };
     for (const Case& c : cases) {
         Event e;

@@ -22,7 +22,7 @@ TEST_F(Scenario, APassThatLeavesThePortOrTheCursorChangedFailsTheTest) {
         opAfter = kitGetPort()->rasterOp;
         levelAfter = kitCursorLevel();
     });
-    headless::key(27);
+    headless::key(keyEscape);
     ::testing::TestPartResultArray failures;
     int status = -1;
     {

@@ -123,11 +123,11 @@ void queueGesture(Rng& rng) {
         break;
     case 9: // the help viewer over the page, closed by Ctrl+C
         menuscript::choose("help.contents");
-        headless::key(3);
+        headless::key(keyCtrlC);
         break;
     case 10: // a message box, then the next gesture straight after it
         menuscript::choose("file.makePrg");
-        headless::key(13);
+        headless::key(keyEnter);
         break;
     default:
         menuscript::choose(below(rng, 2) ? "view.redraw" : "edit.deselectAll");

@@ -71,7 +71,7 @@ FirstPass runToFirstPass() {
         seen.millis = headless::millis();
         seen.screen = captureScreen();
     });
-    headless::key(27);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     return seen;
 }
@@ -199,7 +199,7 @@ TEST_F(StartUp, ScaleFactorsAndRegions) {
 TEST_F(StartUp, WithoutAPointerOnlyTheKeyboardWorks) {
     headless::setPointerAvailable(false);
     headless::key('r');
-    headless::key(27);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(session().shell.inputDevice, 0);
     EXPECT_EQ(bellsRung(), 1);

@@ -48,13 +48,13 @@ uint16 scanOf(uint16 key) {
                                           "ZXCVBNM<>?"};
     static const uint16 firstScan[] = {2, 16, 30, 44};
     switch (key) {
-    case 27:
+    case keyEscape:
         return 1;
-    case 8:
+    case keyBackspace:
         return 14;
     case 9:
         return 15;
-    case 13:
+    case keyEnter:
         return 28;
     case ' ':
         return 57;
@@ -170,7 +170,7 @@ void idlePoll() {
     ++script.idlePolls;
     const uint32 escapesDue = script.idlePolls / pollsPerEscape;
     if (script.idlePolls % pollsPerEscape == 0 && escapesDue <= escapes) {
-        headless::feedKey(27, 1);
+        headless::feedKey(keyEscape, 1);
         return;
     }
     if (script.idlePolls > pollsPerEscape * escapes + pollsBeforeGivingUp) {

@@ -3,7 +3,7 @@
 // the speaker and the exit status.
 //
 //   TEST_F(Scenario, EscEndsTheProgram) {
-//       headless::key(27);
+//       headless::key(keyEscape);
 //       EXPECT_EQ(runProgram(), 0);
 //   }
 //

@@ -13,7 +13,7 @@ namespace {
 const char* const loadingLine = "ROVAVORORO: Loading - checking devices, please wait ...\n";
 
 TEST_F(Scenario, EscEndsTheRunWithStatusZero) {
-    headless::key(27);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(printedOut().rfind(loadingLine, 0), 0u) << printedOut();
     EXPECT_TRUE(headless::finished());
@@ -22,7 +22,7 @@ TEST_F(Scenario, EscEndsTheRunWithStatusZero) {
 
 TEST_F(Scenario, KeysBeepAndCtrlCEnds) {
     headless::text("xy");
-    headless::key(3);
+    headless::key(keyCtrlC);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(bellsRung(), 2);
 }
@@ -98,14 +98,14 @@ TEST_F(Scenario, StepsTheProgramNeverTookFailTheTestByName) {
     const Case cases[] = {
         {"a check after the quit key",
          [] {
-             headless::key(27);
+             headless::key(keyEscape);
              headless::call([] {});
          },
          "1 script steps not run; the first is step 2 of 2, call, "
          "tests/support/scenario_test.cpp:"},
         {"keys after the quit key",
          [] {
-             headless::key(27);
+             headless::key(keyEscape);
              headless::text("ab");
          },
          "2 script steps not run; the first is step 2 of 3, key 97 'a'"},
@@ -117,12 +117,12 @@ TEST_F(Scenario, StepsTheProgramNeverTookFailTheTestByName) {
          "went on past the step 2 of 2, end of the program, tests/support/scenario_test.cpp:"},
         {"an end after the quit key",
          [] {
-             headless::key(27);
+             headless::key(keyEscape);
              headless::end();
              headless::key('a');
          },
          ""},
-        {"every step taken", [] { headless::key(27); }, ""},
+        {"every step taken", [] { headless::key(keyEscape); }, ""},
     };
     for (const Case& c : cases) {
         headless::reset();
