@@ -189,8 +189,8 @@ TEST_F(ProjectScenario, WithoutWaitingAChangeAndAFailedWriteComeBackLater) {
             for (int x = box.left; x <= box.right; ++x)
                 ASSERT_EQ(shown.at(x, y), expected.at(x, y)) << "the box at " << x << ", " << y;
     });
-    headless::key(13);
-    headless::key(27);
+    headless::key(keyEnter);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(form().empty()) << "the form stays as the user left it";
 }
@@ -207,7 +207,7 @@ TEST_F(ProjectScenario, ALargeProjectIsReadWhileTheWindowOpens) {
     ProjectOpening opening = beginProject("big.rvf");
     ASSERT_TRUE(opening.file.valid()) << "read on a thread of its own";
     nextSession().opening = std::move(opening);
-    headless::key(27);
+    headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(sameDesign(form(), big));
     EXPECT_TRUE(sameDesign(session().project->recorded, big));
