@@ -22,7 +22,7 @@ test_packages=(libgtest-dev faketime xvfb xdotool x11-apps x11-xkb-utils x11-uti
   openbox poppler-utils lintian desktop-file-utils shared-mime-info)
 # The benchmarks, run beside SDL2_gfx under a private X server; the window
 # latency benchmark's input (XTest) and its look at the screen (XDamage).
-bench_packages=(libbenchmark-dev libsdl2-gfx-dev xvfb xdotool libxtst-dev libxdamage-dev)
+bench_packages=(libbenchmark-dev libsdl2-gfx-dev xvfb xdotool libxtst-dev libxdamage-dev time)
 # Only the fuzz command needs these (libFuzzer comes with clang's runtime);
 # clang 16, as clang 14 lacks what the C++ library's <source_location> needs.
 fuzz_packages=(clang-16 libclang-rt-16-dev llvm)
