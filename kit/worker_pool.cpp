@@ -4,6 +4,7 @@
 #include "kit/worker_pool.h"
 
 #include <algorithm>
+#include <bit>
 
 #include <sched.h>
 #include <unistd.h>
@@ -20,8 +21,25 @@ inline void cpuRelax() {
 #endif
 }
 
+// The ticket: round, count of parts, parts taken (see worker_pool.h).
+constexpr int most = 32;
+constexpr int countShift = 32, roundShift = 38;
+constexpr uint32_t roundMask = (uint32_t(1) << (64 - roundShift)) - 1;
+
 uint32_t roundOf(uint64_t ticket) {
-    return static_cast<uint32_t>(ticket >> 32);
+    return static_cast<uint32_t>(ticket >> roundShift);
+}
+int countOf(uint64_t ticket) {
+    return static_cast<int>(ticket >> countShift & 63);
+}
+// The parts of the ticket's job not taken yet.
+uint32_t leftOf(uint64_t ticket) {
+    const int n = countOf(ticket);
+    const uint32_t all = n >= most ? ~uint32_t(0) : (uint32_t(1) << n) - 1;
+    return all & ~static_cast<uint32_t>(ticket);
+}
+uint64_t ticketFor(uint32_t round, int count) {
+    return uint64_t(round & roundMask) << roundShift | uint64_t(count) << countShift;
 }
 
 } // namespace
@@ -43,18 +61,20 @@ WorkerPool::~WorkerPool() {
         t.join();
 }
 
-// Parts of the round while there are any left, this thread's own first.
+// Parts of the round while there are any left, this thread's own first. The
+// count comes with the mask in the ticket, so a part is only taken within the
+// count of its own round; and a part taken holds the round's caller, so the
+// job read after taking it is that round's and stays alive until counted.
 void WorkerPool::takeParts(uint32_t round, int own) {
     uint64_t t = ticket.load(std::memory_order_acquire);
     for (;;) {
         if (roundOf(t) != round) return;
-        const uint32_t taken = static_cast<uint32_t>(t);
-        const int n = parts.load(std::memory_order_relaxed);
-        int k = own < n && !(taken >> own & 1) ? own : -1;
-        for (int i = 0; k < 0 && i < n; ++i)
-            if (!(taken >> i & 1)) k = i;
-        if (k < 0) return;
-        if (!ticket.compare_exchange_weak(t, t | uint64_t(1) << k, std::memory_order_acq_rel))
+        const int n = countOf(t);
+        const uint32_t left = leftOf(t);
+        if (left == 0) return;
+        const int k = own < n && (left >> own & 1) ? own : std::countr_zero(left);
+        if (!ticket.compare_exchange_weak(t, t | uint64_t(1) << k, std::memory_order_acq_rel,
+                                          std::memory_order_acquire))
             continue;
         (*job.load(std::memory_order_acquire))(k);
         {
@@ -95,7 +115,6 @@ void WorkerPool::run(int count, const std::function<void(int)>& part) {
             part(i);
         return;
     }
-    constexpr int most = 32;
     if (count > most) {
         for (int first = 0; first < count; first += most)
             run(std::min(most, count - first), [&](int i) { part(first + i); });
@@ -106,18 +125,22 @@ void WorkerPool::run(int count, const std::function<void(int)>& part) {
         SharedGlyphs() { glyphCache().beginShared(); }
         ~SharedGlyphs() { glyphCache().endShared(); }
     } sharedGlyphs;
-    const uint32_t round = roundOf(ticket.load(std::memory_order_relaxed)) + 1;
+    // Wraps after 2^26 jobs; a thread that somehow slept through them all
+    // misses one job, which the others take.
+    const uint32_t round = (roundOf(ticket.load(std::memory_order_relaxed)) + 1) & roundMask;
     {
         std::lock_guard<std::mutex> lock(mutex);
-        job.store(&part, std::memory_order_release);
-        parts.store(count, std::memory_order_relaxed);
+        job.store(&part, std::memory_order_relaxed);
         done.store(0, std::memory_order_relaxed);
-        ticket.store(uint64_t(round) << 32, std::memory_order_release);
+        // Release: a thread that takes a part of it sees the job, `done` at
+        // zero, and all the caller wrote before (the glyph cache's tables).
+        ticket.store(ticketFor(round, count), std::memory_order_release);
     }
     wake.notify_all();
     takeParts(round, 0);
     for (int i = 0; i < spinsBeforeSleep && done.load(std::memory_order_acquire) < count; ++i)
         cpuRelax();
+    // Every part counted: each ended before, and all it wrote is seen here.
     std::unique_lock<std::mutex> lock(mutex);
     finished.wait(lock, [&] { return done.load(std::memory_order_acquire) >= count; });
 }
