@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 
 #include <sched.h>
 #include <unistd.h>
@@ -13,12 +14,32 @@
 
 namespace {
 
-constexpr int spinsBeforeSleep = 20000; // some tens of microseconds
+// How long a thread looks for work before it sleeps, 50 us by the steady
+// clock: enough for the redraw's second job, handed right after its first, and
+// for the caller's wait on the last parts, yet short against a job, so idle
+// threads do not hold the cores. Counted in spins it was no bound: 20,000
+// pauses took 0.47 - 0.51 ms on a 15-core EPYC (one thread or fifteen at
+// once). The clock (some 23 ns a read there) is read every 256 spins, some
+// 6 us; the spin measured 50 - 54 us (median) so.
+constexpr std::chrono::microseconds spinFor{50};
+constexpr int spinsBetweenClocks = 256;
 
 inline void cpuRelax() {
 #if defined(__x86_64__) || defined(__i386__)
     __builtin_ia32_pause();
 #endif
+}
+
+// True as soon as ready() is; false when it still is not after spinFor.
+template <class Ready> bool spinUntil(Ready ready) {
+    const auto end = std::chrono::steady_clock::now() + spinFor;
+    for (;;) {
+        for (int i = 0; i < spinsBetweenClocks; ++i) {
+            if (ready()) return true;
+            cpuRelax();
+        }
+        if (std::chrono::steady_clock::now() >= end) return ready();
+    }
 }
 
 // The ticket: round, count of parts, parts taken (see worker_pool.h).
@@ -89,12 +110,10 @@ void WorkerPool::takeParts(uint32_t round, int own) {
 void WorkerPool::work(int own) {
     uint32_t seen = 0;
     for (;;) {
-        uint32_t round = roundOf(ticket.load(std::memory_order_acquire));
-        for (int i = 0; i < spinsBeforeSleep && round == seen; ++i) {
-            cpuRelax();
-            round = roundOf(ticket.load(std::memory_order_acquire));
-        }
-        if (round == seen) {
+        uint32_t round = seen;
+        if (!spinUntil([&] {
+                return (round = roundOf(ticket.load(std::memory_order_acquire))) != seen;
+            })) {
             std::unique_lock<std::mutex> lock(mutex);
             wake.wait(lock, [&] {
                 return stopping || roundOf(ticket.load(std::memory_order_acquire)) != seen;
@@ -138,8 +157,7 @@ void WorkerPool::run(int count, const std::function<void(int)>& part) {
     }
     wake.notify_all();
     takeParts(round, 0);
-    for (int i = 0; i < spinsBeforeSleep && done.load(std::memory_order_acquire) < count; ++i)
-        cpuRelax();
+    spinUntil([&] { return done.load(std::memory_order_acquire) >= count; });
     // Every part counted: each ended before, and all it wrote is seen here.
     std::unique_lock<std::mutex> lock(mutex);
     finished.wait(lock, [&] { return done.load(std::memory_order_acquire) >= count; });
