@@ -2,7 +2,9 @@
 # Installs what is missing on a Debian 12 machine, builds, and then either starts
 # the designer (run: only what building and running need) or runs every test
 # (test, with the test packages; test-sanitize builds with
-# AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/; bench
+# AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/;
+# test-tsan builds with ThreadSanitizer in build-tsan/ and runs the tests of
+# code with threads, those named in tsan_tests below; bench
 # builds with optimisation in build-bench/ and runs the benchmarks under a
 # private X server; fuzz [SECONDS] builds the libFuzzer targets with clang in
 # build-fuzz/ and runs them all at once for SECONDS each, 60 by default, see
@@ -26,6 +28,10 @@ bench_packages=(libbenchmark-dev libsdl2-gfx-dev xvfb xdotool libxtst-dev libxda
 # Only the fuzz command needs these (libFuzzer comes with clang's runtime);
 # clang 16, as clang 14 lacks what the C++ library's <source_location> needs.
 fuzz_packages=(clang-16 libclang-rt-16-dev llvm)
+# What test-tsan runs, a GoogleTest filter: the tests whose code runs on more
+# than one thread (the worker pool's and what draws on it); a new threaded
+# suite's pattern goes here.
+tsan_tests='WorkerPool*:BandedRedraw*:GlyphCache*:Raster.TextInBandsOnThePool*'
 
 install_missing() {
   local missing=()
@@ -66,6 +72,15 @@ case "${1:-run}" in
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" -E '^xvfb_'
     ;;
+  test-tsan)
+    packages+=("${test_packages[@]}")
+    install_missing
+    build build-tsan -DROVAVO_TSAN=ON -DROVAVO_TESTS=ON
+    # Five times over: each run draws new random forms and meets other timings.
+    cd build-tsan
+    exec env TSAN_OPTIONS=halt_on_error=1 ./rovavororo_tests --gtest_filter="$tsan_tests" \
+      --gtest_repeat=5
+    ;;
   bench)
     packages+=("${bench_packages[@]}")
     install_missing
@@ -83,7 +98,7 @@ case "${1:-run}" in
     exec tests/fuzz/run.sh build-fuzz "${2:-60}"
     ;;
   *)
-    echo "Usage: $0 run | test | test-sanitize | bench | fuzz [SECONDS]" >&2
+    echo "Usage: $0 run | test | test-sanitize | test-tsan | bench | fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac

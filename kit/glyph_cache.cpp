@@ -96,6 +96,7 @@ GlyphCache::~GlyphCache() {
 }
 
 void GlyphCache::stamp(GlyphEntry& e) {
+    // Relaxed: the pool's handshake orders `shared` with the job (glyph_cache.h).
     if (shared.load(std::memory_order_relaxed)) {
         // Written once a job, not at every glyph many threads read.
         const uint64_t now = clock.load(std::memory_order_relaxed);
@@ -207,7 +208,8 @@ void GlyphCache::clear() {
 
 void GlyphCache::beginShared() {
     // No other thread draws yet: what the last job could not keep makes room,
-    // and a table that may fill grows.
+    // and a table that may fill grows. The pool's threads see all this, and
+    // `shared` set, through the job's ticket, stored with release after it.
     for (Shard& s : shards) {
         std::lock_guard<std::mutex> lock(s.mutex);
         if (s.refused) dropLeastUsed(s, 0);
@@ -222,6 +224,8 @@ void GlyphCache::beginShared() {
 }
 
 void GlyphCache::endShared() {
+    // Called once run() has counted every part as ended: from here the caller
+    // reads alone, and may drop what the threads looked up.
     shared.store(false, std::memory_order_release);
 }
 

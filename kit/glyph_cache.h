@@ -10,6 +10,16 @@
 // what it found without a lock; what would pass the bound then is not kept.
 // Room is made before the next such job, or at once when one thread draws
 // alone. Only the pool's jobs draw text on several threads at a time.
+//
+// What a job's threads see of the cache, and the caller of theirs, is not
+// ordered by the cache: it leans on the pool's handshake (worker_pool.cpp).
+// What beginShared writes (tables grown, entries dropped, `shared` set) comes
+// before the pool's release store of the job's ticket, and a thread draws only
+// after taking a part with an acquire, so it sees them; endShared, and
+// whatever drops entries after it, comes only once run() has counted every
+// part as ended, so no thread still holds an entry and all they wrote is
+// seen. Hence `shared` and the stamps are read relaxed, and pool jobs must be
+// the only way threads share the cache.
 #pragma once
 
 #include <array>

@@ -32,15 +32,17 @@ class WorkerPool {
     std::vector<std::thread> workers;
     std::mutex mutex;
     std::condition_variable wake, finished;
-    // The job's round in the high half, a bit for each part taken in the low
-    // one: taken in one step, so a thread late for a round takes nothing of
-    // the next. A job of more than 32 parts runs as several.
+    // The job's round (high 26 bits), its count of parts (the next 6) and a
+    // bit for each part taken (low 32), read and taken in one step: a thread
+    // late for a round takes nothing of the next, and never a part past the
+    // count of the round it takes from. A job of more than 32 parts runs as
+    // several.
     std::atomic<uint64_t> ticket{0};
     std::atomic<int> done{0};
+    // Stored before the ticket that hands it out, read after a part is taken.
     std::atomic<const std::function<void(int)>*> job{nullptr};
-    std::atomic<int> parts{0}; // read by a thread late for a round, as it finds it over
-    bool stopping = false;     // under the mutex
-    int maker;                 // the process that made the threads
+    bool stopping = false; // under the mutex
+    int maker;             // the process that made the threads
 };
 
 // One pool for the program, made at first use with a thread for each core the
