@@ -22,6 +22,12 @@ enum class FileReplace : int16 {
 // reads gives cannotCreate. A link is followed to the file it names. A failure
 // leaves the old file untouched and no temporary file behind.
 FileReplace replaceFile(const char* path, const char* bytes, size_t size);
+// The same with the reason of a failure: the errno of the step that failed.
+struct FileReplaceReport {
+    FileReplace result = FileReplace::replaced;
+    int error = 0;
+};
+FileReplaceReport replaceFileReporting(const char* path, const char* bytes, size_t size);
 
 // For tests that keep a record of what the program writes: called with every
 // file handed to replaceFile, before it is written. Null (the default) = none.

@@ -23,6 +23,9 @@ namespace {
 // 6 us; the spin measured 50 - 54 us (median) so.
 constexpr std::chrono::microseconds spinFor{50};
 constexpr int spinsBetweenClocks = 256;
+// A clock that stands still (a test's faked time) must not keep a thread
+// spinning for ever: after this many rounds it sleeps whatever the clock says.
+constexpr int mostClockRounds = 64;
 
 inline void cpuRelax() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -33,13 +36,14 @@ inline void cpuRelax() {
 // True as soon as ready() is; false when it still is not after spinFor.
 template <class Ready> bool spinUntil(Ready ready) {
     const auto end = std::chrono::steady_clock::now() + spinFor;
-    for (;;) {
+    for (int round = 0; round < mostClockRounds; ++round) {
         for (int i = 0; i < spinsBetweenClocks; ++i) {
             if (ready()) return true;
             cpuRelax();
         }
-        if (std::chrono::steady_clock::now() >= end) return ready();
+        if (std::chrono::steady_clock::now() >= end) break;
     }
+    return ready();
 }
 
 // The ticket: round, count of parts, parts taken (see worker_pool.h).

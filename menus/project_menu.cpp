@@ -98,12 +98,14 @@ CommandResult saveProjectAs(CommandContext& context) {
     noteForm(project, context.editor.form);
     // The new file is written here and now: the project moves to it only
     // once it holds the form.
-    if (writeProjectFile(path, project.recorded) != FileReplace::replaced) {
-        showWriteFailure(context.dialogs, path);
+    const FileReplaceReport written = writeProjectFile(path, project.recorded);
+    if (written.result != FileReplace::replaced) {
+        showWriteFailure(context.dialogs, path, written.error);
         return CommandResult::carryOn; // the lock on path goes with attempt
     }
     settleProject(project, context.dialogs); // the old file too holds the form as it stands
     moveTo(project, path, std::move(attempt.lock));
+    project.failed.reset(); // the design is on the disk, in the new file
     return CommandResult::carryOn;
 }
 

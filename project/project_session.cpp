@@ -2,10 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <utility>
 
 #include "dialogs/dialog_box.h"
+#include "document/state_directory.h"
 #include "editor/editor_state.h"
 #include "kit/kit.h"
 #include "project/form_on_screen.h"
@@ -112,27 +116,69 @@ void showMessage(DialogState& dialogs, const char* prompt, const std::string& se
     runDialog(dialogs, DialogKind::kindMessage, prompt, line);
 }
 
-void showWriteFailure(DialogState& dialogs, const std::string& path) {
-    showMessage(dialogs, "Can't write file:", path);
+void showWriteFailure(DialogState& dialogs, const std::string& path, int error) {
+    const std::string name = path.substr(path.rfind('/') + 1);
+    showMessage(dialogs,
+                "Can't write file:", error == 0 ? name : name + ": " + std::strerror(error));
 }
 
-void catchUp(Project& project, DialogState& dialogs) {
-    if (project.unwritten) {
-        project.unwritten = false;
+namespace {
+
+void handOff(Project& project) {
+    project.unwritten = false;
+    project.handed =
         project.writer->hand(project.path, std::make_shared<const Form>(project.recorded));
+}
+
+} // namespace
+
+bool catchUp(Project& project, DialogState& dialogs) {
+    if (project.unwritten) {
+        handOff(project);
         if (project.waitForWrites) project.writer->settle();
     }
-    for (const WriteOutcome& outcome : project.writer->takeOutcomes())
-        if (outcome.result != FileReplace::replaced) showWriteFailure(dialogs, outcome.path);
+    bool shown = false;
+    for (WriteOutcome& outcome : project.writer->takeOutcomes()) {
+        if (outcome.result == FileReplace::replaced) {
+            if (project.failed && outcome.serial > project.failed->serial) project.failed.reset();
+            continue;
+        }
+        showWriteFailure(dialogs, outcome.path, outcome.error);
+        shown = true;
+        project.failed = std::move(outcome);
+    }
+    return shown;
 }
 
 void settleProject(Project& project, DialogState& dialogs) {
-    if (project.unwritten) {
-        project.unwritten = false;
-        project.writer->hand(project.path, std::make_shared<const Form>(project.recorded));
-    }
+    struct stat st {};
+    const bool gone = lstat(project.path.c_str(), &st) != 0 && errno == ENOENT;
+    if (project.failed || gone) project.unwritten = true;
+    if (project.unwritten) handOff(project);
     project.writer->settle();
     catchUp(project, dialogs);
+}
+
+void endProject(Project& project, DialogState& dialogs) {
+    settleProject(project, dialogs);
+    if (!project.failed) return;
+    // Nothing of the design is lost: it goes where the program keeps its own.
+    const std::optional<std::string> dir = stateDirectory();
+    const std::string name = project.path.substr(project.path.rfind('/') + 1);
+    std::string kept;
+    if (dir) {
+        char stamp[32];
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+        kept = *dir + "/kept-" + stamp + "-" + name;
+        if (writeProjectFile(kept, project.recorded).result != FileReplace::replaced) kept.clear();
+    }
+    if (!kept.empty())
+        showMessage(dialogs, "Your design is kept in:", kept);
+    else
+        showMessage(dialogs, "Your design could not be kept:", name);
 }
 
 std::string projectTitle(const std::string& path) {

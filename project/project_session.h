@@ -28,6 +28,11 @@ struct Project {
     bool unwritten = false;      // `recorded` is not handed to the writer yet
     std::uint32_t changedAt = 0; // kitMilliseconds() when `recorded` last changed
     bool waitForWrites = false;  // each hand-off waits for its write (the shell's setting)
+    std::uint64_t handed = 0;    // the serial of the last hand-off
+    // The newest write that failed and that no later one made good: the
+    // design is not on the disk, and is handed again at the next change and
+    // at the end.
+    std::optional<WriteOutcome> failed;
     std::unique_ptr<ProjectWriter> writer = std::make_unique<ProjectWriter>();
 };
 
@@ -72,16 +77,22 @@ bool redoInEditor(Project& project, Editor& editor);
 void adoptForm(Project& project, Editor& editor, Form form);
 
 // Hands the recorded design to the writer if the file lags behind, then
-// shows the failures the writer reported in a message box ("Can't write
-// file:"); the form stays as it is, to be written with the next change.
-void catchUp(Project& project, DialogState& dialogs);
+// shows a failure the writer reported in a message box ("Can't write file:"
+// and the file's name with the reason); the form stays as it is, and is
+// handed again with the next change. True when a failure was shown.
+bool catchUp(Project& project, DialogState& dialogs);
 // The same, waiting for every write: before the program ends or the project
-// moves to another file.
+// moves to another file. A write that failed before, or a file that is gone,
+// is tried again.
 void settleProject(Project& project, DialogState& dialogs);
+// At the end: settles, and if the design still could not be written, keeps
+// it in a file of the state directory and says where in a message box.
+void endProject(Project& project, DialogState& dialogs);
 // The message box with a prompt and a second line (as much of it as the box holds).
 void showMessage(DialogState& dialogs, const char* prompt, const std::string& second);
-// Shows a failed write of the project file at path in the message box.
-void showWriteFailure(DialogState& dialogs, const std::string& path);
+// Shows a failed write of the project file at path in the message box, with
+// the reason (error, an errno; 0 for none known).
+void showWriteFailure(DialogState& dialogs, const std::string& path, int error = 0);
 
 // The window's title for a project: its file's name and the program's.
 std::string projectTitle(const std::string& path);

@@ -8,13 +8,13 @@
 
 #include "document/project_format.h"
 
-FileReplace writeProjectFile(const std::string& path, const Form& form) {
-    FileReplace result = FileReplace::replaced;
+FileReplaceReport writeProjectFile(const std::string& path, const Form& form) {
+    FileReplaceReport result;
     std::size_t size = 0;
     {
         const std::string text = writeProjectText(form);
         size = text.size();
-        result = replaceFile(path.c_str(), text.data(), text.size());
+        result = replaceFileReporting(path.c_str(), text.data(), text.size());
     }
     // A large form's text would otherwise stay in the heap after every write.
     constexpr std::size_t large = 1 << 20;
@@ -64,11 +64,11 @@ void ProjectWriter::run() {
         waiting_.reset();
         writing_ = true;
         lock.unlock();
-        const FileReplace result = writeProjectFile(job.path, *job.form);
+        const FileReplaceReport result = writeProjectFile(job.path, *job.form);
         job.form.reset(); // the snapshot's memory goes before the next one comes
         lock.lock();
         writing_ = false;
-        outcomes_.push_back({std::move(job.path), job.serial, result});
+        outcomes_.push_back({std::move(job.path), job.serial, result.result, result.error});
         if (!waiting_) settled_.notify_all();
     }
 }

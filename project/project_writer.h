@@ -19,12 +19,13 @@
 #include "kit/file_replace.h"
 
 // The form into its project file, whole or not at all (on the caller's thread).
-FileReplace writeProjectFile(const std::string& path, const Form& form);
+FileReplaceReport writeProjectFile(const std::string& path, const Form& form);
 
 struct WriteOutcome {
     std::string path;
     std::uint64_t serial = 0; // the hand-off's, counted from 1
     FileReplace result = FileReplace::replaced;
+    int error = 0; // errno of the step that failed
 };
 
 class ProjectWriter {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,6 +26,7 @@
 #include "tests/editor/editor_scenario.h"
 #include "tests/menus/menu_script.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/files_written.h"
 
 namespace {
 
@@ -133,8 +135,38 @@ ScreenShot messageBoxOf(const char* prompt, const char* second) {
     return shown;
 }
 
+// The state directory of a test: in its scratch directory, for as long as it lives.
+class StateHere {
+  public:
+    StateHere() {
+        const char* was = std::getenv("XDG_STATE_HOME");
+        if (was != nullptr) previous_ = was;
+        had_ = was != nullptr;
+        dir_ = std::filesystem::current_path() / "state";
+        std::filesystem::create_directory(dir_);
+        setenv("XDG_STATE_HOME", dir_.c_str(), 1);
+    }
+    ~StateHere() {
+        if (had_)
+            setenv("XDG_STATE_HOME", previous_.c_str(), 1);
+        else
+            unsetenv("XDG_STATE_HOME");
+    }
+    StateHere(const StateHere&) = delete;
+    StateHere& operator=(const StateHere&) = delete;
+    std::filesystem::path programs() const { return dir_ / "rovavororo"; }
+
+  private:
+    std::filesystem::path dir_;
+    std::string previous_;
+    bool had_ = false;
+};
+
 TEST_F(ProjectScenario, AFailedWriteIsShownAndTheFormStays) {
-    const ScreenShot expected = messageBoxOf("Can't write file:", "form.rvf");
+    const StateHere state;
+    const ScreenShot expected =
+        messageBoxOf("Can't write file:", "form.rvf: No space left on device");
+    const ScreenShot kept = messageBoxOf("Your design is kept in:", "");
     const Rect box = menuscript::layout().message.boxRect;
     headless::reset();
     startOn("form.rvf");
@@ -157,15 +189,70 @@ TEST_F(ProjectScenario, AFailedWriteIsShownAndTheFormStays) {
     headless::key(keyEnter);
     headless::wait(1);
     headless::call([] { EXPECT_EQ(form().objects.size(), 1u) << "the form stays"; });
+    // The end tries again, fails again, and keeps the design elsewhere.
     headless::key(keyEscape);
+    headless::key(keyEnter);
+    headless::call([&] {
+        const ScreenShot shown = captureScreen();
+        EXPECT_EQ(shown.at(box.left + 20, box.top + 20), kept.at(box.left + 20, box.top + 20));
+    });
+    headless::key(keyEnter);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(std::filesystem::is_symlink("form.rvf"));
+    std::vector<std::string> names = namesIn(state.programs());
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].rfind("kept-", 0), 0u) << names[0];
+    EXPECT_EQ(onDisk((state.programs() / names[0]).string()).objects.size(), 1u);
+}
+
+// A write that failed is made good once it can be: at the next change, at
+// the end; a file removed while the project is open is written again.
+TEST_F(ProjectScenario, AFailedOrLostWriteIsMadeGood) {
+    const StateHere state;
+    struct Case {
+        const char* what;
+        bool breakIt; // the file a device that takes nothing, then mended
+        bool changeAfter;
+    };
+    const Case cases[] = {
+        {"at the next change", true, true},
+        {"at the end", true, false},
+        {"the file removed while open", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        headless::reset();
+        std::filesystem::remove("form.rvf");
+        startOn("form.rvf");
+        headless::wait(1);
+        if (c.breakIt)
+            headless::call([] {
+                std::filesystem::remove("form.rvf");
+                std::filesystem::create_symlink("/dev/full", "form.rvf");
+            });
+        pressAt(100, 100);
+        pressAt(200, 150);
+        headless::wait(1);
+        if (c.breakIt) headless::key(keyEnter); // the failure's box
+        headless::call([] { std::filesystem::remove("form.rvf"); });
+        if (c.changeAfter) {
+            pressAt(300, 300);
+            pressAt(350, 350);
+            headless::wait(1);
+            headless::call([] { EXPECT_EQ(onDisk("form.rvf").objects.size(), 2u); });
+        }
+        headless::key(keyEscape);
+        EXPECT_EQ(runProgram(), 0);
+        EXPECT_EQ(onDisk("form.rvf").objects.size(), c.changeAfter ? 2u : 1u);
+        EXPECT_FALSE(std::filesystem::exists(state.programs())) << "nothing kept elsewhere";
+    }
 }
 
 // As the program runs for a person: the hand-off does not wait for the write,
 // which comes back later; a failure then shows its box on the next idle pass.
 TEST_F(ProjectScenario, WithoutWaitingAChangeAndAFailedWriteComeBackLater) {
-    const ScreenShot expected = messageBoxOf("Can't write file:", "form.rvf");
+    const ScreenShot expected =
+        messageBoxOf("Can't write file:", "form.rvf: No space left on device");
     const Rect box = menuscript::layout().message.boxRect;
     headless::reset();
     startOn("form.rvf");
@@ -190,9 +277,11 @@ TEST_F(ProjectScenario, WithoutWaitingAChangeAndAFailedWriteComeBackLater) {
                 ASSERT_EQ(shown.at(x, y), expected.at(x, y)) << "the box at " << x << ", " << y;
     });
     headless::key(keyEnter);
+    headless::call([] { std::filesystem::remove("form.rvf"); }); // mended
     headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(form().empty()) << "the form stays as the user left it";
+    EXPECT_TRUE(onDisk("form.rvf").empty()) << "and is written at the end";
 }
 
 // A large file is read while the title picture shows; a damaged one is then
