@@ -59,11 +59,13 @@ CommandResult openProject(CommandContext& context) {
         return CommandResult::carryOn;
     }
     noteForm(project, context.editor.form);
-    settleProject(project, context.dialogs); // the last change of the one open so far
+    settleProject(project, context.editor,
+                  context.dialogs); // the last change of the one open so far
     moveTo(project, path, std::move(attempt.lock));
     project.history = FormHistory{};
     project.unwritten = false;
     adoptForm(project, context.editor, std::move(*file.read.form));
+    project.writer->expect(project.path, stampOf(project.path));
     return CommandResult::carryOn;
 }
 
@@ -72,7 +74,7 @@ CommandResult saveProject(CommandContext& context) {
     // Written even when the file is up to date: the user asked for it.
     noteForm(project, context.editor.form);
     project.unwritten = true;
-    catchUp(project, context.dialogs);
+    catchUp(project, context.editor, context.dialogs);
     return CommandResult::carryOn;
 }
 
@@ -103,9 +105,11 @@ CommandResult saveProjectAs(CommandContext& context) {
         showWriteFailure(context.dialogs, path, written.error);
         return CommandResult::carryOn; // the lock on path goes with attempt
     }
-    settleProject(project, context.dialogs); // the old file too holds the form as it stands
+    settleProject(project, context.editor,
+                  context.dialogs); // the old file too holds the form as it stands
     moveTo(project, path, std::move(attempt.lock));
     project.failed.reset(); // the design is on the disk, in the new file
+    project.writer->expect(project.path, stampOf(project.path));
     return CommandResult::carryOn;
 }
 

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "dialogs/dialog_box.h"
@@ -48,6 +50,7 @@ ProjectStart finishProject(ProjectOpening opening) {
     }
     if (file.exists) start.project->recorded = std::move(*file.read.form);
     start.project->unwritten = !file.exists;
+    start.project->writer->expect(path, stampOf(path));
     return start;
 }
 
@@ -124,6 +127,15 @@ void showWriteFailure(DialogState& dialogs, const std::string& path, int error) 
 
 namespace {
 
+std::string timeStamp() {
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    return stamp;
+}
+
 void handOff(Project& project) {
     project.unwritten = false;
     project.handed =
@@ -132,13 +144,53 @@ void handOff(Project& project) {
 
 } // namespace
 
-bool catchUp(Project& project, DialogState& dialogs) {
+namespace {
+
+// The file's own version beside the designer's, by the user's choice.
+void settleChangedFile(Project& project, Editor& editor, DialogState& dialogs) {
+    const std::string name = project.path.substr(project.path.rfind('/') + 1);
+    showMessage(dialogs, "Changed by another program:", name);
+    ProjectFile theirs = readProjectFile(project.path);
+    const bool readable = theirs.exists && theirs.read.form;
+    if (readable && !accepted(runDialog(dialogs, DialogKind::kindConfirm,
+                                        "Keep your version over theirs?", nullptr))) {
+        // Theirs, as a step: Ctrl+Z brings the designer's version back.
+        FormChange change = changeBetween(project.recorded, *theirs.read.form);
+        applyChange(project.recorded, change);
+        changeFormOnScreen(editor, [&](Form& form) { applyChange(form, change); });
+        recordStep(project.history, std::move(change));
+        project.seen = editor.form.revision;
+        project.unwritten = false;
+        project.writer->expect(project.path, stampOf(project.path));
+        return;
+    }
+    // Yours, written over theirs, which goes to the state directory first.
+    if (theirs.exists) {
+        const std::optional<std::string> dir = stateDirectory();
+        const std::string kept = dir ? *dir + "/theirs-" + timeStamp() + "-" + name : "";
+        std::error_code error;
+        if (kept.empty() || !std::filesystem::copy_file(project.path, kept, error))
+            showMessage(dialogs, "Their version could not be kept:", name);
+        else
+            showMessage(dialogs, "Their version is kept in:", kept);
+    }
+    project.writer->expect(project.path, stampOf(project.path));
+    project.unwritten = true;
+}
+
+} // namespace
+
+bool catchUp(Project& project, Editor& editor, DialogState& dialogs) {
     if (project.unwritten) {
         handOff(project);
         if (project.waitForWrites) project.writer->settle();
     }
     bool shown = false;
     for (WriteOutcome& outcome : project.writer->takeOutcomes()) {
+        if (outcome.changedElsewhere) {
+            if (outcome.path == project.path) settleChangedFile(project, editor, dialogs);
+            continue;
+        }
         if (outcome.result == FileReplace::replaced) {
             if (project.failed && outcome.serial > project.failed->serial) project.failed.reset();
             continue;
@@ -147,32 +199,34 @@ bool catchUp(Project& project, DialogState& dialogs) {
         shown = true;
         project.failed = std::move(outcome);
     }
+    // Yours chosen: written at once.
+    if (project.unwritten) {
+        handOff(project);
+        if (project.waitForWrites) project.writer->settle();
+    }
     return shown;
 }
 
-void settleProject(Project& project, DialogState& dialogs) {
+void settleProject(Project& project, Editor& editor, DialogState& dialogs) {
     struct stat st {};
     const bool gone = lstat(project.path.c_str(), &st) != 0 && errno == ENOENT;
     if (project.failed || gone) project.unwritten = true;
     if (project.unwritten) handOff(project);
     project.writer->settle();
-    catchUp(project, dialogs);
+    catchUp(project, editor, dialogs);
+    project.writer->settle();
+    catchUp(project, editor, dialogs);
 }
 
-void endProject(Project& project, DialogState& dialogs) {
-    settleProject(project, dialogs);
+void endProject(Project& project, Editor& editor, DialogState& dialogs) {
+    settleProject(project, editor, dialogs);
     if (!project.failed) return;
     // Nothing of the design is lost: it goes where the program keeps its own.
     const std::optional<std::string> dir = stateDirectory();
     const std::string name = project.path.substr(project.path.rfind('/') + 1);
     std::string kept;
     if (dir) {
-        char stamp[32];
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-        kept = *dir + "/kept-" + stamp + "-" + name;
+        kept = *dir + "/kept-" + timeStamp() + "-" + name;
         if (writeProjectFile(kept, project.recorded).result != FileReplace::replaced) kept.clear();
     }
     if (!kept.empty())

@@ -19,6 +19,8 @@
 #include "editor/form_objects.h"
 #include "project/project_writer.h"
 
+struct Editor;
+
 struct Project {
     std::string path;
     ProjectLock lock;
@@ -70,24 +72,25 @@ bool noteForm(Project& project, const Form& form);
 bool overdue(const Project& project);
 // Undo and redo in the editor, shown; false (the form untouched) when there
 // is no step to take.
-struct Editor;
 bool undoInEditor(Project& project, Editor& editor);
 bool redoInEditor(Project& project, Editor& editor);
 // A whole other design in the editor, recorded as the project's without a step.
 void adoptForm(Project& project, Editor& editor, Form form);
 
 // Hands the recorded design to the writer if the file lags behind, then
-// shows a failure the writer reported in a message box ("Can't write file:"
-// and the file's name with the reason); the form stays as it is, and is
-// handed again with the next change. True when a failure was shown.
-bool catchUp(Project& project, DialogState& dialogs);
+// settles a file another program changed (the user chooses whose version
+// the file keeps; the other is kept too: theirs in the state directory, or
+// the designer's one Ctrl+Z away), and shows a failure the writer reported in a message box ("Can't
+// write file:" and the file's name with the reason); the form stays as it is, and is handed again
+// with the next change. True when a failure was shown.
+bool catchUp(Project& project, Editor& editor, DialogState& dialogs);
 // The same, waiting for every write: before the program ends or the project
 // moves to another file. A write that failed before, or a file that is gone,
 // is tried again.
-void settleProject(Project& project, DialogState& dialogs);
+void settleProject(Project& project, Editor& editor, DialogState& dialogs);
 // At the end: settles, and if the design still could not be written, keeps
 // it in a file of the state directory and says where in a message box.
-void endProject(Project& project, DialogState& dialogs);
+void endProject(Project& project, Editor& editor, DialogState& dialogs);
 // The message box with a prompt and a second line (as much of it as the box holds).
 void showMessage(DialogState& dialogs, const char* prompt, const std::string& second);
 // Shows a failed write of the project file at path in the message box, with

@@ -143,9 +143,9 @@ void runMainLoop(Session& session) {
             // shows the screen's answer: the frame of a change comes first, and
             // no input waits for the disk. The end waits for the last write.
             if (quit)
-                endProject(project, session.dialogs);
+                endProject(project, editor, session.dialogs);
             else if (((!command.gotEvent && kitScreenShown()) || overdue(project)) &&
-                     catchUp(project, session.dialogs))
+                     catchUp(project, editor, session.dialogs))
                 showStatus(editor.statusLine, "Not saved: Save Project As keeps it.");
         }
         passEnd(&start, what, session.shell.passReporter);

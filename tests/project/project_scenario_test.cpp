@@ -248,6 +248,71 @@ TEST_F(ProjectScenario, AFailedOrLostWriteIsMadeGood) {
     }
 }
 
+// A file another program changed is never written over unasked: the user
+// keeps theirs (their version kept in the state directory) or takes the
+// other program's (the designer's one Ctrl+Z away).
+class ChangedElsewhere : public ProjectScenario {
+  protected:
+    void run(bool keepMine) {
+        const Rect cancel = menuscript::layout().message.cancelRect; // learnt by a run of its own
+        headless::reset();
+        const StateHere state;
+        Form theirs;
+        for (int i = 0; i < 3; ++i)
+            theirs.objects.push_back(boxAt({float(i) + 1, 5, float(i) + 1.5f, 6}));
+        Form mine;
+        mine.objects = {boxAt({1, 1, 2, 2}), boxAt({3, 3, 4, 4})};
+        scratch.write("form.rvf", writeProjectText(mine));
+        startOn("form.rvf");
+        headless::call([] { selectLast(editor()); });
+        headless::key('d');
+        headless::wait(1);
+        headless::call([&] {
+            EXPECT_EQ(onDisk("form.rvf").objects.size(), 1u);
+            std::ofstream out("form.rvf", std::ios::binary | std::ios::trunc);
+            out << writeProjectText(theirs);
+        });
+        headless::key('e'); // a change to write: the file is found changed
+        headless::wait(1);
+        headless::key(keyEnter); // "Changed by another program:"
+        // "Keep your version over theirs?"
+        if (keepMine) {
+            headless::key(keyEnter);
+            headless::key(keyEnter); // "Their version is kept in:"
+        } else {
+            menuscript::clickAt(menuscript::centre(cancel));
+        }
+        headless::wait(1);
+        headless::call([&] {
+            if (keepMine) {
+                EXPECT_TRUE(form().empty());
+                EXPECT_TRUE(onDisk("form.rvf").empty()) << "mine written over theirs";
+                const std::vector<std::string> kept = namesIn(state.programs());
+                ASSERT_EQ(kept.size(), 1u);
+                EXPECT_TRUE(sameDesign(onDisk((state.programs() / kept[0]).string()), theirs));
+            } else {
+                EXPECT_TRUE(sameDesign(form(), theirs)) << "theirs shown";
+                EXPECT_TRUE(sameDesign(onDisk("form.rvf"), theirs)) << "and left as it is";
+            }
+        });
+        if (!keepMine) {
+            headless::key(ctrlZ); // mine again
+            headless::call([] { EXPECT_TRUE(form().empty()); });
+        }
+        headless::key(keyEscape);
+        EXPECT_EQ(runProgram(), 0);
+        EXPECT_TRUE(onDisk("form.rvf").empty());
+    }
+};
+
+TEST_F(ChangedElsewhere, KeepMine) {
+    run(true);
+}
+
+TEST_F(ChangedElsewhere, TakeTheirs) {
+    run(false);
+}
+
 // As the program runs for a person: the hand-off does not wait for the write,
 // which comes back later; a failure then shows its box on the next idle pass.
 TEST_F(ProjectScenario, WithoutWaitingAChangeAndAFailedWriteComeBackLater) {
