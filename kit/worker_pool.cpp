@@ -20,12 +20,11 @@ namespace {
 // threads do not hold the cores. Counted in spins it was no bound: 20,000
 // pauses took 0.47 - 0.51 ms on a 15-core EPYC (one thread or fifteen at
 // once). The clock (some 23 ns a read there) is read every 256 spins, some
-// 6 us; the spin measured 50 - 54 us (median) so.
+// 6 us; the spin measured 50 - 54 us (median) so. A clock that stands still
+// (as under faketime, which stops the steady one too) must not keep the
+// threads spinning for ever: at most 32 reads, some 0.2 ms there.
 constexpr std::chrono::microseconds spinFor{50};
-constexpr int spinsBetweenClocks = 256;
-// A clock that stands still (a test's faked time) must not keep a thread
-// spinning for ever: after this many rounds it sleeps whatever the clock says.
-constexpr int mostClockRounds = 64;
+constexpr int spinsBetweenClocks = 256, mostClockReads = 32;
 
 inline void cpuRelax() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -36,7 +35,7 @@ inline void cpuRelax() {
 // True as soon as ready() is; false when it still is not after spinFor.
 template <class Ready> bool spinUntil(Ready ready) {
     const auto end = std::chrono::steady_clock::now() + spinFor;
-    for (int round = 0; round < mostClockRounds; ++round) {
+    for (int reads = 0; reads < mostClockReads; ++reads) {
         for (int i = 0; i < spinsBetweenClocks; ++i) {
             if (ready()) return true;
             cpuRelax();
