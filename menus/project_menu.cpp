@@ -59,13 +59,15 @@ CommandResult openProject(CommandContext& context) {
         return CommandResult::carryOn;
     }
     noteForm(project, context.editor.form);
-    settleProject(project, context.editor,
-                  context.dialogs); // the last change of the one open so far
+    // The last change of the one open so far, and its history.
+    settleProject(project, context.editor, context.dialogs);
+    if (!project.failed) saveHistory(project);
     moveTo(project, path, std::move(attempt.lock));
     project.history = FormHistory{};
     project.unwritten = false;
     adoptForm(project, context.editor, std::move(*file.read.form));
     project.writer->expect(project.path, stampOf(project.path));
+    loadHistory(project);
     return CommandResult::carryOn;
 }
 

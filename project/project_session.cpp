@@ -1,6 +1,8 @@
 #include "project/project_session.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -11,10 +13,78 @@
 #include <utility>
 
 #include "dialogs/dialog_box.h"
+#include "document/history_file.h"
 #include "document/state_directory.h"
 #include "editor/editor_state.h"
 #include "kit/kit.h"
 #include "project/form_on_screen.h"
+
+namespace {
+
+// Where the history of the file at path is kept: its name comes from the
+// path with links and dots resolved, so that every spelling meets one history.
+std::optional<std::string> historyPathFor(const std::string& path, std::string& canonical) {
+    std::error_code error;
+    canonical = std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
+    if (error) canonical = path;
+    const std::optional<std::string> dir = stateDirectory();
+    if (!dir) return std::nullopt;
+    const std::string histories = *dir + "/history";
+    if (mkdir(histories.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (const char c : canonical)
+        h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    char name[32];
+    std::snprintf(name, sizeof name, "/%016llx.json", static_cast<unsigned long long>(h));
+    return histories + name;
+}
+
+// A file of the program's own, whole, within the limit; none otherwise.
+std::optional<std::string> readOwnFile(const std::string& path, std::size_t limit) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::optional<std::string> bytes;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == getuid() &&
+        static_cast<unsigned long long>(st.st_size) <= limit) {
+        bytes.emplace();
+        char chunk[65536];
+        ssize_t n = 0;
+        while (bytes->size() <= limit &&
+               ((n = read(fd, chunk, sizeof chunk)) > 0 || (n < 0 && errno == EINTR)))
+            if (n > 0) bytes->append(chunk, static_cast<std::size_t>(n));
+        if (n < 0 || bytes->size() > limit) bytes.reset();
+    }
+    close(fd);
+    return bytes;
+}
+
+} // namespace
+
+void loadHistory(Project& project) {
+    std::string canonical;
+    const std::optional<std::string> file = historyPathFor(project.path, canonical);
+    if (!file) return;
+    const std::optional<std::string> text = readOwnFile(*file, historyFileLimit);
+    if (!text) return;
+    std::optional<FormHistory> history = readHistoryText(*text, canonical, project.recorded);
+    if (history)
+        project.history = std::move(*history);
+    else
+        unlink(file->c_str()); // of another design: the file was changed elsewhere
+}
+
+void saveHistory(const Project& project) {
+    std::string canonical;
+    const std::optional<std::string> file = historyPathFor(project.path, canonical);
+    if (!file) return;
+    if (project.history.undone.empty() && project.history.redone.empty()) {
+        unlink(file->c_str());
+        return;
+    }
+    const std::string text = writeHistoryText(canonical, project.recorded, project.history);
+    replaceFile(file->c_str(), text.data(), text.size());
+}
 
 ProjectOpening beginProject(const std::string& path) {
     ProjectOpening opening;
@@ -51,6 +121,7 @@ ProjectStart finishProject(ProjectOpening opening) {
     if (file.exists) start.project->recorded = std::move(*file.read.form);
     start.project->unwritten = !file.exists;
     start.project->writer->expect(path, stampOf(path));
+    if (file.exists) loadHistory(*start.project);
     return start;
 }
 
@@ -220,7 +291,10 @@ void settleProject(Project& project, Editor& editor, DialogState& dialogs) {
 
 void endProject(Project& project, Editor& editor, DialogState& dialogs) {
     settleProject(project, editor, dialogs);
-    if (!project.failed) return;
+    if (!project.failed) {
+        saveHistory(project);
+        return;
+    }
     // Nothing of the design is lost: it goes where the program keeps its own.
     const std::optional<std::string> dir = stateDirectory();
     const std::string name = project.path.substr(project.path.rfind('/') + 1);

@@ -38,6 +38,12 @@ struct Project {
     std::unique_ptr<ProjectWriter> writer = std::make_unique<ProjectWriter>();
 };
 
+// The history kept between runs for the project's file (in the state
+// directory): taken back when it ends in the design the file holds, and
+// written at the end of the run (removed when there is no step to keep).
+void loadHistory(Project& project);
+void saveHistory(const Project& project);
+
 // A project to start on, or why not (a message for standard error and the
 // exit status: 2 for a file that is no project, 1 when another program has it).
 struct ProjectStart {

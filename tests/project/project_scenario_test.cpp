@@ -200,6 +200,7 @@ TEST_F(ProjectScenario, AFailedWriteIsShownAndTheFormStays) {
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(std::filesystem::is_symlink("form.rvf"));
     std::vector<std::string> names = namesIn(state.programs());
+    std::erase_if(names, [](const std::string& n) { return n.rfind("kept-", 0) != 0; });
     ASSERT_EQ(names.size(), 1u);
     EXPECT_EQ(names[0].rfind("kept-", 0), 0u) << names[0];
     EXPECT_EQ(onDisk((state.programs() / names[0]).string()).objects.size(), 1u);
@@ -244,7 +245,8 @@ TEST_F(ProjectScenario, AFailedOrLostWriteIsMadeGood) {
         headless::key(keyEscape);
         EXPECT_EQ(runProgram(), 0);
         EXPECT_EQ(onDisk("form.rvf").objects.size(), c.changeAfter ? 2u : 1u);
-        EXPECT_FALSE(std::filesystem::exists(state.programs())) << "nothing kept elsewhere";
+        for (const std::string& name : namesIn(state.programs()))
+            EXPECT_NE(name.rfind("kept-", 0), 0u) << "nothing kept elsewhere: " << name;
     }
 }
 
@@ -287,7 +289,9 @@ class ChangedElsewhere : public ProjectScenario {
             if (keepMine) {
                 EXPECT_TRUE(form().empty());
                 EXPECT_TRUE(onDisk("form.rvf").empty()) << "mine written over theirs";
-                const std::vector<std::string> kept = namesIn(state.programs());
+                std::vector<std::string> kept = namesIn(state.programs());
+                std::erase_if(kept,
+                              [](const std::string& n) { return n.rfind("theirs-", 0) != 0; });
                 ASSERT_EQ(kept.size(), 1u);
                 EXPECT_TRUE(sameDesign(onDisk((state.programs() / kept[0]).string()), theirs));
             } else {
@@ -311,6 +315,53 @@ TEST_F(ChangedElsewhere, KeepMine) {
 
 TEST_F(ChangedElsewhere, TakeTheirs) {
     run(false);
+}
+
+// Undo reaches across a quit and a reopen, E and Esc included; a file
+// changed elsewhere meanwhile has no history of its own any more.
+TEST_F(ProjectScenario, UndoReachesAcrossAQuitAndAReopen) {
+    const StateHere state;
+    struct Case {
+        const char* what;
+        bool changedElsewhere;
+    };
+    for (const Case c : {Case{"reopened", false}, Case{"changed elsewhere meanwhile", true}}) {
+        SCOPED_TRACE(c.what);
+        headless::reset();
+        session().project.reset();
+        std::filesystem::remove_all(state.programs());
+        Form two;
+        two.objects = {boxAt({1, 1, 2, 2}), boxAt({3, 3, 4, 4})};
+        scratch.write("form.rvf", writeProjectText(two));
+        startOn("form.rvf");
+        headless::call([] { selectLast(editor()); });
+        headless::key('d');
+        headless::key('e'); // everything gone
+        headless::key(keyEscape);
+        EXPECT_EQ(runProgram(), 0);
+        ASSERT_TRUE(onDisk("form.rvf").empty());
+        if (c.changedElsewhere) {
+            Form other;
+            other.objects = {boxAt({5, 5, 6, 6})};
+            scratch.write("form.rvf", writeProjectText(other));
+        }
+        headless::reset();
+        startOn("form.rvf");
+        headless::key(ctrlZ);
+        // The clearing undone; or, changed elsewhere, nothing to undo.
+        headless::call([] { EXPECT_EQ(form().objects.size(), 1u); });
+        headless::key(ctrlZ);
+        headless::call([&] {
+            if (c.changedElsewhere)
+                EXPECT_EQ(form().objects.size(), 1u) << "no step of the other design";
+            else
+                EXPECT_TRUE(sameDesign(form(), two)) << "back to where the first run began";
+        });
+        headless::key(ctrlY);
+        headless::call([&] { EXPECT_EQ(form().objects.size(), 1u); });
+        headless::key(keyEscape);
+        EXPECT_EQ(runProgram(), 0);
+    }
 }
 
 // As the program runs for a person: the hand-off does not wait for the write,
