@@ -28,7 +28,9 @@ bool sameFile(const std::string& a, const std::string& b) {
 void moveTo(Project& project, std::string path, ProjectLock lock) {
     project.path = std::move(path);
     project.lock = std::move(lock);
-    kitSetWindowTitle(projectTitle(project.path).c_str());
+    project.readOnly = !projectWritable(project.path);
+    project.readOnlyTold = false;
+    kitSetWindowTitle(projectTitle(project.path, project.readOnly).c_str());
 }
 
 } // namespace

@@ -86,11 +86,29 @@ void saveHistory(const Project& project) {
     replaceFile(file->c_str(), text.data(), text.size());
 }
 
+bool projectWritable(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "."
+                            : slash == 0               ? "/"
+                                                       : path.substr(0, slash);
+    struct stat st {};
+    const bool exists = stat(path.c_str(), &st) == 0;
+    return access(dir.c_str(), W_OK) == 0 && (!exists || access(path.c_str(), W_OK) == 0);
+}
+
 ProjectOpening beginProject(const std::string& path) {
     ProjectOpening opening;
     ProjectStart& start = opening.start;
+    if (path.empty()) {
+        start.refusal = "a project needs a file name (FORM.rvf, say)";
+        start.status = 2;
+        return opening;
+    }
     LockAttempt attempt = lockProject(path);
-    if (!attempt.lock.held()) {
+    struct stat st {};
+    // A project that cannot be written is opened to be looked at, locked or not.
+    const bool viewOnly = !projectWritable(path) && stat(path.c_str(), &st) == 0;
+    if (!attempt.lock.held() && !viewOnly) {
         start.refusal = path + ": " + attempt.message;
         start.status = 1;
         return opening;
@@ -98,8 +116,8 @@ ProjectOpening beginProject(const std::string& path) {
     Project project;
     project.path = path;
     project.lock = std::move(attempt.lock);
+    project.readOnly = viewOnly;
     start.project = std::move(project);
-    struct stat st {};
     if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > readBeforeWindow)
         opening.file = std::async(std::launch::async, [path] { return readProjectFile(path); });
     else
@@ -252,6 +270,14 @@ void settleChangedFile(Project& project, Editor& editor, DialogState& dialogs) {
 } // namespace
 
 bool catchUp(Project& project, Editor& editor, DialogState& dialogs) {
+    if (project.readOnly) {
+        if (project.unwritten && !project.readOnlyTold) {
+            project.readOnlyTold = true;
+            showMessage(dialogs, "This project cannot be written:",
+                        "Save Project As... keeps your changes.");
+        }
+        return false;
+    }
     if (project.unwritten) {
         handOff(project);
         if (project.waitForWrites) project.writer->settle();
@@ -279,6 +305,7 @@ bool catchUp(Project& project, Editor& editor, DialogState& dialogs) {
 }
 
 void settleProject(Project& project, Editor& editor, DialogState& dialogs) {
+    if (project.readOnly) return;
     struct stat st {};
     const bool gone = lstat(project.path.c_str(), &st) != 0 && errno == ENOENT;
     if (project.failed || gone) project.unwritten = true;
@@ -291,7 +318,8 @@ void settleProject(Project& project, Editor& editor, DialogState& dialogs) {
 
 void endProject(Project& project, Editor& editor, DialogState& dialogs) {
     settleProject(project, editor, dialogs);
-    if (!project.failed) {
+    const bool lost = project.failed || (project.readOnly && project.unwritten);
+    if (!lost) {
         saveHistory(project);
         return;
     }
@@ -309,6 +337,6 @@ void endProject(Project& project, Editor& editor, DialogState& dialogs) {
         showMessage(dialogs, "Your design could not be kept:", name);
 }
 
-std::string projectTitle(const std::string& path) {
-    return path.substr(path.rfind('/') + 1) + " - RovavoRoro";
+std::string projectTitle(const std::string& path, bool readOnly) {
+    return path.substr(path.rfind('/') + 1) + (readOnly ? " (read-only)" : "") + " - RovavoRoro";
 }

@@ -31,6 +31,10 @@ struct Project {
     std::uint32_t changedAt = 0; // kitMilliseconds() when `recorded` last changed
     bool waitForWrites = false;  // each hand-off waits for its write (the shell's setting)
     std::uint64_t handed = 0;    // the serial of the last hand-off
+    // Opened only to look at: the file or its folder cannot be written. Nothing
+    // is handed to the writer; the first change says that Save Project As keeps it.
+    bool readOnly = false;
+    bool readOnlyTold = false;
     // The newest write that failed and that no later one made good: the
     // design is not on the disk, and is handed again at the next change and
     // at the end.
@@ -104,4 +108,7 @@ void showMessage(DialogState& dialogs, const char* prompt, const std::string& se
 void showWriteFailure(DialogState& dialogs, const std::string& path, int error = 0);
 
 // The window's title for a project: its file's name and the program's.
-std::string projectTitle(const std::string& path);
+std::string projectTitle(const std::string& path, bool readOnly = false);
+// Whether the project at path can be written: the file and its folder (or,
+// when there is no file yet, the folder).
+bool projectWritable(const std::string& path);

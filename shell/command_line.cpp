@@ -16,6 +16,7 @@ constexpr const char* usage =
     "       rovavororo print FORM OUT    the page the project FORM prints\n"
     "       rovavororo make-prg FORM OUT.prg\n"
     "       rovavororo import PROGRAM FORM\n"
+    "       rovavororo --desktop [FORM]  as the desktop starts it: always on a project\n"
     "       rovavororo --help | --version\n";
 
 constexpr const char* details =
@@ -38,6 +39,9 @@ constexpr const char* details =
     "import PROGRAM FORM  reads the boxes, lines and texts of a test3.prg into a new\n"
     "                   project FORM (circles are only comments there); never\n"
     "                   writes over an existing FORM\n"
+    "--desktop [FORM]   the designer on FORM, else on the project used last, else on a\n"
+    "                   new one in the documents folder (Untitled.rvf); a refusal is\n"
+    "                   shown in the window too\n"
     "--help             shows this text\n"
     "--version          shows the version\n"
     "\n"
@@ -56,6 +60,8 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv, std::FIL
         if (std::strcmp(first, command) == 0) return std::nullopt; // the command's own
     // One word that is no option: the project file to start on.
     if (argc == 2 && first[0] != '-') return std::nullopt;
+    // The desktop's start, with the file it was given or none.
+    if (std::strcmp(first, "--desktop") == 0 && argc <= 3) return std::nullopt;
     const bool help = std::strcmp(first, "--help") == 0 || std::strcmp(first, "-h") == 0;
     const bool version = std::strcmp(first, "--version") == 0;
     // Each option stands alone: anything beside it is as unknown as a stray word.

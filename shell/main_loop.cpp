@@ -163,18 +163,29 @@ int shutDown(Session& session) {
 }
 
 int programMain(Session& session) {
-    if (session.opening)
-        kitSetWindowTitle(projectTitle(session.opening->start.project->path).c_str());
-    if (session.project) kitSetWindowTitle(projectTitle(session.project->path).c_str());
+    if (session.opening) {
+        const Project& opening = *session.opening->start.project;
+        kitSetWindowTitle(projectTitle(opening.path, opening.readOnly).c_str());
+    }
+    if (session.project)
+        kitSetWindowTitle(projectTitle(session.project->path, session.project->readOnly).c_str());
     startUp(session);
     completeStartUp(session);
+    if (!session.startRefusal.empty()) {
+        // Started from the desktop, where nobody reads standard error.
+        showMessage(session.dialogs, "Can't open project:", session.startRefusal);
+        shutDown(session);
+        return session.startStatus;
+    }
     if (session.opening) {
         // A large file was read while the title picture showed.
         ProjectStart start = finishProject(std::move(*session.opening));
         session.opening.reset();
         if (!start.project) {
-            shutDown(session);
             std::fprintf(stderr, "%s\n", start.refusal.c_str());
+            if (session.shell.refusalsInWindow)
+                showMessage(session.dialogs, "Can't open project:", start.refusal);
+            shutDown(session);
             return start.status;
         }
         session.project = std::move(start.project);

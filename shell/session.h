@@ -33,6 +33,8 @@ struct ShellState {
     // Each hand-off of the project file waits for its write (tests, so that
     // the files a scripted run writes are the same from run to run).
     bool waitForWrites = false;
+    // Started from the desktop: a refusal at the start is shown in the window too.
+    bool refusalsInWindow = false;
 };
 
 struct Session {
@@ -44,6 +46,8 @@ struct Session {
     LocalTimeSource programClock = readLocalTime;
     std::optional<Project> project;        // none: the form lives only in memory
     std::optional<ProjectOpening> opening; // a project whose file is still being read
+    std::string startRefusal; // shown in a message box before the end (a desktop start)
+    int startStatus = 0;      // the exit status that goes with it
 
     CommandContext commands() {
         return {editor, dialogs, pageSetupAnswer, programClock, project ? &*project : nullptr};

@@ -51,7 +51,7 @@ dpkg-deb -x "$deb" "$tmp/root"
 [ "$(identify -format '%wx%h' "$tmp/root/usr/share/icons/hicolor/192x192/apps/rovavororo.png")" = 192x192 ] ||
     fail "the icon is not 192 x 192"
 entry=$tmp/root/usr/share/applications/rovavororo.desktop
-grep -qx 'Exec=rovavororo %f' "$entry" && grep -qx 'Icon=rovavororo' "$entry" ||
+grep -qx 'Exec=rovavororo --desktop %f' "$entry" && grep -qx 'Icon=rovavororo' "$entry" ||
     fail "the desktop entry does not start the program on a file with its icon"
 grep -qx 'MimeType=application/x-rovavororo-project;' "$entry" ||
     fail "the desktop entry does not open project files"
