@@ -1,6 +1,6 @@
-// The project writer against the writer it replaced, which built an
-// nlohmann-json tree and dumped it: the same bytes for random forms and for
-// the values where number formatting and escaping have their edges.
+// The project writer against the writer it replaced (project_tree_writer.h):
+// the same bytes for random forms and for the values where number formatting
+// and escaping have their edges.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,48 +9,11 @@
 #include <random>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "document/project_format.h"
-#include "document/project_text.h"
+#include "tests/document/project_tree_writer.h"
 #include "tests/support/random_seed.h"
 
 namespace {
-
-// ---------------------------------------------------------------- the tree writer
-
-nlohmann::ordered_json treeObject(const FormObject& o) {
-    nlohmann::ordered_json j;
-    const auto kind = static_cast<int>(o.kind);
-    j["kind"] = kind >= 1 && kind <= 4 ? nlohmann::ordered_json(kindNames[kind - 1])
-                                       : nlohmann::ordered_json(kind);
-    j["left"] = projectNumber(o.left);
-    j["top"] = projectNumber(o.top);
-    j["right"] = projectNumber(o.right);
-    j["bottom"] = projectNumber(o.bottom);
-    j["lineStyle"] = static_cast<int>(o.lineStyle);
-    j["fill"] = static_cast<int>(o.fillKind);
-    j["text"] = textToUtf8(o.text);
-    j["font"] = o.fontIndex;
-    j["charsPerInch"] = projectNumber(o.charsPerInch);
-    j["pointSize"] = projectNumber(o.pointSize);
-    j["emphasis"] = o.emphasis;
-    return j;
-}
-
-std::string treeText(const Form& form) {
-    nlohmann::ordered_json j;
-    j["format"] = projectFormatName;
-    j["version"] = projectFormatVersion;
-    j["orientation"] =
-        form.orientation == Orientation::landscape ? orientationNames[0] : orientationNames[1];
-    j["objects"] = nlohmann::ordered_json::array();
-    for (const FormObject& o : form.objects)
-        j["objects"].push_back(treeObject(o));
-    return j.dump(2) + "\n";
-}
-
-// ---------------------------------------------------------------- forms
 
 float fromBits(std::uint32_t bits) {
     float f = 0;
@@ -130,7 +93,7 @@ TEST(ProjectWriter, RandomFormsGiveTheBytesOfTheTreeWriter) {
         const int count = round == 0 ? 0 : static_cast<int>(rng() % 30);
         for (int i = 0; i < count; ++i)
             form.objects.push_back(randomObject(rng));
-        ASSERT_EQ(writeProjectText(form), treeText(form)) << "round " << round;
+        ASSERT_EQ(writeProjectText(form), treeProjectText(form)) << "round " << round;
     }
 }
 
@@ -164,8 +127,8 @@ TEST(ProjectWriter, EdgeValuesGiveTheBytesOfTheTreeWriter) {
     form.objects.push_back(all);
     for (const Orientation orientation : {Orientation::landscape, Orientation::portrait}) {
         form.orientation = orientation;
-        EXPECT_EQ(writeProjectText(form), treeText(form));
-        EXPECT_EQ(writeProjectText(Form{{}, orientation}), treeText(Form{{}, orientation}));
+        EXPECT_EQ(writeProjectText(form), treeProjectText(form));
+        EXPECT_EQ(writeProjectText(Form{{}, orientation}), treeProjectText(Form{{}, orientation}));
     }
 }
 
