@@ -222,6 +222,9 @@ ProjectFile readProjectFile(const std::string& path) {
     else if (static_cast<unsigned long long>(st.st_size) > projectSizeLimit)
         refusal = "larger than " + std::to_string(projectSizeLimit >> 20) + " MB";
     std::string bytes;
+    // Room for the whole file at once: growing by doubling would hold two
+    // copies of most of it for a moment.
+    if (refusal.empty()) bytes.reserve(static_cast<std::size_t>(st.st_size) + 1);
     char chunk[65536];
     ssize_t n = 0;
     // The size is checked again as it is read: the file may grow meanwhile.
