@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -111,7 +112,12 @@ double projectNumber(float value) {
     *end = '\0';
     double shortest = 0;
     std::from_chars(digits, end, shortest);
-    return static_cast<float>(shortest) == value ? shortest : static_cast<double>(value);
+    // The largest float's shortest decimal, 3.4028235e+38, lies past it as a
+    // double, where the reader refuses it: that one keeps its exact double.
+    return static_cast<float>(shortest) == value &&
+                   std::fabs(shortest) <= std::numeric_limits<float>::max()
+               ? shortest
+               : static_cast<double>(value);
 }
 
 std::string writeProjectText(const Form& form) {

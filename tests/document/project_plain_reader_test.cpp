@@ -262,10 +262,8 @@ TEST(ProjectPlainReader, TakesEveryFileTheWriterWrites) {
         o.kind = static_cast<ObjectKind>(1 + b % 4);
         o.left = -0.0f;
         o.top = 1e-45f;
-        // (The largest float is written as 3.4028235e+38, past it as a double,
-        // and refused.)
-        o.right = std::nextafter(std::numeric_limits<float>::max(), 0.0f);
-        o.bottom = -o.right;
+        o.right = std::numeric_limits<float>::max();
+        o.bottom = -std::nextafter(o.right, 0.0f);
         o.charsPerInch = 0.1f;
         o.pointSize = 1e-7f;
         o.lineStyle = static_cast<LineStyle>(b % 12);
