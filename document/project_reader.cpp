@@ -18,8 +18,8 @@
 #include <limits>
 
 #include "document/json_positions.h"
-#include "document/project_plain_reader.h"
 #include "document/project_format.h"
+#include "document/project_plain_reader.h"
 #include "document/project_text.h"
 
 namespace {
