@@ -52,7 +52,7 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv, std::FIL
                                      std::FILE* err) {
     if (argc < 2) return std::nullopt;
     const char* first = argv[1];
-    for (const char* command : {"print", "make-prg", "import"})
+    for (const char* command : {"print", "make-prg", "import", "thumbnail"})
         if (std::strcmp(first, command) == 0) return std::nullopt; // the command's own
     // One word that is no option: the project file to start on.
     if (argc == 2 && first[0] != '-') return std::nullopt;
