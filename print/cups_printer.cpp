@@ -225,6 +225,8 @@ std::string describePrinterTrouble(PrinterTrouble trouble, const std::string& re
                "; there are: " + destinationNames(destinations);
     case PrinterTrouble::refused:
         return destination + " refused the job: " + reason;
+    case PrinterTrouble::notDrawn:
+        return "the page cannot be drawn: " + reason;
     }
     return reason;
 }

@@ -24,6 +24,7 @@ enum class PrinterTrouble : int {
     noDefault,     // no destination named and none is the default
     unknown,       // the destination named is not there
     refused,       // the scheduler refused the job (reason: its word)
+    notDrawn,      // the page could not be drawn (reason: cairo's or the fonts' word)
 };
 
 struct PrinterList {

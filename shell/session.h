@@ -12,6 +12,7 @@
 #include "editor/editor_state.h"
 #include "menus/command_table.h"
 #include "menus/menus_state.h"
+#include "print/printer_jobs.h"
 #include "shell/pass_check.h"
 #include "project/project_session.h"
 
@@ -40,8 +41,10 @@ struct Session {
     char pageSetupAnswer[80] = "1"; // kept from one Page Setup to the next
     LocalTimeSource programClock = readLocalTime;
     std::optional<Project> project; // none: the form lives only in memory
+    PrinterJobs printing;           // Ctrl+P's, in a project
 
     CommandContext commands() {
-        return {editor, dialogs, pageSetupAnswer, programClock, project ? &*project : nullptr};
+        return {editor,   dialogs, pageSetupAnswer, programClock, project ? &*project : nullptr,
+                &printing};
     }
 };
