@@ -14,14 +14,20 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// libcups asks after each quarter second of silence. The quarters are
+// counted too, so that the wait ends even where the clock stands still (a
+// test's faked time).
+constexpr int quarterMs = 250;
+
 struct Deadline {
     Clock::time_point at;
+    int quartersLeft = 0;
     bool passed = false;
 };
 
 int keepWaiting(http_t*, void* data) {
     auto* deadline = static_cast<Deadline*>(data);
-    if (Clock::now() < deadline->at) return 1;
+    if (--deadline->quartersLeft > 0 && Clock::now() < deadline->at) return 1;
     deadline->passed = true;
     return 0;
 }
@@ -32,6 +38,7 @@ class Connection {
   public:
     explicit Connection(int waitMs) {
         deadline_.at = Clock::now() + std::chrono::milliseconds(waitMs);
+        deadline_.quartersLeft = waitMs / quarterMs;
         http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                              waitMs, nullptr);
         // libcups says "Host is down" for every failure; where it looked says more.
@@ -39,8 +46,7 @@ class Connection {
             reason_ = cupsServer();
             return;
         }
-        // Each wait looks at the deadline four times a second.
-        httpSetTimeout(http_, 0.25, keepWaiting, &deadline_);
+        httpSetTimeout(http_, quarterMs / 1000.0, keepWaiting, &deadline_);
     }
     ~Connection() {
         if (http_ != nullptr) httpClose(http_);

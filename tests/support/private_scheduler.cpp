@@ -31,7 +31,11 @@ PrivateScheduler::PrivateScheduler(const std::vector<std::string>& queues) {
     for (const std::string& q : queues)
         command += " " + quoted(q);
     started_ = std::system(command.c_str()) == 0;
-    if (started_) setenv("CUPS_SERVER", (dir_ / "cups.sock").c_str(), 1);
+    if (!started_) return;
+    setenv("CUPS_SERVER", (dir_ / "cups.sock").c_str(), 1);
+    // The default is the scheduler's own, whatever the environment says.
+    unsetenv("LPDEST");
+    unsetenv("PRINTER");
 }
 
 PrivateScheduler::~PrivateScheduler() {
