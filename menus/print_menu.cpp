@@ -66,6 +66,7 @@ std::string jobStatus(const PrintJobResult& r) {
 } // namespace
 
 CommandResult printToPrinter(CommandContext& context) {
+    if (context.printing == nullptr || context.project == nullptr) return CommandResult::carryOn;
     PrinterJobs& jobs = *context.printing;
     StatusLineState& status = context.editor.statusLine;
     if (printJobUnderWay(jobs)) {

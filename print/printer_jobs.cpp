@@ -31,6 +31,8 @@ PrintJobResult drawAndSend(const PrintedPage& page, PrintJob job) {
 } // namespace
 
 void askForPrinters(PrinterJobs& jobs) {
+    // An answer no box took (it was closed first) may be old by now.
+    if (ready(jobs.listing)) jobs.listing.get();
     if (jobs.listing.valid()) return;
     jobs.listing =
         std::async(std::launch::async, [] { return listPrinters(printerWaitSeconds * 1000); });

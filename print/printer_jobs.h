@@ -17,7 +17,8 @@ struct PrinterJobs {
     std::future<PrintJobResult> job;
 };
 
-// Starts asking for the destinations, unless that is under way already.
+// Starts asking for the destinations, unless that is under way already; an
+// answer left from a box closed before it came is dropped.
 void askForPrinters(PrinterJobs& jobs);
 // The answer once it is there, taken (a later ask starts anew); none before.
 std::optional<PrinterList> printersAnswered(PrinterJobs& jobs);

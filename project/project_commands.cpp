@@ -104,8 +104,9 @@ int printProjectCommand(int argc, char** argv, std::FILE* out, std::FILE* err) {
     }
     std::string program = dir + "/test3.prg";
     if (writeClipperProgram(*form, program.c_str()) == ProgramWrite::written) {
-        const std::string form = argv[2];
-        status = printProgram(program, *target, form.substr(form.find_last_of('/') + 1), out, err);
+        // A job is named after the project, as the user knows it.
+        const std::string path = argv[2];
+        status = printProgram(program, *target, path.substr(path.find_last_of('/') + 1), out, err);
     } else {
         std::fprintf(err, "%s: its program cannot be written\n", argv[2]);
         status = 1;
