@@ -1,7 +1,7 @@
 // The program's entry: the options it answers itself (shell/command_line.h);
 // without a window, "print" the page a printing program or a project prints
-// (print/print_command.h, commands/project_commands.h), "make-prg" and
-// "import"; else the designer, on the project named if there is one.
+// (print/print_command.h, commands/project_commands.h), "make-prg",
+// "import" and "thumbnail"; else the designer, on the project named if there is one.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -9,6 +9,7 @@
 #include "kit/data_files.h"
 #include "print/print_command.h"
 #include "commands/project_commands.h"
+#include "commands/thumbnail_command.h"
 #include "shell/command_line.h"
 #include "shell/desktop_start.h"
 #include "shell/main_loop.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
                    : printCommand(argc, argv, stdout, stderr);
     if (is("make-prg")) return makePrgCommand(argc, argv, stdout, stderr);
     if (is("import")) return importCommand(argc, argv, stdout, stderr);
+    if (is("thumbnail")) return thumbnailCommand(argc, argv, stdout, stderr);
     if (const auto answered = answerCommandLine(argc, argv, stdout, stderr)) return *answered;
     // The data directories, set by the build (packaging/install.cmake).
     kitSetDataDirectories(

@@ -10,6 +10,7 @@
 #include "kit/kit.h"
 #include "menus/command_table.h"
 #include "menus/menu_bar.h"
+#include "menus/print_menu.h"
 #include "project/form_on_screen.h"
 #include "services/event_source.h"
 #include "services/port_cover.h"
@@ -136,6 +137,7 @@ void runMainLoop(Session& session) {
         default:
             break;
         }
+        reportPrintJob(editor, session.printing); // Ctrl+P's job, once it has answered
         if (session.project) {
             Project& project = *session.project;
             noteForm(project, editor.form);

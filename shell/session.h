@@ -12,6 +12,7 @@
 #include "editor/editor_state.h"
 #include "menus/command_table.h"
 #include "menus/menus_state.h"
+#include "print/printer_jobs.h"
 #include "shell/pass_check.h"
 #include "project/project_session.h"
 
@@ -48,8 +49,10 @@ struct Session {
     std::optional<ProjectOpening> opening; // a project whose file is still being read
     std::string startRefusal; // shown in a message box before the end (a desktop start)
     int startStatus = 0;      // the exit status that goes with it
+    PrinterJobs printing;     // Ctrl+P's, in a project
 
     CommandContext commands() {
-        return {editor, dialogs, pageSetupAnswer, programClock, project ? &*project : nullptr};
+        return {editor,   dialogs, pageSetupAnswer, programClock, project ? &*project : nullptr,
+                &printing};
     }
 };

@@ -2,10 +2,11 @@
 # The Debian package of this build: `cpack -G DEB` into a scratch directory
 # makes rovavororo_VERSION_ARCH.deb holding exactly the program, its data, the
 # desktop entry, the icon (192 x 192), the manual page and the package's
-# documents under /usr, and the project files' MIME type, which the desktop
-# entry opens (desktop-file-validate and update-mime-database take both); its
-# dependencies are computed from the binary (SDL2 and cairo among them) and
-# name the print command's font; lintian finds no error.
+# documents under /usr, the project files' MIME type, which the desktop
+# entry opens (desktop-file-validate and update-mime-database take both), and
+# the thumbnailer entry that draws their page; its dependencies are computed
+# from the binary (SDL2, cairo and libcups among them) and name the print
+# command's font; lintian finds no error.
 #
 # usage: package.sh <build-dir> <version>
 set -uo pipefail
@@ -38,13 +39,14 @@ expected="/usr/bin/rovavororo
 /usr/share/mime/packages/rovavororo.xml
 /usr/share/rovavororo/VRNPCX.PCX
 /usr/share/rovavororo/vrndemo.doc
-/usr/share/rovavororo/vrnhelp.doc"
+/usr/share/rovavororo/vrnhelp.doc
+/usr/share/thumbnailers/rovavororo.thumbnailer"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./|/|' | sort)
 [ "$files" = "$expected" ] || fail "the package's files differ:
 $(diff <(echo "$expected") <(echo "$files"))"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in 'libsdl2-2\.0-0' 'libcairo2' 'fonts-urw-base35'; do
+for dep in 'libsdl2-2\.0-0' 'libcairo2' 'libcups2' 'fonts-urw-base35'; do
     grep -q "$dep" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
 dpkg-deb -x "$deb" "$tmp/root"
@@ -57,6 +59,12 @@ grep -qx 'MimeType=application/x-rovavororo-project;' "$entry" ||
     fail "the desktop entry does not open project files"
 validation=$(desktop-file-validate "$entry" 2>&1)
 [ -z "$validation" ] || fail "desktop-file-validate: $validation"
+# The thumbnailer entry, as the freedesktop thumbnail spec reads it.
+thumbnailer=$tmp/root/usr/share/thumbnailers/rovavororo.thumbnailer
+[ "$(head -n1 "$thumbnailer")" = '[Thumbnailer Entry]' ] &&
+    grep -qx 'Exec=rovavororo thumbnail %i %o %s' "$thumbnailer" &&
+    grep -qx 'MimeType=application/x-rovavororo-project;' "$thumbnailer" ||
+    fail "the thumbnailer entry does not draw project files: $(cat "$thumbnailer")"
 # The MIME package as the system's trigger takes it: *.rvf becomes a project.
 mkdir -p "$tmp/mime/packages"
 cp "$tmp/root/usr/share/mime/packages/rovavororo.xml" "$tmp/mime/packages/"
