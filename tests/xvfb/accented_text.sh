@@ -46,6 +46,12 @@ click 170 140
 await 205 340 $box "the Enter Text box"
 # The field's text cells run from x 214, 8 pixels each, around row 359.
 xdotool type --delay 150 'Çüéâä'
+# Looked at once the fifth cell shows ink, and a moment later for a sixth.
+for _ in $(seq 20); do
+    fifth=$(black_in 246 352 253 360)
+    [ "${fifth:-0}" -gt 3 ] && break
+    sleep 0.5
+done
 sleep 0.5
 shoot || fail "no screenshot"
 letters=$(black_in 214 354 253 362)

@@ -114,14 +114,9 @@ click 25 45
 to 203 197
 down
 up
+await_pointer_at 200 200 "the press"
 xdotool mousemove_relative -- -3000 -3000
-held=""
-for _ in $(seq 50); do
-    eval "$(xdotool getmouselocation --shell)"
-    [ $(((X - left) / scale)) -eq 70 ] && [ $(((Y - top) / scale)) -eq 40 ] && held=1 && break
-    sleep 0.2
-done
-[ -n "$held" ] || fail "in full screen the band let the pointer go to ($X, $Y)"
+await_pointer_at 70 40 "in full screen the band did not hold the pointer" xdotool mousemove_relative -- -3000 -3000
 xdotool key Escape
 sleep 0.5
 

@@ -11,8 +11,8 @@
 #                     window_place: $scale $left $top
 #   launch [VAR=value...]  start_xvfb, copy_data, start_program, find_window
 #   program_area L T R B   ImageMagick geometry of that program rectangle
-#   point/to/down/up/click, shoot/pixel/pixels/await, await_page_frame,
-#   await_exit
+#   point/to/down/up/click, pointer_at/await_pointer_at, shoot/pixel/pixels/await,
+#   await_page_frame, await_exit
 # Every function is safe under set -e.
 
 session_begin() { # name binary [data] [tool...]
@@ -152,6 +152,36 @@ to() { point "$1" "$2"; sleep 0.3; }
 down() { xdotool mousedown 1; sleep 0.3; }
 up() { xdotool mouseup 1; sleep 0.3; }
 click() { to "$1" "$2"; down; up; }
+
+# Where the pointer is, in program pixels.
+pointer_at() {
+    local X Y SCREEN WINDOW
+    eval "$(xdotool getmouselocation --shell)"
+    printf '%d %d' $(((X - left) / scale)) $(((Y - top) / scale))
+}
+# Waits up to 10 s for the program to put the pointer on program pixel
+# (x, y), two looks in a row; a move (a command, such as point x y) is made
+# again each second that the pointer is elsewhere. While a band or a drag
+# follows the pointer, the program puts it on the grid point it snapped to,
+# frame after frame; once in a while (more often when the machine is busy)
+# it does so from where the pointer was before a move, and the pointer stays
+# there. So a move there goes a little off the grid and waits for the snap,
+# and the press after it is made where the pointer then is.
+await_pointer_at() { # x y what [move...]
+    local at="" seen=0 i
+    for i in $(seq 100); do
+        at=$(pointer_at)
+        if [ "$at" = "$1 $2" ]; then
+            seen=$((seen + 1))
+            [ "$seen" -ge 2 ] && return 0
+        else
+            seen=0
+            if [ $# -gt 3 ] && [ $((i % 10)) -eq 0 ]; then "${@:4}"; fi
+        fi
+        sleep 0.1
+    done
+    fail "$3: the pointer is at ($at), not at ($1, $2)"
+}
 
 # Program pixels (l, t)-(r, b), edges included, as a crop geometry WxH+X+Y of
 # the screenshot.
