@@ -25,8 +25,14 @@ fail() {
     exit 1
 }
 
-(cd "$build" && cpack -G DEB -B "$tmp") >"$tmp/cpack.log" 2>&1 ||
-    fail "cpack failed: $(tail -n5 "$tmp/cpack.log")"
+# cpack's install writes build/install_manifest.txt, which the README's
+# uninstall lines read after a real install: that one is put back after.
+manifest=$build/install_manifest.txt
+[ -f "$manifest" ] && cp -p "$manifest" "$tmp/real-manifest"
+(cd "$build" && cpack -G DEB -B "$tmp") >"$tmp/cpack.log" 2>&1
+status=$?
+if [ -f "$tmp/real-manifest" ]; then mv "$tmp/real-manifest" "$manifest"; else rm -f "$manifest"; fi
+[ "$status" -eq 0 ] || fail "cpack failed: $(tail -n5 "$tmp/cpack.log")"
 deb=$tmp/rovavororo_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no $(basename "$deb"); made: $(ls "$tmp"/*.deb 2>/dev/null)"
 
@@ -72,7 +78,8 @@ update-mime-database "$tmp/mime" >"$tmp/mime.log" 2>&1 || fail "update-mime-data
 grep -q 'application/x-rovavororo-project:\*\.rvf' "$tmp/mime/globs2" ||
     fail "the MIME database does not know *.rvf: $(cat "$tmp/mime/globs2")"
 
-lintian --fail-on error "$deb" >"$tmp/lintian.txt" 2>&1
+# lintian leaves scratch files in TMPDIR: here they go with the test's.
+TMPDIR=$tmp lintian --fail-on error "$deb" >"$tmp/lintian.txt" 2>&1
 status=$?
 grep -v 'running with root privileges' "$tmp/lintian.txt"
 [ "$status" -eq 0 ] || fail "lintian found errors (status $status)"
