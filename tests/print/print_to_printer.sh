@@ -22,6 +22,10 @@ cleanup() {
 }
 trap cleanup EXIT
 cd "$tmp" || exit 1
+# Under the sanitizers: fontconfig keeps a few hundred bytes of its
+# configuration unreachable at exit, which is no fault of the program's.
+printf 'leak:libfontconfig.so\n' > lsan.supp
+export LSAN_OPTIONS="suppressions=$tmp/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 fail() {
     echo "FAIL: $*"
