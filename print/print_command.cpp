@@ -68,7 +68,12 @@ int printCommand(int argc, char** argv, std::FILE* out, std::FILE* err) {
         std::fprintf(err, "Usage: %s print PROGRAM OUT.pdf|OUT.png\n", argc > 0 ? argv[0] : "");
         return 2;
     }
-    const std::string program = argv[2], output = argv[3];
+    const std::string program = argv[2];
+    return printProgram(program, argv[3], {program, baseName(program), nullptr}, out, err);
+}
+
+int printProgram(const std::string& program, const std::string& output, const ProgramNaming& naming,
+                 std::FILE* out, std::FILE* err) {
     const bool pdf = endsWith(output, ".pdf");
     if (!pdf && !endsWith(output, ".png")) {
         std::fprintf(err, "%s: OUT must end in .pdf or .png\n", output.c_str());
@@ -76,24 +81,35 @@ int printCommand(int argc, char** argv, std::FILE* out, std::FILE* err) {
     }
     ProgramFileRead fileRead = readProgramFile(program);
     if (const auto* failed = std::get_if<ProgramFileFailure>(&fileRead)) {
-        std::fprintf(err, "%s\n", failed->message.c_str());
+        // The message begins with the program's path.
+        std::fprintf(
+            err, "%s%s\n", naming.program.c_str(),
+            failed->message.substr(failed->message.rfind(program, 0) == 0 ? program.size() : 0)
+                .c_str());
         return failed->status;
     }
     ProgramFile& file = std::get<ProgramFile>(fileRead);
     if (isProgramFile(output, file)) {
         std::fprintf(err, "%s: is %s itself; the page would replace the program\n", output.c_str(),
-                     program.c_str());
+                     naming.program.c_str());
         return 2;
     }
     ProgramRead read = readPrintProgram(file.bytes);
     file.bytes = std::string(); // the page holds all it needs
     if (const auto* failure = std::get_if<ReadFailure>(&read)) {
-        std::fprintf(err, "%s\n", describeReadFailure(program, *failure).c_str());
+        std::fprintf(err, "%s\n", describeReadFailure(naming.program, *failure).c_str());
         return 2;
     }
     const PrintedPage& page = std::get<PrintedPage>(read);
-    for (const PageWarning& w : pageWarnings(page))
-        std::fprintf(err, "%s:%d: warning: %s\n", program.c_str(), w.line, w.message.c_str());
+    std::size_t call = 0; // the warnings come in the calls' order
+    for (const PageWarning& w : pageWarnings(page)) {
+        while (call + 1 < page.calls.size() && page.calls[call].line != w.line)
+            ++call;
+        const std::string place = naming.warningPlace
+                                      ? naming.warningPlace(call, w.line)
+                                      : naming.program + ":" + std::to_string(w.line);
+        std::fprintf(err, "%s: warning: %s\n", place.c_str(), w.message.c_str());
+    }
 
     PageFonts fonts;
     std::string drawn, error;
@@ -107,6 +123,6 @@ int printCommand(int argc, char** argv, std::FILE* out, std::FILE* err) {
         std::fprintf(err, "%s: cannot be written: %s\n", output.c_str(), reason.c_str());
         return 1;
     }
-    std::fprintf(out, "%s\n", printSummary(page, baseName(program)).c_str());
+    std::fprintf(out, "%s\n", printSummary(page, naming.summary).c_str());
     return 0;
 }
