@@ -89,7 +89,7 @@ void ProjectLock::release() {
 }
 
 std::string resolvedProjectPath(const std::string& projectPath) {
-    if (projectPath.empty()) return {};
+    if (projectPath.empty() || projectPath.back() == '/') return {};
     if (char* real = realpath(projectPath.c_str(), nullptr)) {
         std::string result = real;
         std::free(real);
@@ -122,11 +122,11 @@ std::string lockPathFor(const std::string& projectPath) {
 
 LockAttempt lockProject(const std::string& projectPath) {
     LockAttempt attempt;
+    const std::string resolved = resolvedProjectPath(projectPath);
     if (projectPath.empty() || projectPath.back() == '/') {
         attempt.message = "names no file";
         return attempt;
     }
-    const std::string resolved = resolvedProjectPath(projectPath);
     const std::string path = lockPathFor(projectPath);
     int fd = -1;
     for (int tries = 0; tries < 8 && fd < 0; ++tries) {

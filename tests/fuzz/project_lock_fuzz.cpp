@@ -2,7 +2,8 @@
 // into it. A resolved path is absolute with no empty, "." or ".." step; the
 // lock file lies beside it as ".NAME.lock"; once one path holds the lock,
 // another that resolves to the same file, or names the same regular file
-// through a hard link, is refused as held elsewhere; a refusal says why; and
+// through a hard link, is refused as held elsewhere (or for what stands at
+// its own lock path); a refusal says why; and
 // once both are let go the tree is as it was, but for a lock file of ours
 // that a killed program left, which is taken and removed.
 #include <fcntl.h>
@@ -216,8 +217,10 @@ int fuzzProjectLock(const uint8_t* data, size_t size) {
             fuzzCheck(a->lock.held() || !a->message.empty(), "a refusal says why");
         if (first.lock.held() &&
             (resolved[0] == resolved[1] || sameRegularFile(paths[0], paths[1])))
-            fuzzCheck(!second.lock.held() && second.elsewhere,
-                      "another name of a held file is refused as open elsewhere");
+            fuzzCheck(!second.lock.held() &&
+                          (second.elsewhere || second.message.rfind("cannot be locked: ", 0) == 0),
+                      "another name of a held file is refused as open elsewhere (or for "
+                      "what is at its own lock path)");
     }
     auto after = snapshot(root);
     for (const std::string& left : stale)
