@@ -43,8 +43,8 @@ std::optional<Form> projectOrSay(const std::string& path, std::FILE* err, int& s
 
 // The same file by device and inode, so through a link as well.
 bool sameFile(const char* a, const char* b) {
-    struct stat sa {
-    }, sb{};
+    struct stat sa {};
+    struct stat sb {};
     return stat(a, &sa) == 0 && stat(b, &sb) == 0 && sa.st_dev == sb.st_dev &&
            sa.st_ino == sb.st_ino;
 }

@@ -122,11 +122,11 @@ std::string lockPathFor(const std::string& projectPath) {
 
 LockAttempt lockProject(const std::string& projectPath) {
     LockAttempt attempt;
-    const std::string resolved = resolvedProjectPath(projectPath);
     if (projectPath.empty() || projectPath.back() == '/') {
         attempt.message = "names no file";
         return attempt;
     }
+    const std::string resolved = resolvedProjectPath(projectPath);
     const std::string path = lockPathFor(projectPath);
     int fd = -1;
     for (int tries = 0; tries < 8 && fd < 0; ++tries) {
@@ -145,10 +145,13 @@ LockAttempt lockProject(const std::string& projectPath) {
             return attempt;
         }
         struct stat held {};
-        if (fstat(fd, &held) != 0 || kindOf(held) != nullptr) {
-            attempt.message = kindOf(held) != nullptr ? notOurs(path, kindOf(held))
-                                                      : "cannot make the lock file " + path + ": " +
-                                                            std::strerror(errno);
+        const bool looked = fstat(fd, &held) == 0;
+        const int error = errno;
+        const char* kind = looked ? kindOf(held) : nullptr;
+        if (!looked || kind != nullptr) {
+            attempt.message =
+                kind != nullptr ? notOurs(path, kind)
+                                : "cannot make the lock file " + path + ": " + std::strerror(error);
             close(fd);
             return attempt;
         }
