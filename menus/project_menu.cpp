@@ -1,4 +1,4 @@
-// Another project replaces the one open only once it is read and locked, so
+// Another project replaces the one open only once it is locked and read, so
 // a refused file leaves the designer as it was; each refusal is shown in the
 // message box with the file it is about.
 #include "menus/project_menu.h"
@@ -47,17 +47,20 @@ CommandResult openProject(CommandContext& context) {
         return CommandResult::carryOn;
     }
     if (sameFile(path, project.path)) return CommandResult::carryOn; // open already
+    // Locked before it is read, so that nobody writes it between the two.
+    LockAttempt attempt = lockProject(path);
+    if (!attempt.lock.held()) {
+        const std::string name = path.substr(path.rfind('/') + 1);
+        showMessage(context.dialogs,
+                    attempt.elsewhere ? "Project is open elsewhere:" : "Can't open project:",
+                    attempt.elsewhere ? name : name + ": " + attempt.message);
+        return CommandResult::carryOn;
+    }
     ProjectFile file = readProjectFile(path);
     if (!file.exists || !file.read.form) {
         const std::string name = path.substr(path.rfind('/') + 1);
         showMessage(context.dialogs, "Can't open project:",
                     file.exists ? describeFailure(name, file.read.failure) : name);
-        return CommandResult::carryOn;
-    }
-    LockAttempt attempt = lockProject(path);
-    if (!attempt.lock.held()) {
-        showMessage(context.dialogs,
-                    "Project is open elsewhere:", path.substr(path.rfind('/') + 1));
         return CommandResult::carryOn;
     }
     noteForm(project, context.editor.form);

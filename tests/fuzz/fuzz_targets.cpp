@@ -11,6 +11,7 @@ const FuzzTarget fuzzTargets[] = {
     {"host_text", fuzzHostText},           {"key_translation", fuzzKeyTranslation},
     {"print_command", fuzzPrintCommand},   {"project_file", fuzzProjectFile},
     {"history_file", fuzzHistoryFile},
+    {"project_lock", fuzzProjectLock},
 };
 const size_t fuzzTargetCount = sizeof fuzzTargets / sizeof fuzzTargets[0];
 
