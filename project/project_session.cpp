@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include <cstdio>
+#include <string>
 #include <utility>
 
 #include "dialogs/dialog_box.h"
@@ -105,34 +105,37 @@ void adoptForm(Project& project, Editor& editor, Form form) {
     project.seen = editor.form.revision;
 }
 
-void showMessage(DialogState& dialogs, const char* prompt, const std::string& second) {
-    // The box shows the buffer as its second line, in 79 bytes.
-    char line[79];
-    std::snprintf(line, sizeof line, "%s", second.c_str());
-    runDialog(dialogs, DialogKind::kindMessage, prompt, line);
+DialogEnd showMessage(DialogState& dialogs, const char* prompt, const std::string& second,
+                      QuitKeys quitKeys) {
+    // The box wraps the line into its field; it only reads the buffer.
+    std::string line = second;
+    return runDialog(dialogs, DialogKind::kindMessage, prompt, line.data(), quitKeys);
 }
 
-void showWriteFailure(DialogState& dialogs, const std::string& path) {
-    showMessage(dialogs, "Can't write file:", path);
+DialogEnd showWriteFailure(DialogState& dialogs, const std::string& path, QuitKeys quitKeys) {
+    return showMessage(dialogs, "Can't write file:", path, quitKeys);
 }
 
-void catchUp(Project& project, DialogState& dialogs) {
+bool catchUp(Project& project, DialogState& dialogs, QuitKeys quitKeys) {
     if (project.unwritten) {
         project.unwritten = false;
         project.writer->hand(project.path, std::make_shared<const Form>(project.recorded));
         if (project.waitForWrites) project.writer->settle();
     }
+    bool endRun = false;
     for (const WriteOutcome& outcome : project.writer->takeOutcomes())
-        if (outcome.result != FileReplace::replaced) showWriteFailure(dialogs, outcome.path);
+        if (outcome.result != FileReplace::replaced && !endRun)
+            endRun = showWriteFailure(dialogs, outcome.path, quitKeys) == DialogEnd::quitKey;
+    return endRun;
 }
 
-void settleProject(Project& project, DialogState& dialogs) {
+void settleProject(Project& project, DialogState& dialogs, QuitKeys quitKeys) {
     if (project.unwritten) {
         project.unwritten = false;
         project.writer->hand(project.path, std::make_shared<const Form>(project.recorded));
     }
     project.writer->settle();
-    catchUp(project, dialogs);
+    catchUp(project, dialogs, quitKeys);
 }
 
 std::string projectTitle(const std::string& path) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "dialogs/dialog_box.h"
 #include "dialogs/dialog_state.h"
 #include "document/form_history.h"
 #include "document/project_lock.h"
@@ -74,14 +75,18 @@ void adoptForm(Project& project, Editor& editor, Form form);
 // Hands the recorded design to the writer if the file lags behind, then
 // shows the failures the writer reported in a message box ("Can't write
 // file:"); the form stays as it is, to be written with the next change.
-void catchUp(Project& project, DialogState& dialogs);
+// True when the host's quit request, or with QuitKeys::endTheRun (the main
+// loop's boxes) Esc, Ctrl+C or a closed window, closed a box: the run is to end.
+bool catchUp(Project& project, DialogState& dialogs, QuitKeys quitKeys = QuitKeys::ignored);
 // The same, waiting for every write: before the program ends or the project
 // moves to another file.
-void settleProject(Project& project, DialogState& dialogs);
+void settleProject(Project& project, DialogState& dialogs, QuitKeys quitKeys = QuitKeys::ignored);
 // The message box with a prompt and a second line (as much of it as the box holds).
-void showMessage(DialogState& dialogs, const char* prompt, const std::string& second);
+DialogEnd showMessage(DialogState& dialogs, const char* prompt, const std::string& second,
+                      QuitKeys quitKeys = QuitKeys::ignored);
 // Shows a failed write of the project file at path in the message box.
-void showWriteFailure(DialogState& dialogs, const std::string& path);
+DialogEnd showWriteFailure(DialogState& dialogs, const std::string& path,
+                           QuitKeys quitKeys = QuitKeys::ignored);
 
 // The window's title for a project: its file's name and the program's.
 std::string projectTitle(const std::string& path);
