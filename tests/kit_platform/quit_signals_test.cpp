@@ -37,6 +37,7 @@ TEST_F(QuitSignals, EachBecomesTheQuitRequestAtTheNextPoll) {
 
 TEST_F(QuitSignals, AfterTheGraphicsCloseASignalIsHandledAsBefore) {
     kitReset();
+    caughtElsewhere = 0;
     std::signal(SIGHUP, catchElsewhere);
     ASSERT_EQ(kitOpenGraphics(kitDisplayVga), 0);
     std::raise(SIGHUP);
