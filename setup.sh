@@ -33,7 +33,7 @@ fuzz_packages=(clang-16 libclang-rt-16-dev llvm)
 # What test-tsan runs, a GoogleTest filter: the tests whose code runs on more
 # than one thread (the worker pool's and what draws on it); a new threaded
 # suite's pattern goes here.
-tsan_tests='WorkerPool*:BandedRedraw*:GlyphCache*:Raster.TextInBandsOnThePool*:ProjectWriter*:ProjectScenario.WithoutWaiting*:ProjectScenario.ALarge*:PrintBoxScenario*'
+tsan_tests='WorkerPool*:BandedRedraw*:GlyphCache*:Raster.TextInBandsOnThePool*:ProjectWriter*:ProjectScenario.WithoutWaiting*:ProjectScenario.ALarge*:PrintBoxScenario*:ProjectEnding*:QuitSignals*'
 
 install_missing() {
   local missing=()

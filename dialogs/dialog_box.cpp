@@ -3,6 +3,10 @@
 // back when it closes.
 #include "dialogs/dialog_box.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "dialogs/file_selector.h"
 #include "kit/kit.h"
 #include "services/colour_scheme.h"
@@ -23,7 +27,65 @@ Rect savedArea(const Rect& r) {
     return a;
 }
 
-// Text centred both ways in r, in the box's colours.
+constexpr int drawTextLimit = 127; // characters per kitDrawText
+const char* const cutMark = "...";
+
+bool fits(const std::string& line, int width) {
+    return line.size() <= drawTextLimit && kitTextWidth(line.c_str()) <= width;
+}
+
+// The last line of a text that does not fit: its start, "...", and the file
+// name a path ends with when there is room for it.
+std::string cutLine(const std::string& rest, int width) {
+    const size_t slash = rest.rfind('/');
+    std::string tail = cutMark;
+    if (slash != std::string::npos && fits(cutMark + rest.substr(slash), width))
+        tail += rest.substr(slash);
+    std::string start = rest.substr(0, slash == std::string::npos ? rest.size() : slash);
+    while (!start.empty() && !fits(start + tail, width))
+        start.pop_back();
+    return start + tail;
+}
+
+// The text as lines no wider than `width` in the current text style, at most
+// maxLines of them: broken after the last blank or "/" that lets a line fit
+// (or inside a word with neither), the last line cut when more is left. A
+// text that fits is its one line.
+std::vector<std::string> wrapped(const char* text, int width, int maxLines) {
+    std::vector<std::string> lines;
+    std::string rest = text;
+    while (!rest.empty()) {
+        if (fits(rest, width)) {
+            lines.push_back(rest);
+            break;
+        }
+        if (static_cast<int>(lines.size()) + 1 >= maxLines) {
+            lines.push_back(cutLine(rest, width));
+            break;
+        }
+        size_t n = 1; // the longest start that fits, one character at least
+        while (n < rest.size() && fits(rest.substr(0, n + 1), width))
+            ++n;
+        size_t end = n;
+        size_t next = n;
+        for (size_t i = n; i >= 1; --i) {
+            if (i < rest.size() && rest[i] == ' ') {
+                end = i, next = i + 1;
+                break;
+            }
+            if (rest[i - 1] == '/') {
+                end = next = i;
+                break;
+            }
+        }
+        lines.push_back(rest.substr(0, end));
+        rest.erase(0, next);
+    }
+    return lines;
+}
+
+// Text centred both ways in r, in the box's colours; wrapped when it is wider
+// than r, so that nothing is drawn outside the box.
 void drawCentred(const Rect& r, const Rect& box, const char* text) {
     kitRasterOp(kitOpReplace);
     kitPenColour(screenLook.colours.textColour);
@@ -31,10 +93,17 @@ void drawCentred(const Rect& r, const Rect& box, const char* text) {
     kitTextMode(kitTextOpaque);
     kitTextAlign(1, 2);
     kitTextStyle(kitFaceProportional);
-    kitMoveTo(static_cast<int16>((r.left + r.right + 1) / 2),
-              static_cast<int16>((r.top + r.bottom + 1) / 2));
+    const int16 spacing = std::max<int16>(kitFontLineSpacing(), 1);
+    const std::vector<std::string> lines =
+        wrapped(text, r.right - r.left, std::max(1, (r.bottom - r.top + 1) / spacing));
+    const int n = static_cast<int>(lines.size());
+    const int middle = (r.top + r.bottom + 1) / 2;
     kitProtectRect(&box);
-    kitDrawText(text);
+    for (int i = 0; i < n; ++i) {
+        kitMoveTo(static_cast<int16>((r.left + r.right + 1) / 2),
+                  static_cast<int16>(middle - spacing * (n - 1) / 2 + spacing * i));
+        kitDrawText(lines[static_cast<size_t>(i)].c_str());
+    }
     kitProtectRect(nullptr);
 }
 
@@ -65,8 +134,11 @@ void closeDialogBox(DialogState& dialogs, DialogKind, const DialogLayout*) {
     restoreUnder(dialogs.saveUnder);
 }
 
-DialogEnd runDialog(DialogState& dialogs, DialogKind kind, const char* prompt, char* buffer) {
+DialogEnd runDialog(DialogState& dialogs, DialogKind kind, const char* prompt, char* buffer,
+                    QuitKeys quitKeys) {
     using enum DialogKind;
+    // Whatever the last command left in the mask: Ok and Cancel need releases.
+    const EventsLetIn letIn(evMousePress | evMouseRelease | evKeyPress);
     if (kind == kindFileSelector) return runFileSelector(dialogs, buffer);
 
     const DialogLayout& m = dialogs.messageLayout;
@@ -88,9 +160,15 @@ DialogEnd runDialog(DialogState& dialogs, DialogKind kind, const char* prompt, c
         if (showsText) {
             if (buffer) drawCentred(m.fieldRect, m.boxRect, buffer);
             Event event;
-            nextEvent(true, &event);
-            // Quit keys and releases fall through: only Enter, Ok or Cancel answer.
+            if (!kitQuitRequested()) nextEvent(true, &event);
+            // Quit keys and releases fall through: only Enter, Ok or Cancel
+            // answer, unless the program is to end.
             const EventKind k = classifyEvent(&event);
+            if (kitQuitRequested() ||
+                (k == EventKind::quitKey && quitKeys == QuitKeys::endTheRun)) {
+                result = DialogEnd::quitKey;
+                break;
+            }
             if (k == EventKind::key && event.key == keyEnter) {
                 result = DialogEnd::enterKey;
             } else if (k == EventKind::press) {
@@ -114,7 +192,7 @@ DialogEnd runDialog(DialogState& dialogs, DialogKind kind, const char* prompt, c
         showButtonPressed(button);
         waitTicks(5);
         showButtonReleased(button);
-    } else {
+    } else if (result != DialogEnd::quitKey) {
         trackButton(button);
     }
     closeDialogBox(dialogs, kind, &m);

@@ -27,13 +27,21 @@ enum class DialogEnd : int16 {
     enterKey = keyEnter, // Enter
     doubleClick,         // the file selector: two presses on file entries in time
     leftOpen,            // a frame-only box: drawn and left for the caller to close
+    // No answer, the program is to end: the host's quit request in a message or
+    // confirmation box, or a quit key in one opened with QuitKeys::endTheRun.
+    quitKey,
 };
 
 // The answer was yes: Ok, Enter or a double-click (and a frame-only box, which
 // asks nothing).
 inline bool accepted(DialogEnd end) {
-    return end != DialogEnd::cancelButton;
+    return end != DialogEnd::cancelButton && end != DialogEnd::quitKey;
 }
+
+// What Esc and Ctrl+C do in a message or confirmation box: nothing, as in the
+// boxes of the commands, or end the box and the run, as they do in the main
+// loop that opened it.
+enum class QuitKeys : uint8 { ignored, endTheRun };
 
 // What ended the input field, and the event that ended it.
 struct FieldEnd {
@@ -42,8 +50,10 @@ struct FieldEnd {
 };
 
 // The message, confirmation and input boxes use dialogs.messageLayout; the
-// file kind is the file selector.
-DialogEnd runDialog(DialogState& dialogs, DialogKind kind, const char* prompt, char* buffer);
+// file kind is the file selector. A prompt or a second line wider than its
+// place is wrapped into the lines the place holds, the last cut with "...".
+DialogEnd runDialog(DialogState& dialogs, DialogKind kind, const char* prompt, char* buffer,
+                    QuitKeys quitKeys = QuitKeys::ignored);
 void openDialogBox(DialogState& dialogs, DialogKind kind, const DialogLayout* layout);
 void closeDialogBox(DialogState& dialogs, DialogKind kind, const DialogLayout* layout);
 void saveAndDrawBox(DialogState& dialogs, const Rect* r);

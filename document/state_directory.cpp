@@ -22,16 +22,18 @@ std::optional<std::string> stateDirectory() {
     std::string base;
     const char* state = std::getenv("XDG_STATE_HOME");
     const char* home = std::getenv("HOME");
-    if (state != nullptr && state[0] == '/') {
+    if (state != nullptr && state[0] == '/')
         base = state;
-    } else if (home != nullptr && home[0] == '/') {
-        base = std::string(home) + "/.local";
-        if (mkdir(base.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
-        base += "/state";
-    } else {
+    else if (home != nullptr && home[0] == '/')
+        base = std::string(home) + "/.local/state";
+    else
         return std::nullopt;
+    // Made with its parents, as the base directory specification asks (0700).
+    for (std::size_t slash = base.find('/', 1);; slash = base.find('/', slash + 1)) {
+        const std::string part = base.substr(0, slash);
+        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
+        if (slash == std::string::npos) break;
     }
-    if (mkdir(base.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
     const std::string dir = base + "/rovavororo";
     if (!ownDirectory(dir)) return std::nullopt;
     return dir;

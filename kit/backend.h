@@ -65,6 +65,7 @@ void kitFeedText(const char* utf8, uint16 scan);
 void kitFeedShiftRelease();
 void kitFeedShiftFlags(uint16 flags); // BIOS keyboard flag bytes
 void kitFeedQuit();                   // window closed: queues Esc
+void kitFeedQuitRequest();            // the host asks the program to end: Esc, and asked
 
 // Key translation for window backends (kit/keyboard_codes.cpp): a host key,
 // named by its USB HID keyboard usage id (the physical key), becomes what the

@@ -146,7 +146,7 @@ void textInput(const char* utf8) {
 void handle(const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT:
-        kitFeedQuit();
+        kitFeedQuitRequest();
         break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) {

@@ -289,10 +289,11 @@ bool backendHasDisplay() {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         // The close button already queues its Esc through the window event; an
-        // SDL_QUIT after it would queue a second one, which would also end the
-        // program when the first only cancelled a drawing. SDL_QUIT still comes
-        // from SIGINT and SIGTERM.
+        // SDL_QUIT after it would also end the program when the Esc only
+        // cancelled a drawing. The quit signals are the kit's own
+        // (kit/quit_signals.cpp), SIGHUP among them.
         SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         screen.videoOk = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         // SDL falls back to drivers that show nothing; for a person that is no display.
         const char* driver = screen.videoOk ? SDL_GetCurrentVideoDriver() : nullptr;

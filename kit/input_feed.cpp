@@ -18,6 +18,7 @@ struct FeedState {
     std::array<uint8, consoleSlots> console{};
     int consoleHead = 0;
     int consoleCount = 0;
+    bool quitRequested = false;
 };
 FeedState inputFeed;
 
@@ -136,6 +137,15 @@ void kitFeedShiftFlags(uint16 flags) {
 
 void kitFeedQuit() {
     kitFeedKey(keyEscape, 1);
+}
+
+void kitFeedQuitRequest() {
+    inputFeed.quitRequested = true;
+    kitFeedKey(keyEscape, 1);
+}
+
+bool kitQuitRequested() {
+    return inputFeed.quitRequested;
 }
 
 bool kitConsoleHasKey() {

@@ -228,6 +228,10 @@ void kitEventMask(uint16 mask);
 uint16 kitGetEventMask();
 int16 kitGetEvent(int16 wait, Event* e);
 int16 kitPeekEvent(int16 n, Event* e);
+// The host asked the program to end (a hang-up, interrupt or termination
+// signal, or the host's own quit event); it stays asked for the rest of the
+// run. The request also queues Esc, so that a loop which Esc ends lets go.
+bool kitQuitRequested();
 
 // ---------------------------------------------------------------- files
 // DOS notation over the host file system: "C:\HOME\ANNA\*.DOC".

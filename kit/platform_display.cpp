@@ -59,6 +59,7 @@ bool kitScreenShown() {
 void kitPollInput(int waitMs) {
     kitPresentScreen();
     backendPump(waitMs);
+    if (kitTakeQuitSignal()) kitFeedQuitRequest();
 }
 
 // What was drawn last before leaving graphics mode (the shut-down's hourglass
@@ -85,6 +86,7 @@ int16 kitOpenGraphics(int16 display) {
         return -1;
     }
     screen.open = true;
+    kitWatchQuitSignals(true);
     return 0;
 }
 
@@ -123,11 +125,13 @@ int16 kitCloseGraphics() {
     backendConfinePointer(nullptr);
     screen.graphics = false;
     screen.open = false;
+    kitWatchQuitSignals(false);
     return 0;
 }
 
 void kitDisplayReset() {
     if (screen.graphics) backendCloseWindow();
+    kitWatchQuitSignals(false);
     screen = DisplayState{};
 }
 

@@ -44,6 +44,12 @@ bool kitCursorShowing(); // visible on screen now
 int16 kitCurrentCursorShape();
 void kitCursorFrame(BackendFrame* frame); // cursor fields of the frame to present
 
+// Hang-up, interrupt and termination (kit/quit_signals.cpp): caught while on,
+// each leaving a mark that the next take clears; off gives them back the
+// handling they had before.
+void kitWatchQuitSignals(bool on);
+bool kitTakeQuitSignal();
+
 // Display (kit/platform_display.cpp).
 bool kitGraphicsShown(); // the window is open in graphics mode
 int16 kitBorderColour();

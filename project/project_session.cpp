@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -201,17 +202,19 @@ void adoptForm(Project& project, Editor& editor, Form form) {
     project.seen = editor.form.revision;
 }
 
-void showMessage(DialogState& dialogs, const char* prompt, const std::string& second) {
-    // The box shows the buffer as its second line, in 79 bytes.
-    char line[79];
-    std::snprintf(line, sizeof line, "%s", second.c_str());
-    runDialog(dialogs, DialogKind::kindMessage, prompt, line);
+DialogEnd showMessage(DialogState& dialogs, const char* prompt, const std::string& second,
+                      QuitKeys quitKeys) {
+    // The box wraps the line into its field; it only reads the buffer.
+    std::string line = second;
+    return runDialog(dialogs, DialogKind::kindMessage, prompt, line.data(), quitKeys);
 }
 
-void showWriteFailure(DialogState& dialogs, const std::string& path, int error) {
+DialogEnd showWriteFailure(DialogState& dialogs, const std::string& path, int error,
+                           QuitKeys quitKeys) {
     const std::string name = path.substr(path.rfind('/') + 1);
-    showMessage(dialogs,
-                "Can't write file:", error == 0 ? name : name + ": " + std::strerror(error));
+    return showMessage(dialogs,
+                       "Can't write file:", error == 0 ? name : name + ": " + std::strerror(error),
+                       quitKeys);
 }
 
 namespace {
@@ -269,20 +272,21 @@ void settleChangedFile(Project& project, Editor& editor, DialogState& dialogs) {
 
 } // namespace
 
-bool catchUp(Project& project, Editor& editor, DialogState& dialogs) {
+CatchUp catchUp(Project& project, Editor& editor, DialogState& dialogs, QuitKeys quitKeys) {
+    CatchUp result;
     if (project.readOnly) {
         if (project.unwritten && !project.readOnlyTold) {
             project.readOnlyTold = true;
-            showMessage(dialogs, "This project cannot be written:",
-                        "Save Project As... keeps your changes.");
+            result.endRun = showMessage(dialogs, "This project cannot be written:",
+                                        "Save Project As... keeps your changes.",
+                                        quitKeys) == DialogEnd::quitKey;
         }
-        return false;
+        return result;
     }
     if (project.unwritten) {
         handOff(project);
         if (project.waitForWrites) project.writer->settle();
     }
-    bool shown = false;
     for (WriteOutcome& outcome : project.writer->takeOutcomes()) {
         if (outcome.changedElsewhere) {
             if (outcome.path == project.path) settleChangedFile(project, editor, dialogs);
@@ -292,8 +296,12 @@ bool catchUp(Project& project, Editor& editor, DialogState& dialogs) {
             if (project.failed && outcome.serial > project.failed->serial) project.failed.reset();
             continue;
         }
-        showWriteFailure(dialogs, outcome.path, outcome.error);
-        shown = true;
+        // At the end a failure is told once, by where the design is kept.
+        if (!result.endRun && !project.ending) {
+            result.endRun = showWriteFailure(dialogs, outcome.path, outcome.error, quitKeys) ==
+                            DialogEnd::quitKey;
+            result.failureShown = true;
+        }
         project.failed = std::move(outcome);
     }
     // Yours chosen: written at once.
@@ -301,23 +309,24 @@ bool catchUp(Project& project, Editor& editor, DialogState& dialogs) {
         handOff(project);
         if (project.waitForWrites) project.writer->settle();
     }
-    return shown;
+    return result;
 }
 
-void settleProject(Project& project, Editor& editor, DialogState& dialogs) {
+void settleProject(Project& project, Editor& editor, DialogState& dialogs, QuitKeys quitKeys) {
     if (project.readOnly) return;
     struct stat st {};
     const bool gone = lstat(project.path.c_str(), &st) != 0 && errno == ENOENT;
     if (project.failed || gone) project.unwritten = true;
     if (project.unwritten) handOff(project);
     project.writer->settle();
-    catchUp(project, editor, dialogs);
+    catchUp(project, editor, dialogs, quitKeys);
     project.writer->settle();
-    catchUp(project, editor, dialogs);
+    catchUp(project, editor, dialogs, quitKeys);
 }
 
-void endProject(Project& project, Editor& editor, DialogState& dialogs) {
-    settleProject(project, editor, dialogs);
+void endProject(Project& project, Editor& editor, DialogState& dialogs, QuitKeys quitKeys) {
+    project.ending = true;
+    settleProject(project, editor, dialogs, quitKeys);
     const bool lost = project.failed || (project.readOnly && project.unwritten);
     if (!lost) {
         saveHistory(project);
@@ -331,10 +340,20 @@ void endProject(Project& project, Editor& editor, DialogState& dialogs) {
         kept = *dir + "/kept-" + timeStamp() + "-" + name;
         if (writeProjectFile(kept, project.recorded).result != FileReplace::replaced) kept.clear();
     }
-    if (!kept.empty())
-        showMessage(dialogs, "Your design is kept in:", kept);
-    else
-        showMessage(dialogs, "Your design could not be kept:", name);
+    // Said on standard error too: a quit request may close the box unseen.
+    const std::string reason = project.failed && project.failed->error != 0
+                                   ? std::strerror(project.failed->error)
+                               : project.readOnly ? "it cannot be written"
+                                                  : "it could not be written";
+    if (!kept.empty()) {
+        std::fprintf(stderr, "%s: %s; your design is kept in %s\n", project.path.c_str(),
+                     reason.c_str(), kept.c_str());
+        showMessage(dialogs, "Not saved; your design is kept in:", kept, quitKeys);
+    } else {
+        std::fprintf(stderr, "%s: %s, and your design could not be kept\n", project.path.c_str(),
+                     reason.c_str());
+        showMessage(dialogs, "Not saved, and not kept elsewhere:", name, quitKeys);
+    }
 }
 
 std::string projectTitle(const std::string& path, bool readOnly) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "dialogs/dialog_box.h"
 #include "dialogs/dialog_state.h"
 #include "document/form_history.h"
 #include "document/project_lock.h"
@@ -35,6 +36,7 @@ struct Project {
     // is handed to the writer; the first change says that Save Project As keeps it.
     bool readOnly = false;
     bool readOnlyTold = false;
+    bool ending = false; // the run's end settles it: failures are told once, at the end
     // The newest write that failed and that no later one made good: the
     // design is not on the disk, and is handed again at the next change and
     // at the end.
@@ -90,22 +92,33 @@ void adoptForm(Project& project, Editor& editor, Form form);
 // Hands the recorded design to the writer if the file lags behind, then
 // settles a file another program changed (the user chooses whose version
 // the file keeps; the other is kept too: theirs in the state directory, or
-// the designer's one Ctrl+Z away), and shows a failure the writer reported in a message box ("Can't
-// write file:" and the file's name with the reason); the form stays as it is, and is handed again
-// with the next change. True when a failure was shown.
-bool catchUp(Project& project, Editor& editor, DialogState& dialogs);
+// the designer's one Ctrl+Z away), and shows a failure the writer reported
+// in a message box ("Can't write file:" and the file's name with the
+// reason); the form stays as it is, and is handed again with the next change.
+struct CatchUp {
+    bool failureShown = false;
+    // The host's quit request, or with QuitKeys::endTheRun (the main loop's
+    // boxes) Esc, Ctrl+C or a closed window, closed a box: the run is to end.
+    bool endRun = false;
+};
+CatchUp catchUp(Project& project, Editor& editor, DialogState& dialogs,
+                QuitKeys quitKeys = QuitKeys::ignored);
 // The same, waiting for every write: before the program ends or the project
 // moves to another file. A write that failed before, or a file that is gone,
 // is tried again.
-void settleProject(Project& project, Editor& editor, DialogState& dialogs);
+void settleProject(Project& project, Editor& editor, DialogState& dialogs,
+                   QuitKeys quitKeys = QuitKeys::ignored);
 // At the end: settles, and if the design still could not be written, keeps
 // it in a file of the state directory and says where in a message box.
-void endProject(Project& project, Editor& editor, DialogState& dialogs);
-// The message box with a prompt and a second line (as much of it as the box holds).
-void showMessage(DialogState& dialogs, const char* prompt, const std::string& second);
+void endProject(Project& project, Editor& editor, DialogState& dialogs,
+                QuitKeys quitKeys = QuitKeys::ignored);
+// The message box with a prompt and a second line, wrapped into the box.
+DialogEnd showMessage(DialogState& dialogs, const char* prompt, const std::string& second,
+                      QuitKeys quitKeys = QuitKeys::ignored);
 // Shows a failed write of the project file at path in the message box, with
 // the reason (error, an errno; 0 for none known).
-void showWriteFailure(DialogState& dialogs, const std::string& path, int error = 0);
+DialogEnd showWriteFailure(DialogState& dialogs, const std::string& path, int error = 0,
+                           QuitKeys quitKeys = QuitKeys::ignored);
 
 // The window's title for a project: its file's name and the program's.
 std::string projectTitle(const std::string& path, bool readOnly = false);

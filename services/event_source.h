@@ -15,3 +15,16 @@ bool nextEvent(bool wait, Event* event);
 // holds no event) a key.
 enum class EventKind : int16 { press = 1, release = 2, key = 3, quitKey = 5 };
 EventKind classifyEvent(const Event* e);
+
+// For the run of a modal loop: the kit's event mask also lets in the kinds the
+// loop reads, whatever the command before it left there (a drawing leaves
+// releases out), and is the caller's again on every way out.
+struct EventsLetIn {
+    uint16 callers;
+    explicit EventsLetIn(uint16 kinds) : callers(kitGetEventMask()) {
+        kitEventMask(static_cast<uint16>(callers | kinds));
+    }
+    ~EventsLetIn() { kitEventMask(callers); }
+    EventsLetIn(const EventsLetIn&) = delete;
+    EventsLetIn& operator=(const EventsLetIn&) = delete;
+};

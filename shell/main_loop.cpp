@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "dialogs/dialog_box.h"
 #include "dialogs/dialog_layouts.h"
 #include "editor/status_line.h"
 #include "kit/kit.h"
@@ -138,17 +139,24 @@ void runMainLoop(Session& session) {
             break;
         }
         reportPrintJob(editor, session.printing); // Ctrl+P's job, once it has answered
+        // A signal ends the run as Esc does, also when a drawing or a box took
+        // the Esc that came with it.
+        if (kitQuitRequested()) quit = true;
         if (session.project) {
             Project& project = *session.project;
             noteForm(project, editor.form);
             // Handed to the writer once the poll found nothing and the host
             // shows the screen's answer: the frame of a change comes first, and
-            // no input waits for the disk. The end waits for the last write.
-            if (quit)
-                endProject(project, editor, session.dialogs);
-            else if (((!command.gotEvent && kitScreenShown()) || overdue(project)) &&
-                     catchUp(project, editor, session.dialogs))
-                showStatus(editor.statusLine, "Not saved: Save Project As keeps it.");
+            // no input waits for the disk. A quit key in the box of a failed
+            // write ends the run too. The end waits for the last write.
+            if (!quit && ((!command.gotEvent && kitScreenShown()) || overdue(project))) {
+                const CatchUp caught =
+                    catchUp(project, editor, session.dialogs, QuitKeys::endTheRun);
+                quit = caught.endRun;
+                if (caught.failureShown && !quit)
+                    showStatus(editor.statusLine, "Not saved: Save Project As keeps it.");
+            }
+            if (quit) endProject(project, editor, session.dialogs, QuitKeys::endTheRun);
         }
         passEnd(&start, what, session.shell.passReporter);
     } while (!quit);

@@ -2,7 +2,9 @@
 // a box opened from a scripted step, keys and clicks on the virtual clock,
 // and the answer, the buffer, the bell and the screen checked afterwards.
 #include <algorithm>
+#include <csignal>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -476,5 +478,140 @@ TEST_F(DialogBoxScenario, BoxesStandWhereTheLayoutPutsThem) {
                 extentOf(shown, {189, 220, 451, 246}, screenLook.colours.textColour);
             EXPECT_EQ(text.left, 198) << "the t of test3.prg is inked from its first column";
         }
+    }
+}
+
+// A box is answered by Ok and Cancel whatever mask the command before it left
+// (a drawing leaves releases out, so Ok's press never found its release), and
+// the caller has its own mask back afterwards.
+TEST_F(DialogBoxScenario, ButtonsAnswerWhateverTheMaskAndTheCallersMaskComesBack) {
+    struct Case {
+        const char* what;
+        uint16 mask;
+        DialogKind kind;
+        bool pressCancel;
+        int16 result;
+    } cases[] = {
+        {"message after a drawing, Ok", evMousePress | evKeyPress, kindMessage, false, 1},
+        {"confirmation after a drawing, Cancel", evMousePress | evKeyPress, kindConfirm, true, 0},
+        {"input box after a drawing, Ok", evMousePress | evKeyPress, kindDigits, false, 1},
+        {"confirmation with keys alone, Ok", evKeyPress, kindConfirm, false, 1},
+        {"message with the start mask, Ok", 14, kindMessage, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        headless::reset();
+        BoxRun run;
+        uint16 after = 0;
+        headless::call([&] { kitEventMask(c.mask); });
+        openBox(run, c.kind, "Answer:", "42");
+        const Point p = centre(c.pressCancel ? cancelButton : okButton);
+        headless::click(p.x, p.y);
+        headless::call([&] { after = kitGetEventMask(); });
+        headless::key(keyEscape);
+        EXPECT_EQ(runProgram(), 0);
+        EXPECT_EQ(run.result, c.result);
+        EXPECT_EQ(after, c.mask);
+    }
+}
+
+// Esc and Ctrl+C end only a box opened to end the run with them (the main
+// loop's), as they end the main loop; the host's quit request (a signal) ends
+// any message or confirmation box, with no answer of yes.
+TEST_F(DialogBoxScenario, QuitKeysEndTheMainLoopsBoxesAndAQuitRequestEndsAny) {
+    struct Case {
+        const char* what;
+        DialogKind kind;
+        QuitKeys quitKeys;
+        std::function<void()> quit;
+        DialogEnd end;
+    } cases[] = {
+        {"Esc in a command's box", kindMessage, QuitKeys::ignored,
+         [] { headless::key(keyEscape, 1); }, DialogEnd::enterKey},
+        {"Esc (or a closed window) in the main loop's box", kindMessage, QuitKeys::endTheRun,
+         [] { headless::key(keyEscape, 1); }, DialogEnd::quitKey},
+        {"Ctrl+C in the main loop's box", kindMessage, QuitKeys::endTheRun,
+         [] { headless::key(keyCtrlC, 46); }, DialogEnd::quitKey},
+        {"a termination signal in a command's confirmation", kindConfirm, QuitKeys::ignored,
+         [] { headless::call([] { std::raise(SIGTERM); }); }, DialogEnd::quitKey},
+        {"a hang-up in the main loop's box", kindMessage, QuitKeys::endTheRun,
+         [] { headless::call([] { std::raise(SIGHUP); }); }, DialogEnd::quitKey},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        headless::reset();
+        DialogEnd end = DialogEnd::leftOpen;
+        ScreenShot before;
+        bool restored = false;
+        headless::call([&] {
+            before = captureScreen();
+            char line[] = "form.rvf";
+            end = runDialog(session().dialogs, c.kind, "Can't write file:", line, c.quitKeys);
+            restored = screenMatches("quit-key-box-closed", before);
+        });
+        c.quit();
+        if (c.end == DialogEnd::enterKey) headless::key(keyEnter); // still open: the answer
+        EXPECT_EQ(runProgram(), 0);
+        EXPECT_EQ(end, c.end);
+        EXPECT_TRUE(restored);
+        EXPECT_EQ(accepted(end), c.end != DialogEnd::quitKey);
+    }
+}
+
+// A prompt or a second line wider than its place is wrapped into the lines
+// the place holds, the last cut with "..." when even those are too few:
+// nothing is drawn outside the box while it is open, and closing it gives back
+// every pixel of the screen.
+TEST_F(DialogBoxScenario, ALineWiderThanItsPlaceStaysInsideTheBox) {
+    const std::string refusal = "broken.rvf:6:1: syntax error while parsing object key - "
+                                "unexpected end of input; expected string literal";
+    const std::string path = "/home/someone/documents/invoices-of-the-year-two-thousand-and-"
+                             "twenty-six/second-quarter/final-version/invoice-final.rvf";
+    struct Case {
+        const char* what;
+        std::string prompt;
+        std::string line;
+        int lines; // the lines of the field (9 rows apart)
+    } cases[] = {
+        {"a reader's refusal", "Can't open project:", refusal, 3},
+        {"a path without blanks", "Can't write file:", path, 3},
+        {"more than the field holds", "Can't write file:", std::string(400, 'm'), 3},
+        {"a long prompt", refusal, "form.rvf", 1},
+    };
+    const Rect box = {172, 154, 468, 326};
+    const Rect saved = {172, 154, 474, 333}; // the box and the margin saved with it
+    const Rect field = {188, 219, 452, 247};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        headless::reset();
+        ScreenShot before, shown;
+        headless::call([&] {
+            before = captureScreen();
+            std::string line = c.line;
+            runDialog(session().dialogs, kindMessage, c.prompt.c_str(), line.data());
+            EXPECT_TRUE(screenMatches("long-line-box-closed", before));
+        });
+        headless::call([&] {
+            shown = captureScreen();
+            savePng(std::string("long-line-box-") + std::to_string(&c - cases));
+        });
+        headless::key(keyEnter);
+        EXPECT_EQ(runProgram(), 0);
+
+        int outside = 0;
+        for (int y = 0; y < shown.height; ++y)
+            for (int x = 0; x < shown.width; ++x) {
+                const bool inSaved =
+                    x >= saved.left && x <= saved.right && y >= saved.top && y <= saved.bottom;
+                if (!inSaved && shown.at(x, y) != before.at(x, y)) ++outside;
+            }
+        EXPECT_EQ(outside, 0) << "pixels drawn outside the box";
+        const Extent ink = extentOf(shown, {box.left, box.top, box.right, box.bottom},
+                                    screenLook.colours.textColour);
+        EXPECT_GE(ink.left, field.left);
+        EXPECT_LE(ink.right, field.right);
+        const Extent lines = extentOf(shown, field, screenLook.colours.textColour);
+        EXPECT_GT(lines.bottom - lines.top + 1, 9 * (c.lines - 1)) << "the rows the text takes";
+        EXPECT_LE(lines.bottom - lines.top + 1, 9 * c.lines);
     }
 }

@@ -166,7 +166,7 @@ TEST_F(ProjectScenario, AFailedWriteIsShownAndTheFormStays) {
     const StateHere state;
     const ScreenShot expected =
         messageBoxOf("Can't write file:", "form.rvf: No space left on device");
-    const ScreenShot kept = messageBoxOf("Your design is kept in:", "");
+    const ScreenShot kept = messageBoxOf("Not saved; your design is kept in:", "");
     const Rect box = menuscript::layout().message.boxRect;
     headless::reset();
     startOn("form.rvf");
@@ -191,7 +191,6 @@ TEST_F(ProjectScenario, AFailedWriteIsShownAndTheFormStays) {
     headless::call([] { EXPECT_EQ(form().objects.size(), 1u) << "the form stays"; });
     // The end tries again, fails again, and keeps the design elsewhere.
     headless::key(keyEscape);
-    headless::key(keyEnter);
     headless::call([&] {
         const ScreenShot shown = captureScreen();
         EXPECT_EQ(shown.at(box.left + 20, box.top + 20), kept.at(box.left + 20, box.top + 20));
