@@ -292,7 +292,11 @@ bool catchUp(Project& project, Editor& editor, DialogState& dialogs) {
             if (project.failed && outcome.serial > project.failed->serial) project.failed.reset();
             continue;
         }
-        showWriteFailure(dialogs, outcome.path, outcome.error);
+        if (!outcome.refused.empty())
+            showMessage(dialogs, "Can't write file:",
+                        outcome.path.substr(outcome.path.rfind('/') + 1) + ": " + outcome.refused);
+        else
+            showWriteFailure(dialogs, outcome.path, outcome.error);
         shown = true;
         project.failed = std::move(outcome);
     }
