@@ -86,7 +86,7 @@ void appendObject(std::string& text, const FormObject& o) {
     case ObjectKind::text:
         text += "\n// Text\n";
         appendf(text, "hpIAtSay(%2.2f, %2.2f, ", o.top, o.left);
-        text += clipperStringLiteral(o.text.c_str());
+        text += clipperStringLiteral(o.text);
         text += ")\n";
         break;
     }
@@ -201,9 +201,11 @@ void appendLiterals(std::string& out, const char* text, std::size_t length) {
 
 } // namespace
 
-std::string clipperStringLiteral(const char* text) {
+std::string clipperStringLiteral(std::string_view bytes) {
+    // Every byte, a NUL among them, goes into the program: a NUL as CHR(0).
+    const char* text = bytes.data();
     std::string out;
-    const std::size_t length = std::strlen(text);
+    const std::size_t length = bytes.size();
     std::size_t start = 0;
     do {
         std::size_t end = start;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <string_view>
 
 #include "editor/form_objects.h"
 
@@ -34,4 +35,4 @@ ProgramWrite writeClipperProgram(const Form& form, const char* fileName,
 // first delimiter the text does not hold, or literals joined by " + ", with
 // CHR(n) for each control byte (line ends, end of file), which no literal can
 // carry.
-std::string clipperStringLiteral(const char* text);
+std::string clipperStringLiteral(std::string_view text);

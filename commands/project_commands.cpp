@@ -20,6 +20,7 @@
 #include "print/program_file.h"
 #include "print/program_reader.h"
 #include "document/project_format.h"
+#include "document/project_limits.h"
 #include "document/project_reader.h"
 
 namespace {
@@ -224,8 +225,24 @@ int importCommand(int argc, char** argv, std::FILE* out, std::FILE* err) {
     const PrintedPage& page = std::get<PrintedPage>(read);
     Form form;
     form.orientation = page.landscape ? Orientation::landscape : Orientation::portrait;
-    for (const PageCall& call : page.calls)
-        form.objects.push_back(objectOf(call));
+    // What the reader would refuse is refused here, before FORM is claimed:
+    // the number past a float with the program's line, and a project past
+    // the reader's size (measured on the text itself).
+    for (const PageCall& call : page.calls) {
+        FormObject o = objectOf(call);
+        if (!numbersFit(o)) {
+            std::fprintf(err, "%s:%d: a number past what a project holds; nothing written\n",
+                         programPath, call.line);
+            return 2;
+        }
+        form.objects.push_back(std::move(o));
+    }
+    const std::string text = writeProjectText(form);
+    if (text.size() > projectSizeLimit) {
+        std::fprintf(err, "%s: its project would be %s; nothing written\n", programPath,
+                     tooLargeMessage().c_str());
+        return 2;
+    }
     // The name is claimed first, so that a file made meanwhile is not written over.
     const int claim = open(formPath, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (claim < 0) {
@@ -238,7 +255,6 @@ int importCommand(int argc, char** argv, std::FILE* out, std::FILE* err) {
         return 1;
     }
     close(claim);
-    const std::string text = writeProjectText(form);
     if (replaceFile(formPath, text.data(), text.size()) != FileReplace::replaced) {
         unlink(formPath);
         std::fprintf(err, "%s: cannot be written\n", formPath);

@@ -35,40 +35,61 @@ struct CountingIterator {
 
 class PositionedSax {
   public:
-    PositionedSax(std::string_view text, PositionedJson& out, int depthLimit)
-        : text_(text), out_(out), dom_(out.root, false), depthLimit_(depthLimit) {}
+    PositionedSax(std::string_view text, PositionedJson& out, int depthLimit,
+                  const JsonShape& shape)
+        : text_(text), out_(out), dom_(out.root, false), depthLimit_(depthLimit), shape_(shape) {}
 
     std::size_t taken = 0;
+    // The first refusal of the shape's hooks, and where.
+    std::optional<std::string> refusal;
+    std::size_t refusalOffset = 0;
 
-    bool null() { return value() && dom_.null(); }
-    bool boolean(bool v) { return value() && dom_.boolean(v); }
-    bool number_integer(json::number_integer_t v) { return value() && dom_.number_integer(v); }
-    bool number_unsigned(json::number_unsigned_t v) { return value() && dom_.number_unsigned(v); }
-    bool number_float(json::number_float_t v, const json::string_t& s) {
-        return value() && dom_.number_float(v, s);
+    bool null() { return value(0) && (!building() || dom_.null()); }
+    bool boolean(bool v) { return value(0) && (!building() || dom_.boolean(v)); }
+    bool number_integer(json::number_integer_t v) {
+        return value(0) && (!building() || dom_.number_integer(v));
     }
-    bool string(json::string_t& v) { return value() && dom_.string(v); }
-    bool binary(json::binary_t& v) { return value() && dom_.binary(v); }
+    bool number_unsigned(json::number_unsigned_t v) {
+        return value(0) && (!building() || dom_.number_unsigned(v));
+    }
+    bool number_float(json::number_float_t v, const json::string_t& s) {
+        return value(0) && (!building() || dom_.number_float(v, s));
+    }
+    bool string(json::string_t& v) { return value(0) && (!building() || dom_.string(v)); }
+    bool binary(json::binary_t& v) { return value(0) && (!building() || dom_.binary(v)); }
     bool start_object(std::size_t n) {
-        if (!value() || !open(false)) return false;
-        return dom_.start_object(n);
+        if (!value('{') || !open(false)) return false;
+        return !building() || dom_.start_object(n);
     }
     bool key(json::string_t& k) {
-        frames_.back().key = k;
+        Frame& frame = frames_.back();
+        const std::size_t start = skipBetween(last_);
         last_ = taken;
+        frame.key = k;
+        if (building()) {
+            for (const std::string& name : frame.names)
+                if (name == k) refuse(start, "\"" + k + "\" given twice");
+            if (shape_.key && building())
+                if (auto r = shape_.key(pointerTo(frames_.size() - 1), k)) refuse(start, *r);
+        }
+        if (!building()) return true;
+        frame.names.push_back(k);
         return dom_.key(k);
     }
     bool end_object() {
+        if (building() && shape_.endObject)
+            if (auto r = shape_.endObject(pointerTo(frames_.size() - 1), frames_.back().names))
+                refuse(frames_.back().start, *r);
         close();
-        return dom_.end_object();
+        return !building() || dom_.end_object();
     }
     bool start_array(std::size_t n) {
-        if (!value() || !open(true)) return false;
-        return dom_.start_array(n);
+        if (!value('[') || !open(true)) return false;
+        return !building() || dom_.start_array(n);
     }
     bool end_array() {
         close();
-        return dom_.end_array();
+        return !building() || dom_.end_array();
     }
     bool parse_error(std::size_t position, const std::string&,
                      const nlohmann::detail::exception& e) {
@@ -81,22 +102,44 @@ class PositionedSax {
         bool array = false;
         std::size_t elements = 0; // started so far; the last is the one inside
         std::string key;
+        std::size_t start = 0;          // the offset of its bracket or brace
+        std::vector<std::string> names; // an object's keys so far
     };
 
-    // Where the value the lexer has just taken starts, recorded under its pointer.
-    bool value() {
-        std::size_t start = last_;
+    bool building() const { return !refusal; }
+    void refuse(std::size_t offset, std::string message) {
+        if (refusal) return;
+        refusal = std::move(message);
+        refusalOffset = offset;
+    }
+
+    std::size_t skipBetween(std::size_t start) const {
         while (start < text_.size() && isBetween(text_[start]))
             ++start;
-        last_ = taken;
-        if (!frames_.empty() && frames_.back().array) ++frames_.back().elements;
+        return start;
+    }
+    // The pointer of the value the first depth frames lead to.
+    std::string pointerTo(std::size_t depth) const {
         std::string pointer;
-        for (const Frame& f : frames_) {
+        for (std::size_t i = 0; i < depth; ++i) {
+            const Frame& f = frames_[i];
             pointer += '/';
             pointer += f.array ? std::to_string(f.elements - 1) : f.key;
         }
-        if (frames_.size() <= positionDepth) out_.starts[pointer] = start;
+        return pointer;
+    }
+
+    // Where the value the lexer has just taken starts, recorded under its pointer.
+    bool value(char kind) {
+        const std::size_t start = skipBetween(last_);
+        last_ = taken;
+        if (!frames_.empty() && frames_.back().array) ++frames_.back().elements;
         start_ = start;
+        if (!building()) return true;
+        const std::string pointer = pointerTo(frames_.size());
+        if (shape_.value)
+            if (auto r = shape_.value(pointer, kind)) return refuse(start, *r), true;
+        if (frames_.size() <= positionDepth) out_.starts[pointer] = start;
         return true;
     }
     static bool isBetween(char c) {
@@ -107,7 +150,7 @@ class PositionedSax {
             fail(start_, "nested deeper than " + std::to_string(depthLimit_) + " levels");
             return false;
         }
-        frames_.push_back({array, 0, {}});
+        frames_.push_back({array, 0, {}, start_, {}});
         return true;
     }
     void close() {
@@ -124,6 +167,7 @@ class PositionedSax {
     PositionedJson& out_;
     nlohmann::detail::json_sax_dom_parser<json> dom_;
     int depthLimit_;
+    const JsonShape& shape_;
     std::vector<Frame> frames_;
     std::size_t last_ = 0;  // taken at the previous event
     std::size_t start_ = 0; // the start of the latest value
@@ -142,17 +186,22 @@ std::string plainMessage(const std::string& what) {
 
 } // namespace
 
-PositionedJson parsePositioned(std::string_view text, int depthLimit) {
+PositionedJson parsePositioned(std::string_view text, int depthLimit, const JsonShape& shape) {
     PositionedJson out;
-    PositionedSax sax(text, out, depthLimit);
+    PositionedSax sax(text, out, depthLimit, shape);
     CountingIterator first{text.data(), text.data(), &sax.taken};
     CountingIterator last{text.data() + text.size(), text.data(), &sax.taken};
     const bool ok =
         json::sax_parse(first, last, &sax, nlohmann::detail::input_format_t::json, true);
-    out.parsed = ok && out.error.empty();
+    out.parsed = ok && out.error.empty() && !sax.refusal;
     if (!out.parsed) {
-        if (out.error.empty()) out.error = "the file is not JSON";
-        out.error = plainMessage(out.error);
+        if (out.error.empty() && !sax.refusal) out.error = "the file is not JSON";
+        if (!out.error.empty()) {
+            out.error = plainMessage(out.error);
+        } else {
+            out.error = std::move(*sax.refusal);
+            out.errorOffset = sax.refusalOffset;
+        }
         out.root = json();
         if (out.errorOffset > text.size()) out.errorOffset = text.size();
     }

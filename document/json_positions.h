@@ -6,9 +6,12 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,8 +28,24 @@ struct PositionedJson {
 
 constexpr std::size_t positionDepth = 3;
 
-// depthLimit: arrays and objects nested deeper are refused as an error.
-PositionedJson parsePositioned(std::string_view text, int depthLimit);
+// What the reader expects where, told as the parse goes, so that nothing it
+// would refuse is built into the tree: each hook gives its refusal, or none.
+// From the first refusal on nothing more is built, though the parse goes on,
+// so that a syntax error or a depth past the limit later on still comes first.
+// Pointers are as in starts; a key's is the object's it is in.
+struct JsonShape {
+    std::function<std::optional<std::string>(const std::string& object, const std::string& name)>
+        key;
+    // kind: '[' or '{' for a list or an object, 0 for any other value.
+    std::function<std::optional<std::string>(const std::string& pointer, char kind)> value;
+    std::function<std::optional<std::string>(const std::string& object,
+                                             const std::vector<std::string>& names)>
+        endObject;
+};
+
+// depthLimit: arrays and objects nested deeper are refused as an error. A key
+// given twice in one object is refused ("\"x\" given twice") at the second.
+PositionedJson parsePositioned(std::string_view text, int depthLimit, const JsonShape& shape = {});
 
 // Line and column (both from 1, the column in bytes) of an offset.
 struct TextPosition {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "editor/form_objects.h"
 
@@ -16,6 +17,12 @@ constexpr const char* projectExtension = ".rvf";
 // The words the file uses for the kinds (box = 1 ... text = 4) and orientations.
 inline constexpr std::array<const char*, 4> kindNames = {"box", "circle", "line", "text"};
 inline constexpr std::array<const char*, 2> orientationNames = {"landscape", "portrait"};
+// The fields of the file and of each object, in the order they are written.
+inline constexpr std::array<std::string_view, 4> rootFields = {"format", "version", "orientation",
+                                                               "objects"};
+inline constexpr std::array<std::string_view, 12> objectFields = {
+    "kind", "left", "top",  "right",        "bottom",    "lineStyle",
+    "fill", "text", "font", "charsPerInch", "pointSize", "emphasis"};
 
 // The whole file, ending in a line feed. The selection is not kept.
 std::string writeProjectText(const Form& form);

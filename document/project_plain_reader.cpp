@@ -15,15 +15,10 @@
 #include <utility>
 
 #include "document/project_format.h"
+#include "document/project_limits.h"
 #include "document/project_text.h"
 
 namespace {
-
-constexpr std::array<std::string_view, 4> rootFields = {"format", "version", "orientation",
-                                                        "objects"};
-constexpr std::array<std::string_view, 12> objectFields = {
-    "kind", "left", "top",  "right",        "bottom",    "lineStyle",
-    "fill", "text", "font", "charsPerInch", "pointSize", "emphasis"};
 
 // The index of a field's name, -1 for a name that is not among them.
 template <std::size_t n>
@@ -119,7 +114,7 @@ class PlainReader {
             case 4:
                 return number(o.bottom);
             case 5:
-                if (!whole(0, static_cast<int>(LineStyle::pen8), n)) return false;
+                if (!whole(0, lineStyleHigh, n)) return false;
                 o.lineStyle = static_cast<LineStyle>(n);
                 return true;
             case 6:
@@ -130,7 +125,7 @@ class PlainReader {
             case 7:
                 return string(s) && text(s, o.text);
             case 8:
-                if (!whole(0, std::size(fontMetrics) - 1, n)) return false;
+                if (!whole(0, fontHigh, n)) return false;
                 o.fontIndex = static_cast<int16>(n);
                 return true;
             case 9:
@@ -227,7 +222,7 @@ class PlainReader {
         if (error != std::errc() || end != token.data() + token.size()) return false;
         // An integer token is read as a whole number, and a whole zero has no sign.
         if (integer && !(d < 0) && !(d > 0)) d = 0;
-        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+        if (!numberFits(d)) return false;
         out = static_cast<float>(d);
         return true;
     }

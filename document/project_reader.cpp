@@ -60,8 +60,7 @@ class Checker {
         if (!v->is_number())
             return refuse(at, std::string(name) + " must be a number"), std::nullopt;
         const double d = v->get<double>();
-        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
-            return refuse(at, std::string(name) + " is out of range"), std::nullopt;
+        if (!numberFits(d)) return refuse(at, outOfRangeMessage(name)), std::nullopt;
         return static_cast<float>(d);
     }
 
@@ -75,10 +74,7 @@ class Checker {
         const bool big = v->is_number_unsigned() && v->get<json::number_unsigned_t>() >
                                                         static_cast<json::number_unsigned_t>(high);
         const long long n = big ? high + 1 : v->get<long long>();
-        if (n < low || n > high)
-            return refuse(at, std::string(name) + " must be from " + std::to_string(low) + " to " +
-                                  std::to_string(high)),
-                   std::nullopt;
+        if (n < low || n > high) return refuse(at, rangeMessage(name, low, high)), std::nullopt;
         return n;
     }
 
@@ -90,13 +86,7 @@ class Checker {
         if (v->is_string())
             for (int i = 0; i < count; ++i)
                 if (v->get_ref<const std::string&>() == names[i]) return i;
-        std::string choices;
-        for (int i = 0; i < count; ++i)
-            choices += std::string(i == 0           ? ""
-                                   : i + 1 == count ? " or "
-                                                    : ", ") +
-                       "\"" + names[i] + "\"";
-        refuse(pointer + "/" + name, std::string(name) + " must be " + choices);
+        refuse(pointer + "/" + name, choiceMessage(name, names, count));
         return std::nullopt;
     }
 
@@ -112,11 +102,11 @@ std::optional<FormObject> readObject(Checker& c, const json& j, const std::strin
     const auto top = c.number(j, at, "top");
     const auto right = c.number(j, at, "right");
     const auto bottom = c.number(j, at, "bottom");
-    const auto lineStyle = c.whole(j, at, "lineStyle", 0, static_cast<int>(LineStyle::pen8));
+    const auto lineStyle = c.whole(j, at, "lineStyle", 0, lineStyleHigh);
     const auto fill = c.whole(j, at, "fill", std::numeric_limits<int16>::min(),
                               std::numeric_limits<int16>::max());
     const json* text = c.member(j, at, "text");
-    const auto font = c.whole(j, at, "font", 0, std::size(fontMetrics) - 1);
+    const auto font = c.whole(j, at, "font", 0, fontHigh);
     const auto cpi = c.number(j, at, "charsPerInch");
     const auto points = c.number(j, at, "pointSize");
     const json* emphasis = c.member(j, at, "emphasis");
@@ -127,9 +117,7 @@ std::optional<FormObject> readObject(Checker& c, const json& j, const std::strin
         return c.refuse(at + "/text", "text holds a character that is not in code page 437"),
                std::nullopt;
     if (bytes->size() > static_cast<std::size_t>(textLimit))
-        return c.refuse(at + "/text",
-                        "text is longer than " + std::to_string(textLimit) + " characters"),
-               std::nullopt;
+        return c.refuse(at + "/text", textTooLongMessage()), std::nullopt;
     if (!emphasis->is_boolean())
         return c.refuse(at + "/emphasis", "emphasis must be true or false"), std::nullopt;
     o.kind = static_cast<ObjectKind>(*kind + 1);
@@ -181,6 +169,76 @@ std::optional<Form> readForm(Checker& c, const json& root) {
     return form;
 }
 
+// The checks above, made of each value as the parse goes where the tree would
+// otherwise grow with what they refuse: a list or object where one value
+// belongs, anything but an object among the objects, an unknown field, a
+// missing one. The words are the checks' own.
+constexpr std::string_view objectsPointer = "/objects/";
+
+// "/objects/N": an element of the objects' list.
+bool isObjectPointer(const std::string& pointer) {
+    return pointer.size() > objectsPointer.size() && pointer.starts_with(objectsPointer) &&
+           pointer.find('/', objectsPointer.size()) == std::string::npos;
+}
+
+std::optional<std::string> wrongKindOfValue(const std::string& pointer, char kind) {
+    if (pointer.empty())
+        return kind == '['
+                   ? std::optional<std::string>("not a project file: it holds no JSON object")
+                   : std::nullopt;
+    if (isObjectPointer(pointer))
+        return kind == '{' ? std::nullopt
+                           : std::optional<std::string>("an object must be a JSON object {...}");
+    if (kind == 0) return std::nullopt;
+    if (pointer == "/objects")
+        return kind == '[' ? std::nullopt
+                           : std::optional<std::string>("objects must be a list [...]");
+    if (pointer == "/format")
+        return std::string("not a project file: format is not \"") + projectFormatName + "\"";
+    if (pointer == "/version") return std::string("version must be a whole number");
+    if (pointer == "/orientation")
+        return choiceMessage("orientation", orientationNames.data(),
+                             static_cast<int>(orientationNames.size()));
+    const std::string name = pointer.substr(pointer.rfind('/') + 1);
+    if (name == "kind")
+        return choiceMessage(name, kindNames.data(), static_cast<int>(kindNames.size()));
+    if (name == "text") return std::string("text must be a string");
+    if (name == "emphasis") return std::string("emphasis must be true or false");
+    if (name == "lineStyle" || name == "fill" || name == "font")
+        return name + " must be a whole number";
+    return name + " must be a number";
+}
+
+template <std::size_t n>
+bool among(const std::array<std::string_view, n>& fields, std::string_view name) {
+    for (const std::string_view f : fields)
+        if (f == name) return true;
+    return false;
+}
+
+std::optional<std::string> unknownField(const std::string& object, const std::string& name) {
+    const bool known = object.empty()            ? among(rootFields, name)
+                       : isObjectPointer(object) ? among(objectFields, name)
+                                                 : true;
+    if (known) return std::nullopt;
+    return "unknown field \"" + name + "\"";
+}
+
+// An object's first missing field, in the order the checks take them.
+std::optional<std::string> missingField(const std::string& object,
+                                        const std::vector<std::string>& names) {
+    if (!isObjectPointer(object)) return std::nullopt;
+    for (const std::string_view field : objectFields) {
+        bool given = false;
+        for (const std::string& name : names)
+            given = given || name == field;
+        if (!given) return "\"" + std::string(field) + "\" is missing";
+    }
+    return std::nullopt;
+}
+
+const JsonShape projectShape = {unknownField, wrongKindOfValue, missingField};
+
 ProjectRead failedAt(std::string_view text, std::size_t offset, std::string message) {
     const TextPosition p = positionOf(text, offset);
     return {std::nullopt, {p.line, p.column, std::move(message)}};
@@ -189,15 +247,13 @@ ProjectRead failedAt(std::string_view text, std::size_t offset, std::string mess
 } // namespace
 
 ProjectRead readProjectText(std::string_view bytes) {
-    if (bytes.size() > projectSizeLimit)
-        return {std::nullopt,
-                {0, 0, "larger than " + std::to_string(projectSizeLimit >> 20) + " MB"}};
+    if (bytes.size() > projectSizeLimit) return {std::nullopt, {0, 0, tooLargeMessage()}};
     if (std::optional<Form> form = readPlainProject(bytes)) return {std::move(form), {}};
     return readPositionedProject(bytes);
 }
 
 ProjectRead readPositionedProject(std::string_view bytes) {
-    const PositionedJson parsed = parsePositioned(bytes, projectDepthLimit);
+    const PositionedJson parsed = parsePositioned(bytes, projectDepthLimit, projectShape);
     if (!parsed.parsed) return failedAt(bytes, parsed.errorOffset, parsed.error);
     Checker checker(parsed);
     std::optional<Form> form = readForm(checker, parsed.root);
@@ -220,7 +276,7 @@ ProjectFile readProjectFile(const std::string& path) {
     else if (!S_ISREG(st.st_mode))
         refusal = "not a regular file";
     else if (static_cast<unsigned long long>(st.st_size) > projectSizeLimit)
-        refusal = "larger than " + std::to_string(projectSizeLimit >> 20) + " MB";
+        refusal = tooLargeMessage();
     std::string bytes;
     // Room for the whole file at once: growing by doubling would hold two
     // copies of most of it for a moment.

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "document/project_limits.h"
 #include "editor/form_objects.h"
 
 struct ProjectFailure {
@@ -21,7 +22,6 @@ struct ProjectRead {
     ProjectFailure failure;
 };
 
-constexpr std::size_t projectSizeLimit = 64u << 20;
 constexpr int projectDepthLimit = 16;
 
 // A file as the program writes it is read plainly (project_plain_reader.h);

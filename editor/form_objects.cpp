@@ -3,6 +3,8 @@
 #include "editor/form_objects.h"
 
 #include <bit>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 const FontMetric fontMetrics[3] = {{"a", 0.0f, -1.0f}, {"b", 8.1f, 12.0f}, {"c", 0.0f, 0.0f}};
@@ -14,6 +16,15 @@ bool sameBits(float a, float b) {
 }
 
 } // namespace
+
+bool numberFits(double value) {
+    return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
+}
+
+bool numbersFit(const FormObject& o) {
+    return numberFits(o.left) && numberFits(o.top) && numberFits(o.right) && numberFits(o.bottom) &&
+           numberFits(o.charsPerInch) && numberFits(o.pointSize);
+}
 
 bool sameObject(const FormObject& a, const FormObject& b) {
     return sameBits(a.left, b.left) && sameBits(a.top, b.top) && sameBits(a.right, b.right) &&

@@ -90,6 +90,13 @@ struct Form {
     }
 };
 
+// A number a form may hold: finite and no larger than the largest float, so
+// that it is a float and a project file keeps it (the project's reader and
+// writer check by this).
+bool numberFits(double value);
+// Every number of the object fits: its place, its pitch and its size.
+bool numbersFit(const FormObject& object);
+
 // Two objects that draw and print alike: every field equal, numbers by their
 // bits (so -0 is not 0, and a NaN is itself).
 bool sameObject(const FormObject& a, const FormObject& b);

@@ -121,8 +121,19 @@ bool dragObject(Editor& editor, int object, DragMode mode, Point screen) {
 
     kitHideCursor();
     frameOutline(r);
+    bool refused = false;
     if (dropped) {
-        dropAt(view, editor.form.objects[object], r);
+        // A place past what a float holds is not taken: as a right press.
+        FormObject placed = editor.form.objects[object];
+        dropAt(view, placed, r);
+        if (!numbersFit(placed)) {
+            dropped = false;
+            refused = true;
+        } else {
+            editor.form.objects[object] = std::move(placed);
+        }
+    }
+    if (dropped) {
         designChanged(editor.form);
         if (mode == DragMode::move) {
             showStatus(editor.statusLine, "Object moved.");
@@ -136,6 +147,10 @@ bool dragObject(Editor& editor, int object, DragMode mode, Point screen) {
     } else {
         deleteSelected(editor.form); // the copy; the last object becomes the selection
         redrawPage(editor);
+    }
+    if (refused) {
+        warningTune();
+        showStatus(editor.statusLine, "Object cannot go there.");
     }
     kitCursorLimits(&screenLook.regions.screenRect);
     kitRasterOp(kitOpReplaceTransparent);

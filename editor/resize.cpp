@@ -13,6 +13,7 @@ void resizeObject(Editor& editor, int index, Corner corner) {
     if (index == noSelection || corner == Corner::none) return;
     KeptPort kept;
     FormObject& o = editor.form.objects[index];
+    const FormObject before = o;
     // Zoomed far in, the far corner lies beyond what the screen's 16 bits hold.
     const WideRect pixels = widePixelRect(editor.view, o);
     const std::int64_t midX = pixels.left + (pixels.right - pixels.left) / 2;
@@ -48,12 +49,20 @@ void resizeObject(Editor& editor, int index, Corner corner) {
     }
     trackResize(editor, index, anchor);
     designChanged(editor.form);
-    if (!isText) return;
     FormObject& resized = editor.form.objects[index];
-    resized.kind = ObjectKind::text;
-    const size_t n = resized.text.size();
-    const float width = resized.right - resized.left;
-    // A text squeezed to no width keeps its pitch; the height still counts.
-    if (width != 0) resized.charsPerInch = static_cast<float>(n) / width;
-    resized.pointSize = static_cast<float>((resized.bottom - resized.top) / inchesPerPoint);
+    if (isText) {
+        resized.kind = ObjectKind::text;
+        const size_t n = resized.text.size();
+        const float width = resized.right - resized.left;
+        // A text squeezed to no width keeps its pitch; the height still counts.
+        if (width != 0) resized.charsPerInch = static_cast<float>(n) / width;
+        resized.pointSize = static_cast<float>((resized.bottom - resized.top) / inchesPerPoint);
+    }
+    // A size past what a float holds (a text squeezed to a sliver has an
+    // endless pitch) is not kept: the object stays as it was.
+    if (!numbersFit(resized)) {
+        resized = before;
+        warningTune();
+        showStatus(editor.statusLine, "Object cannot be resized so.");
+    }
 }

@@ -197,7 +197,15 @@ void centreObject(Editor& editor, int index) {
     FormObject& object = editor.form.objects[index];
     const InchRect page = pageInches(editor.form.orientation);
     const float w = object.right - object.left;
-    object.left = static_cast<float>(page.left + ((page.right - page.left) - w) / 2.0);
-    object.right = object.left + w;
+    FormObject centred = object;
+    centred.left = static_cast<float>(page.left + ((page.right - page.left) - w) / 2.0);
+    centred.right = centred.left + w;
+    // Wider than a float reaches, it has no centred place the form can hold.
+    if (!numbersFit(centred)) {
+        warningTune();
+        showStatus(editor.statusLine, "Object is too wide to centre.");
+        return;
+    }
+    object = std::move(centred);
     designChanged(editor.form);
 }

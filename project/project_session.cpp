@@ -298,8 +298,14 @@ CatchUp catchUp(Project& project, Editor& editor, DialogState& dialogs, QuitKeys
         }
         // At the end a failure is told once, by where the design is kept.
         if (!result.endRun && !project.ending) {
-            result.endRun = showWriteFailure(dialogs, outcome.path, outcome.error, quitKeys) ==
-                            DialogEnd::quitKey;
+            const DialogEnd end =
+                !outcome.refused.empty()
+                    ? showMessage(dialogs, "Can't write file:",
+                                  outcome.path.substr(outcome.path.rfind('/') + 1) + ": " +
+                                      outcome.refused,
+                                  quitKeys)
+                    : showWriteFailure(dialogs, outcome.path, outcome.error, quitKeys);
+            result.endRun = end == DialogEnd::quitKey;
             result.failureShown = true;
         }
         project.failed = std::move(outcome);

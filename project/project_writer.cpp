@@ -8,14 +8,26 @@
 #include <utility>
 
 #include "document/project_format.h"
+#include "document/project_limits.h"
 
-FileReplaceReport writeProjectFile(const std::string& path, const Form& form) {
-    FileReplaceReport result;
+ProjectWriteReport writeProjectFile(const std::string& path, const Form& form) {
+    ProjectWriteReport result;
+    if (std::optional<std::string> why = unwritable(form)) {
+        result.result = FileReplace::cannotWrite;
+        result.refused = std::move(*why);
+        return result;
+    }
     std::size_t size = 0;
     {
         const std::string text = writeProjectText(form);
         size = text.size();
-        result = replaceFileReporting(path.c_str(), text.data(), text.size());
+        if (size > projectSizeLimit) {
+            result.result = FileReplace::cannotWrite;
+            result.refused = tooLargeMessage();
+        } else {
+            static_cast<FileReplaceReport&>(result) =
+                replaceFileReporting(path.c_str(), text.data(), text.size());
+        }
     }
     // A large form's text would otherwise stay in the heap after every write.
     constexpr std::size_t large = 1 << 20;
@@ -89,16 +101,19 @@ void ProjectWriter::run() {
         // Another program's version is never written over unasked.
         const std::optional<FileStamp> now = checked ? stampOf(job.path) : std::nullopt;
         const bool elsewhere = now && now->regular && !(*now == expected);
-        const FileReplaceReport result = elsewhere ? FileReplaceReport{FileReplace::cannotWrite, 0}
-                                                   : writeProjectFile(job.path, *job.form);
+        ProjectWriteReport result;
+        if (elsewhere)
+            result.result = FileReplace::cannotWrite;
+        else
+            result = writeProjectFile(job.path, *job.form);
         const std::optional<FileStamp> written =
             !elsewhere && result.result == FileReplace::replaced ? stampOf(job.path) : std::nullopt;
         job.form.reset(); // the snapshot's memory goes before the next one comes
         lock.lock();
         writing_ = false;
         if (written && job.path == expectedPath_) expected_ = written;
-        outcomes_.push_back(
-            {std::move(job.path), job.serial, result.result, result.error, elsewhere});
+        outcomes_.push_back({std::move(job.path), job.serial, result.result, result.error,
+                             std::move(result.refused), elsewhere});
         if (!waiting_) settled_.notify_all();
     }
 }

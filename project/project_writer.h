@@ -19,7 +19,12 @@
 #include "kit/file_replace.h"
 
 // The form into its project file, whole or not at all (on the caller's thread).
-FileReplaceReport writeProjectFile(const std::string& path, const Form& form);
+// A form the reader would refuse is not written: refused says why, and the
+// result is cannotWrite with no errno.
+struct ProjectWriteReport : FileReplaceReport {
+    std::string refused;
+};
+ProjectWriteReport writeProjectFile(const std::string& path, const Form& form);
 
 // What tells one version of a file from another without reading it.
 struct FileStamp {
@@ -35,7 +40,8 @@ struct WriteOutcome {
     std::string path;
     std::uint64_t serial = 0; // the hand-off's, counted from 1
     FileReplace result = FileReplace::replaced;
-    int error = 0; // errno of the step that failed
+    int error = 0;       // errno of the step that failed
+    std::string refused; // not written: what the reader would refuse in the form
     // Not written: the file is no longer the one last read or written here.
     bool changedElsewhere = false;
 };

@@ -148,6 +148,8 @@ TEST(ClipperLiteral, UsesTheFirstDelimiterTheTextLacks) {
     for (const Case& c : cases) {
         EXPECT_EQ(clipperStringLiteral(c.text), c.expected) << c.text;
     }
+    // A NUL is kept, as CHR(0), with what follows it.
+    EXPECT_EQ(clipperStringLiteral(std::string("a\0b", 3)), "\"a\" + CHR(0) + \"b\"");
 }
 
 TEST(ClipperLiteral, ControlBytesBecomeChrJoinedToTheLiteralsAround) {

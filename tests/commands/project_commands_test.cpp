@@ -190,6 +190,12 @@ TEST_F(ProjectCommands, TheCommandsRefuseWhatTheyCannotDo) {
     scratch.write("keep.rvf", "mine");
     scratch.write("good.rvf", writeProjectText(everyKind()));
     scratch.write("test3.prg", "hpBox(1, 2, 3, 4, 1, 'I')\n");
+    scratch.write("far.prg", "hpBox(1, 2, 3, 4, 1, 'I')\nhpBox(1, 1" + std::string(39, '0') +
+                                 ", 3, 4, 1, 'I')\n");
+    std::string many;
+    for (int i = 0; i < 260000; ++i)
+        many += "hpBox(1,2,3,4,1,'I')\n"; // 5.5 MB, whose project passes 64 MB
+    scratch.write("many.prg", many);
     const struct {
         const char* what;
         int (*command)(int, char**, std::FILE*, std::FILE*);
@@ -228,6 +234,16 @@ TEST_F(ProjectCommands, TheCommandsRefuseWhatTheyCannotDo) {
          {"import", "bad.rvf", "new.rvf"},
          2,
          "bad.rvf:1:1: "},
+        {"import of a number past a float",
+         importCommand,
+         {"import", "far.prg", "new.rvf"},
+         2,
+         "far.prg:2: a number past what a project holds; nothing written\n"},
+        {"import of a project past the reader's size",
+         importCommand,
+         {"import", "many.prg", "new.rvf"},
+         2,
+         "many.prg: its project would be larger than 64 MB; nothing written\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

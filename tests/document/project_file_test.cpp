@@ -238,6 +238,28 @@ TEST(ProjectFile, BadFilesAreRefusedWithWhereAndWhat) {
         {"invalid UTF-8", project(portrait, object("\"text\": \"\"", "\"text\": \"ab\xff\"")),
          "\xff", "UTF-8"},
         {"too deep", std::string(16, '[') + "{[[[[", "{", "nested deeper than 16"},
+        // Refused where they stand, before anything is built of them.
+        {"an unknown field",
+         project(portrait, object("\"fill\": 1, ", "\"fill\": 1, \"x\": [{}], ")), "\"x\"",
+         "unknown field \"x\""},
+        {"an unknown field of the file", "{\"format\": \"rovavororo-project\", \"notes\": {}}",
+         "\"notes", "unknown field \"notes\""},
+        {"a field given twice", project(portrait, object("\"top\": 1", "\"top\": 1, \"left\": 2")),
+         "\"left\": 2", "\"left\" given twice"},
+        {"a list for a number", project(portrait, object("\"left\": 1", "\"left\": [1, 2]")),
+         "[1, 2]", "left must be a number"},
+        {"an object for a text", project(portrait, object("\"text\": \"\"", "\"text\": {}")), "{}",
+         "text must be a string"},
+        {"a list for a line style",
+         project(portrait, object("\"lineStyle\": 1", "\"lineStyle\": []")), "[]",
+         "lineStyle must be a whole number"},
+        {"an object for the objects",
+         "{\"format\": \"rovavororo-project\", \"version\": 1, \"objects\": {}}", "{}",
+         "objects must be a list"},
+        {"a number among the objects", project(portrait, "1, 2"), "1, 2",
+         "an object must be a JSON object"},
+        {"an empty object among many", project(portrait, object("", "") + ", {}, {}"), "{}, {}",
+         "\"kind\" is missing"},
     };
     for (const BadFile& c : cases) {
         SCOPED_TRACE(c.what);

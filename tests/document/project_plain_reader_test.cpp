@@ -105,14 +105,16 @@ TEST(ProjectPlainReader, TakesWhatItIsSureOfAndLeavesTheRest) {
                  boxWith("\"fill\": 1", "\"fill\": 32767")),
          true, true},
 
-        // Left to the positioned reader, which takes them.
+        // Refused by both: a field the program does not know, or one given twice.
         {"an unknown field", oneBox("\"emphasis\"", "\"later\": [1, {\"a\": null}], \"emphasis\""),
-         false, true},
+         false, false},
         {"an unknown field of the file", project(box).insert(1, "\"comment\": \"made by hand\","),
-         false, true},
-        {"a repeated field", oneBox("\"left\": 1", "\"left\": 5, \"left\": 1"), false, true},
+         false, false},
+        {"a repeated field", oneBox("\"left\": 1", "\"left\": 5, \"left\": 1"), false, false},
         {"a repeated field of the file", project(box).insert(1, "\"orientation\": \"landscape\","),
-         false, true},
+         false, false},
+
+        // Left to the positioned reader, which takes them.
         {"a byte order mark", "\xEF\xBB\xBF" + project(box), false, true},
         {"a zero byte after the end", project(box) + std::string(1, '\0') + "junk", false, true},
         {"a number that is zero only as a double", oneBox("\"left\": 1", "\"left\": 1e-400"), false,

@@ -161,6 +161,24 @@ TEST_F(Viewing, CentringAnObjectIsHorizontalOnly) {
     EXPECT_EQ(runProgram(), 0);
 }
 
+// An object wider than a float reaches has no centred place: M rings, says
+// so, and leaves it where it was, every number finite.
+TEST_F(Viewing, CentringAnObjectTooWideForAFloatIsRefused) {
+    const float most = std::numeric_limits<float>::max();
+    headless::call([&] { addObject(ObjectKind::box, {-most, 1, most, 2}); });
+    const int tones = tonesPlayed();
+    headless::key('m');
+    headless::call([&] {
+        const FormObject& o = form().objects.back();
+        EXPECT_EQ(o.left, -most);
+        EXPECT_EQ(o.right, most);
+        EXPECT_TRUE(numbersFit(o));
+        EXPECT_STREQ(editor().statusLine.status, "Object is too wide to centre.");
+    });
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_GT(tonesPlayed(), tones); // the warning tune
+}
+
 TEST_F(Viewing, KCentresTheViewOnThePointer) {
     // Page point (2, 3) of the whole portrait page: window pixel (133, 112).
     float x = 133, y = 112;

@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <random>
 #include <set>
@@ -119,3 +121,46 @@ TEST(ProjectWriter, AKilledWriteLeavesTheOldFileOrTheNewWhole) {
 }
 
 } // namespace
+
+// What the reader would refuse is never written: the old file stays, and the
+// writer says what is wrong, as the outcome of a hand-off too.
+TEST(ProjectWriter, RefusesAFormTheReaderWouldRefuse) {
+    struct Case {
+        const char* what;
+        void (*spoil)(FormObject&);
+        const char* refused;
+    };
+    const Case cases[] = {
+        {"an infinite left", [](FormObject& o) { o.left = std::numeric_limits<float>::infinity(); },
+         "object 2: left is out of range"},
+        {"a NaN point size", [](FormObject& o) { o.pointSize = std::nanf(""); },
+         "object 2: pointSize is out of range"},
+        {"an unknown kind", [](FormObject& o) { o.kind = static_cast<ObjectKind>(7); },
+         "object 2: kind must be \"box\", \"circle\", \"line\" or \"text\""},
+        {"a line style past the pens",
+         [](FormObject& o) { o.lineStyle = static_cast<LineStyle>(12); },
+         "object 2: lineStyle must be from 0 to 11"},
+        {"a font past the last", [](FormObject& o) { o.fontIndex = 3; },
+         "object 2: font must be from 0 to 2"},
+        {"a text too long", [](FormObject& o) { o.text.assign(textLimit + 1, 'x'); },
+         "object 2: text is longer than 199 characters"},
+    };
+    ScratchDirectory scratch;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form form = *boxes(3);
+        ASSERT_EQ(writeProjectFile("form.rvf", form).result, FileReplace::replaced);
+        c.spoil(form.objects[1]);
+        const ProjectWriteReport report = writeProjectFile("form.rvf", form);
+        EXPECT_EQ(report.result, FileReplace::cannotWrite);
+        EXPECT_EQ(report.refused, c.refused);
+        EXPECT_EQ(objectsOnDisk("form.rvf"), 3u);
+        ProjectWriter writer;
+        writer.hand("form.rvf", std::make_shared<const Form>(form));
+        writer.settle();
+        const std::vector<WriteOutcome> outcomes = writer.takeOutcomes();
+        ASSERT_EQ(outcomes.size(), 1u);
+        EXPECT_EQ(outcomes[0].refused, c.refused);
+        EXPECT_TRUE(readProjectFile("form.rvf").read.form);
+    }
+}
