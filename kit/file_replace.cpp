@@ -40,7 +40,10 @@ bool writeAll(int fd, const char* bytes, size_t size) {
             int ready;
             while ((ready = poll(&p, 1, stalledWriteMillis)) < 0 && errno == EINTR) {
             }
-            if (ready <= 0 || !(p.revents & POLLOUT)) return false;
+            if (ready <= 0 || !(p.revents & POLLOUT)) {
+                if (ready == 0) errno = ETIMEDOUT;
+                return false;
+            }
             continue;
         }
         if (n <= 0) return false;
@@ -57,7 +60,9 @@ FileReplace writeInPlace(const char* path, const char* bytes, size_t size) {
         open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) return FileReplace::cannotCreate;
     bool ok = writeAll(fd, bytes, size);
-    ok = close(fd) == 0 && ok;
+    const int error = errno;
+    if (close(fd) != 0 && ok) return FileReplace::cannotWrite;
+    errno = error;
     return ok ? FileReplace::replaced : FileReplace::cannotWrite;
 }
 
@@ -277,12 +282,16 @@ FileReplace replaceFile(const char* path, const char* bytes, size_t size) {
     ok = ok && fsync(temporary.fd) == 0;
     ok = ok && (!temporary.name.empty() || nameTemporary(temporary, dir));
     ok = ok && std::rename(temporary.name.c_str(), target.c_str()) == 0;
+    const int error = errno; // the reason, whatever the clean-up sets
     if (!ok && !temporary.name.empty()) unlink(temporary.name.c_str());
     // Closed only now, as the lock marks the named temporary as in use until
     // it is renamed or removed; after the fsync the close has nothing left to
     // report about the bytes.
     close(temporary.fd);
-    if (!ok) return FileReplace::cannotWrite;
+    if (!ok) {
+        errno = error;
+        return FileReplace::cannotWrite;
+    }
     // The rename itself reaches the disk with its directory.
     const int dirFd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {

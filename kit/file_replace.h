@@ -20,7 +20,8 @@ enum class FileReplace : int16 {
 // A path that is not a plain file (a device, a pipe) is written in place, as
 // there is nothing to keep, and opened without waiting: a FIFO that nobody
 // reads gives cannotCreate. A link is followed to the file it names. A failure
-// leaves the old file untouched and no temporary file behind.
+// leaves the old file untouched and no temporary file behind, and errno
+// holds the reason of the step that failed.
 FileReplace replaceFile(const char* path, const char* bytes, size_t size);
 
 // For tests that keep a record of what the program writes: called with every

@@ -4,6 +4,7 @@
 
 #include <malloc.h>
 
+#include <cerrno>
 #include <utility>
 
 #include "document/project_format.h"
@@ -11,14 +12,17 @@
 FileReplace writeProjectFile(const std::string& path, const Form& form) {
     FileReplace result = FileReplace::replaced;
     std::size_t size = 0;
+    int error = 0; // the failure's reason, kept for the caller through what follows
     {
         const std::string text = writeProjectText(form);
         size = text.size();
         result = replaceFile(path.c_str(), text.data(), text.size());
+        error = errno;
     }
     // A large form's text would otherwise stay in the heap after every write.
     constexpr std::size_t large = 1 << 20;
     if (size >= large) malloc_trim(0);
+    errno = error;
     return result;
 }
 

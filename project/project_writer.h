@@ -18,7 +18,8 @@
 #include "editor/form_objects.h"
 #include "kit/file_replace.h"
 
-// The form into its project file, whole or not at all (on the caller's thread).
+// The form into its project file, whole or not at all (on the caller's thread);
+// when it is not replaced, errno says why.
 FileReplace writeProjectFile(const std::string& path, const Form& form);
 
 struct WriteOutcome {
