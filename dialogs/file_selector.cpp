@@ -432,10 +432,10 @@ void readHostListing(FileSelector& s) {
     h.names.clear();
     drawPathLines(s);
 
-    std::vector<HostFile> found = listHostDirectory(h.dir, hostListingMost);
-    std::erase_if(found, [&h](const HostFile& e) {
-        return !e.directory && !matchesHostPattern(h.pattern, e.name);
-    });
+    std::vector<HostFile> found =
+        listHostDirectory(h.dir, hostListingMost, [&h](const HostFile& e) {
+            return e.directory || matchesHostPattern(h.pattern, e.name);
+        });
     if (h.dir != "/") found.push_back({"..", true});
     const int32 n = static_cast<int32>(std::min(found.size(), hostListingMost + 1));
     s.visibleCount = narrow(n);
@@ -501,7 +501,7 @@ bool followTyped(FileSelector& s) {
     const std::string typed = fieldText(s);
     s.refresh = true;
     if (typed.empty()) {
-        setFieldText(s, h.pattern);
+        setFieldText(s, screenText(h.pattern));
         return false;
     }
     if (!h.picked.empty() && typed == screenText(h.picked)) {
@@ -520,7 +520,7 @@ bool followTyped(FileSelector& s) {
     h.dir = to.dir;
     h.picked.clear();
     if (to.last.empty()) {
-        setFieldText(s, h.pattern);
+        setFieldText(s, screenText(h.pattern));
         return false;
     }
     if (hasHostWildcard(to.last)) {

@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
-std::vector<HostFile> listHostDirectory(const std::string& dir, std::size_t most) {
+std::vector<HostFile> listHostDirectory(const std::string& dir, std::size_t most,
+                                        const std::function<bool(const HostFile&)>& keep) {
     std::vector<HostFile> out;
     const int dirFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0) return out;
@@ -24,7 +26,9 @@ std::vector<HostFile> listHostDirectory(const std::string& dir, std::size_t most
         struct stat st;
         if (fstatat(dirFd, e->d_name, &st, 0) != 0) continue;
         if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) continue;
-        out.push_back({e->d_name, S_ISDIR(st.st_mode)});
+        HostFile file{e->d_name, S_ISDIR(st.st_mode)};
+        if (!keep(file)) continue;
+        out.push_back(std::move(file));
         if (out.size() > most) break;
     }
     closedir(d);

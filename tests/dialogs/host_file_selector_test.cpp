@@ -212,3 +212,26 @@ TEST_F(HostSelector, ATypedNameIsTheAnswerAndCancelPutsTheFieldBack) {
     EXPECT_EQ(run.end, DialogEnd::enterKey);
     EXPECT_EQ(run.path, here + "Projects/2026 spring/café");
 }
+
+// A listing holds at most 2730 entries: past that "Too Many Files!!", but
+// files the pattern does not take never count.
+TEST_F(HostSelector, OnlyTheEntriesListedCountTowardsTheLimit) {
+    fs::create_directories("Many");
+    for (int i = 0; i < 2800; ++i)
+        scratch.write("Many/note" + std::to_string(i) + ".txt", "");
+    scratch.write("Many/a.rvf", "{}");
+    scratch.write("Many/b.rvf", "{}");
+    HostRun run;
+    openSelector(run, here + "Many");
+    check([] { EXPECT_EQ(shownNames(), (Names{"..", "a.rvf", "b.rvf"})); });
+    typeName("*.txt");
+    check([] {
+        EXPECT_FALSE(selector().fileArray) << "more than one listing holds";
+        EXPECT_TRUE(selector().okEnabled);
+    });
+    headless::key('n'); // nothing to jump through
+    clickRow(0);        // nor to press
+    clickIn(cancelRect);
+    play();
+    EXPECT_EQ(run.end, DialogEnd::cancelButton);
+}
