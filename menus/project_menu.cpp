@@ -5,6 +5,7 @@
 // ends in ".rvf".
 #include "menus/project_menu.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -126,12 +127,14 @@ CommandResult saveProject(CommandContext& context) {
 CommandResult saveProjectAs(CommandContext& context) {
     Project& project = *context.project;
     // The field shows the path in the screen's characters; left as it was,
-    // it is the path itself, whatever the screen could not show of it.
+    // it stands for the path itself, whatever the screen could not show of it.
     const std::string shown = screenText(project.path);
     std::string typed = shown;
     if (!accepted(runLongTextBox(context.dialogs, "Save project as:", typed)) || typed.empty())
         return CommandResult::carryOn;
-    std::string path = typed == shown ? project.path : hostText(typed);
+    // Its own file, whatever its name: Save As with the field as it was saves.
+    if (typed == shown) return saveProject(context);
+    std::string path = hostText(typed);
     if (namesDirectory(path)) {
         refuseSaveAs(context.dialogs, path, std::strerror(EISDIR));
         return CommandResult::carryOn;

@@ -15,6 +15,7 @@
 #include "document/project_lock.h"
 #include "document/project_reader.h"
 #include "editor/form_objects.h"
+#include "editor/rendering.h"
 #include "kit/backend_headless.h"
 #include "kit/kit.h"
 #include "project/project_session.h"
@@ -154,6 +155,34 @@ TEST_F(ProjectPaths, SaveAsWritesTheWholePathTypedEndingInRvf) {
             EXPECT_FALSE(fs::exists(c.typed)) << "the name as typed";
         }
         fs::remove(c.written);
+    }
+}
+
+// Save As with the field left as it was saves the project's own file,
+// whatever its name holds: no ".rvf" added, nothing the screen could not show
+// replaced by a '?'.
+TEST_F(ProjectPaths, SaveAsLeftAsItWasSavesTheProjectsOwnFile) {
+    for (const std::string name : {"draft", "\xe6\x97\xa5\xe6\x9c\xac.rvf"}) {
+        SCOPED_TRACE(name);
+        headless::reset();
+        session().project.reset();
+        ProjectStart start = startProject(name);
+        ASSERT_TRUE(start.project) << start.refusal;
+        nextSession().project = std::move(start.project);
+        headless::call([] {
+            appendObject(form(), oneBox(2).objects[0]);
+            redrawPage(editor());
+        });
+        menuscript::choose("file.saveProjectAs");
+        headless::key(keyEnter);
+        headless::call([&] { EXPECT_EQ(session().project->path, name); });
+        headless::key(keyEscape);
+        EXPECT_EQ(runProgram(), 0);
+        const std::optional<Form> written = formIn(name);
+        ASSERT_TRUE(written);
+        EXPECT_TRUE(sameDesign(*written, oneBox(2)));
+        EXPECT_FALSE(fs::exists(name + ".rvf"));
+        EXPECT_FALSE(fs::exists("??.rvf"));
     }
 }
 
