@@ -13,15 +13,17 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # Building and running (the fonts are compiled into the program; cairo and
-# the URW fonts draw the printed page; nlohmann-json reads and writes project files).
+# the URW fonts draw the printed page, libcups sends it to a printer;
+# nlohmann-json reads and writes project files).
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev
   hershey-fonts-data console-setup-linux xfonts-base libcairo2-dev libfontconfig-dev
-  libfreetype-dev fonts-urw-base35 nlohmann-json3-dev)
+  libfreetype-dev fonts-urw-base35 nlohmann-json3-dev libcups2-dev)
 # The tests: GoogleTest, the real-window tests' X server, tools and window
-# manager (full screen), the keyboard map tools, the printed page's PDF reader
-# and the package check (with the desktop entry's and the MIME type's tools).
+# manager (full screen), the keyboard map tools, the printed page's PDF reader,
+# the package check (with the desktop entry's and the MIME type's tools) and
+# the CUPS scheduler the printing tests start for themselves, with lpstat.
 test_packages=(libgtest-dev faketime xvfb xdotool x11-apps x11-xkb-utils x11-utils imagemagick python3
-  openbox poppler-utils lintian desktop-file-utils shared-mime-info)
+  openbox poppler-utils lintian desktop-file-utils shared-mime-info cups-daemon cups-client)
 # The benchmarks, run beside SDL2_gfx under a private X server; the window
 # latency benchmark's input (XTest) and its look at the screen (XDamage).
 bench_packages=(libbenchmark-dev libsdl2-gfx-dev xvfb xdotool libxtst-dev libxdamage-dev time)
@@ -31,7 +33,7 @@ fuzz_packages=(clang-16 libclang-rt-16-dev llvm)
 # What test-tsan runs, a GoogleTest filter: the tests whose code runs on more
 # than one thread (the worker pool's and what draws on it); a new threaded
 # suite's pattern goes here.
-tsan_tests='WorkerPool*:BandedRedraw*:GlyphCache*:Raster.TextInBandsOnThePool*:ProjectWriter*:ProjectScenario.WithoutWaiting*:ProjectScenario.ALarge*'
+tsan_tests='WorkerPool*:BandedRedraw*:GlyphCache*:Raster.TextInBandsOnThePool*:ProjectWriter*:ProjectScenario.WithoutWaiting*:ProjectScenario.ALarge*:PrintBoxScenario*'
 
 install_missing() {
   local missing=()

@@ -91,10 +91,8 @@ int makePrgCommand(int argc, char** argv, std::FILE* out, std::FILE* err) {
 // command itself: the page is the one that program prints, and the summary
 // names test3.prg as it does there.
 int printProjectCommand(int argc, char** argv, std::FILE* out, std::FILE* err) {
-    if (argc != 4) {
-        std::fprintf(err, "Usage: %s print FORM OUT.pdf|OUT.png\n", argv[0]);
-        return 2;
-    }
+    const std::optional<PrintTarget> target = readPrintTarget(argc, argv, "FORM", err);
+    if (!target) return 2;
     int status = 0;
     const std::optional<Form> form = projectOrSay(argv[2], err, status);
     if (!form) return status;
@@ -106,8 +104,9 @@ int printProjectCommand(int argc, char** argv, std::FILE* out, std::FILE* err) {
     }
     std::string program = dir + "/test3.prg";
     if (writeClipperProgram(*form, program.c_str()) == ProgramWrite::written) {
-        char* printArgs[] = {argv[0], argv[1], program.data(), argv[3], nullptr};
-        status = printCommand(4, printArgs, out, err);
+        // A job is named after the project, as the user knows it.
+        const std::string path = argv[2];
+        status = printProgram(program, *target, path.substr(path.find_last_of('/') + 1), out, err);
     } else {
         std::fprintf(err, "%s: its program cannot be written\n", argv[2]);
         status = 1;

@@ -7,6 +7,10 @@
 
 #include <sys/stat.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -15,11 +19,15 @@
 
 #include "document/json_positions.h"
 #include "document/project_format.h"
+#include "document/project_plain_reader.h"
 #include "document/project_text.h"
 
 namespace {
 
 using nlohmann::json;
+
+// Reads at least this large give their memory back.
+constexpr std::size_t trimAfter = 1u << 20;
 
 struct Refusal {
     std::size_t offset = 0;
@@ -184,6 +192,11 @@ ProjectRead readProjectText(std::string_view bytes) {
     if (bytes.size() > projectSizeLimit)
         return {std::nullopt,
                 {0, 0, "larger than " + std::to_string(projectSizeLimit >> 20) + " MB"}};
+    if (std::optional<Form> form = readPlainProject(bytes)) return {std::move(form), {}};
+    return readPositionedProject(bytes);
+}
+
+ProjectRead readPositionedProject(std::string_view bytes) {
     const PositionedJson parsed = parsePositioned(bytes, projectDepthLimit);
     if (!parsed.parsed) return failedAt(bytes, parsed.errorOffset, parsed.error);
     Checker checker(parsed);
@@ -209,6 +222,9 @@ ProjectFile readProjectFile(const std::string& path) {
     else if (static_cast<unsigned long long>(st.st_size) > projectSizeLimit)
         refusal = "larger than " + std::to_string(projectSizeLimit >> 20) + " MB";
     std::string bytes;
+    // Room for the whole file at once: growing by doubling would hold two
+    // copies of most of it for a moment.
+    if (refusal.empty()) bytes.reserve(static_cast<std::size_t>(st.st_size) + 1);
     char chunk[65536];
     ssize_t n = 0;
     // The size is checked again as it is read: the file may grow meanwhile.
@@ -218,7 +234,16 @@ ProjectFile readProjectFile(const std::string& path) {
     if (refusal.empty() && n < 0) refusal = "cannot be read: " + std::string(std::strerror(errno));
     close(fd);
     if (!refusal.empty()) return {true, {std::nullopt, {0, 0, refusal}}};
-    return {true, readProjectText(bytes)};
+    ProjectFile file{true, readProjectText(bytes)};
+#ifdef __GLIBC__
+    // The file's bytes and, for a file the plain reader left, the positioned
+    // tree are gone now; without a trim the heap keeps their pages.
+    if (bytes.size() >= trimAfter) {
+        std::string().swap(bytes);
+        malloc_trim(0);
+    }
+#endif
+    return file;
 }
 
 std::string describeFailure(const std::string& path, const ProjectFailure& failure) {

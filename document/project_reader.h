@@ -24,9 +24,15 @@ struct ProjectRead {
 constexpr std::size_t projectSizeLimit = 64u << 20;
 constexpr int projectDepthLimit = 16;
 
+// A file as the program writes it is read plainly (project_plain_reader.h);
+// any other is read again by readPositionedProject, which decides.
 ProjectRead readProjectText(std::string_view bytes);
+// The reader that keeps where every value stands, so that what it refuses
+// comes with its line and column; the size limit is readProjectText's.
+ProjectRead readPositionedProject(std::string_view bytes);
 
 // A project on the disk: read, not there at all (a new project), or refused.
+// The memory a large read took is given back to the system.
 struct ProjectFile {
     bool exists = false;
     ProjectRead read; // when it exists

@@ -40,10 +40,7 @@ bool writeAll(int fd, const char* bytes, size_t size) {
             int ready;
             while ((ready = poll(&p, 1, stalledWriteMillis)) < 0 && errno == EINTR) {
             }
-            if (ready <= 0 || !(p.revents & POLLOUT)) {
-                if (ready == 0) errno = ETIMEDOUT;
-                return false;
-            }
+            if (ready <= 0 || !(p.revents & POLLOUT)) return false;
             continue;
         }
         if (n <= 0) return false;
@@ -55,18 +52,28 @@ bool writeAll(int fd, const char* bytes, size_t size) {
 
 // Nothing to keep: a device or a pipe takes the bytes as they come. The open
 // never waits: a FIFO that nobody reads cannot be created.
-FileReplace writeInPlace(const char* path, const char* bytes, size_t size) {
+FileReplaceReport writeInPlace(const char* path, const char* bytes, size_t size) {
     const int fd =
         open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0) return FileReplace::cannotCreate;
+    if (fd < 0) return {FileReplace::cannotCreate, errno};
     bool ok = writeAll(fd, bytes, size);
-    const int error = errno;
-    if (close(fd) != 0 && ok) return FileReplace::cannotWrite;
-    errno = error;
-    return ok ? FileReplace::replaced : FileReplace::cannotWrite;
+    int error = ok ? 0 : errno;
+    if (close(fd) != 0 && ok) ok = false, error = errno;
+    return {ok ? FileReplace::replaced : FileReplace::cannotWrite, error};
 }
 
+// The process's umask, read where reading it changes nothing: setting it to
+// learn it would, for that moment, give the files other threads make no mask.
 mode_t newFileMode() {
+    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[128];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status) != nullptr)
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(status);
+        if (found) return 0666 & ~static_cast<mode_t>(mask);
+    }
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
@@ -250,7 +257,7 @@ void setReplaceTestHooks(const ReplaceTestHooks& hooks) {
     testHooks = hooks;
 }
 
-FileReplace replaceFile(const char* path, const char* bytes, size_t size) {
+FileReplaceReport replaceFileReporting(const char* path, const char* bytes, size_t size) {
     if (witness != nullptr) witness(path, bytes, size);
     std::string target = path;
     struct stat st;
@@ -265,7 +272,7 @@ FileReplace replaceFile(const char* path, const char* bytes, size_t size) {
     if (exists && !S_ISREG(st.st_mode)) return writeInPlace(target.c_str(), bytes, size);
     // A file the user may not write stays as it is, although its directory
     // would let a new one be renamed over it.
-    if (exists && access(target.c_str(), W_OK) != 0) return FileReplace::cannotCreate;
+    if (exists && access(target.c_str(), W_OK) != 0) return {FileReplace::cannotCreate, errno};
 
     // Beside the file, so the rename stays on one file system; hidden, so a
     // listing does not show it while it is written.
@@ -273,7 +280,7 @@ FileReplace replaceFile(const char* path, const char* bytes, size_t size) {
     const std::string dir = slash == std::string::npos ? "" : target.substr(0, slash + 1);
     const mode_t mode = exists ? (st.st_mode & 07777) : newFileMode();
     Temporary temporary = makeTemporary(dir);
-    if (temporary.fd < 0) return FileReplace::cannotCreate;
+    if (temporary.fd < 0) return {FileReplace::cannotCreate, errno};
     const time_t made = changedAt(temporary.fd);
     removeLeftovers(dir, made == std::numeric_limits<time_t>::max() ? 0 : made);
     fchmod(temporary.fd, mode);
@@ -282,21 +289,22 @@ FileReplace replaceFile(const char* path, const char* bytes, size_t size) {
     ok = ok && fsync(temporary.fd) == 0;
     ok = ok && (!temporary.name.empty() || nameTemporary(temporary, dir));
     ok = ok && std::rename(temporary.name.c_str(), target.c_str()) == 0;
-    const int error = errno; // the reason, whatever the clean-up sets
+    const int error = ok ? 0 : errno; // before the clean-up's calls change it
     if (!ok && !temporary.name.empty()) unlink(temporary.name.c_str());
     // Closed only now, as the lock marks the named temporary as in use until
     // it is renamed or removed; after the fsync the close has nothing left to
     // report about the bytes.
     close(temporary.fd);
-    if (!ok) {
-        errno = error;
-        return FileReplace::cannotWrite;
-    }
+    if (!ok) return {FileReplace::cannotWrite, error};
     // The rename itself reaches the disk with its directory.
     const int dirFd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         fsync(dirFd);
         close(dirFd);
     }
-    return FileReplace::replaced;
+    return {FileReplace::replaced, 0};
+}
+
+FileReplace replaceFile(const char* path, const char* bytes, size_t size) {
+    return replaceFileReporting(path, bytes, size).result;
 }

@@ -20,9 +20,14 @@ enum class FileReplace : int16 {
 // A path that is not a plain file (a device, a pipe) is written in place, as
 // there is nothing to keep, and opened without waiting: a FIFO that nobody
 // reads gives cannotCreate. A link is followed to the file it names. A failure
-// leaves the old file untouched and no temporary file behind, and errno
-// holds the reason of the step that failed.
+// leaves the old file untouched and no temporary file behind.
 FileReplace replaceFile(const char* path, const char* bytes, size_t size);
+// The same with the reason of a failure: the errno of the step that failed.
+struct FileReplaceReport {
+    FileReplace result = FileReplace::replaced;
+    int error = 0;
+};
+FileReplaceReport replaceFileReporting(const char* path, const char* bytes, size_t size);
 
 // For tests that keep a record of what the program writes: called with every
 // file handed to replaceFile, before it is written. Null (the default) = none.

@@ -20,9 +20,11 @@ namespace {
 // threads do not hold the cores. Counted in spins it was no bound: 20,000
 // pauses took 0.47 - 0.51 ms on a 15-core EPYC (one thread or fifteen at
 // once). The clock (some 23 ns a read there) is read every 256 spins, some
-// 6 us; the spin measured 50 - 54 us (median) so.
+// 6 us; the spin measured 50 - 54 us (median) so. A clock that stands still
+// (as under faketime, which stops the steady one too) must not keep the
+// threads spinning for ever: at most 32 reads, some 0.2 ms there.
 constexpr std::chrono::microseconds spinFor{50};
-constexpr int spinsBetweenClocks = 256;
+constexpr int spinsBetweenClocks = 256, mostClockReads = 32;
 
 inline void cpuRelax() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -33,13 +35,14 @@ inline void cpuRelax() {
 // True as soon as ready() is; false when it still is not after spinFor.
 template <class Ready> bool spinUntil(Ready ready) {
     const auto end = std::chrono::steady_clock::now() + spinFor;
-    for (;;) {
+    for (int reads = 0; reads < mostClockReads; ++reads) {
         for (int i = 0; i < spinsBetweenClocks; ++i) {
             if (ready()) return true;
             cpuRelax();
         }
-        if (std::chrono::steady_clock::now() >= end) return ready();
+        if (std::chrono::steady_clock::now() >= end) break;
     }
+    return ready();
 }
 
 // The ticket: round, count of parts, parts taken (see worker_pool.h).

@@ -9,6 +9,7 @@
 #include "editor/view_commands.h"
 #include "kit/dos_services.h"
 #include "menus/file_commands.h"
+#include "menus/print_menu.h"
 #include "menus/project_menu.h"
 
 namespace {
@@ -86,6 +87,7 @@ constexpr Command commands[] = {
     {"project.undo", {}, {'Z', true, false}, inProject, undoCommand},
     {"project.redo", {}, {'Y', true, false}, inProject, redoCommand},
     {"project.redoShifted", {}, {'Z', true, true}, inProject, redoCommand},
+    {"project.print", {}, {'P', true, false}, inProject, printToPrinter},
 };
 
 constexpr uint16 shiftHeld = 0x03; // either Shift key in the keyboard flags

@@ -14,15 +14,17 @@
 #include "kit/kit_types.h"
 
 struct Project;
+struct PrinterJobs;
 
 // What the commands work on: the editor, the boxes' state, what the File
 // commands keep, and the project, if the program was started on one.
 struct CommandContext {
     Editor& editor;
     DialogState& dialogs;
-    char* pageSetupAnswer;        // 80 bytes, kept from one Page Setup to the next
-    LocalTimeSource programClock; // the creation time written into test3.prg
-    Project* project = nullptr;   // none: the project commands are dimmed
+    char* pageSetupAnswer;           // 80 bytes, kept from one Page Setup to the next
+    LocalTimeSource programClock;    // the creation time written into test3.prg
+    Project* project = nullptr;      // none: the project commands are dimmed
+    PrinterJobs* printing = nullptr; // the print box's and the print job's threads
 };
 
 enum class CommandResult : int16 { carryOn, quit };

@@ -79,7 +79,9 @@ void refuseSaveAs(DialogState& dialogs, const std::string& path, const std::stri
 void moveTo(Project& project, std::string path, ProjectLock lock) {
     project.path = std::move(path);
     project.lock = std::move(lock);
-    kitSetWindowTitle(projectTitle(project.path).c_str());
+    project.readOnly = !projectWritable(project.path);
+    project.readOnlyTold = false;
+    kitSetWindowTitle(projectTitle(project.path, project.readOnly).c_str());
 }
 
 } // namespace
@@ -107,11 +109,15 @@ CommandResult openProject(CommandContext& context) {
         return CommandResult::carryOn;
     }
     noteForm(project, context.editor.form);
-    settleProject(project, context.dialogs); // the last change of the one open so far
+    // The last change of the one open so far, and its history.
+    settleProject(project, context.editor, context.dialogs);
+    if (!project.failed) saveHistory(project);
     moveTo(project, path, std::move(attempt.lock));
     project.history = FormHistory{};
     project.unwritten = false;
     adoptForm(project, context.editor, std::move(*file.read.form));
+    project.writer->expect(project.path, stampOf(project.path));
+    loadHistory(project);
     return CommandResult::carryOn;
 }
 
@@ -120,7 +126,7 @@ CommandResult saveProject(CommandContext& context) {
     // Written even when the file is up to date: the user asked for it.
     noteForm(project, context.editor.form);
     project.unwritten = true;
-    catchUp(project, context.dialogs);
+    catchUp(project, context.editor, context.dialogs);
     return CommandResult::carryOn;
 }
 
@@ -154,13 +160,17 @@ CommandResult saveProjectAs(CommandContext& context) {
     noteForm(project, context.editor.form);
     // The new file is written here and now: the project moves to it only
     // once it holds the form.
-    errno = 0;
-    if (writeProjectFile(path, project.recorded) != FileReplace::replaced) {
-        refuseSaveAs(context.dialogs, path, errno != 0 ? std::strerror(errno) : "not written");
+    const FileReplaceReport written = writeProjectFile(path, project.recorded);
+    if (written.result != FileReplace::replaced) {
+        refuseSaveAs(context.dialogs, path,
+                     written.error != 0 ? std::strerror(written.error) : "not written");
         return CommandResult::carryOn; // the lock on path goes with attempt
     }
-    settleProject(project, context.dialogs); // the old file too holds the form as it stands
+    settleProject(project, context.editor,
+                  context.dialogs); // the old file too holds the form as it stands
     moveTo(project, path, std::move(attempt.lock));
+    project.failed.reset(); // the design is on the disk, in the new file
+    project.writer->expect(project.path, stampOf(project.path));
     return CommandResult::carryOn;
 }
 

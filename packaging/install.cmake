@@ -43,6 +43,8 @@ install(FILES packaging/rovavororo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/
 # The project files' MIME type; shared-mime-info's trigger takes it into the database.
 install(FILES packaging/rovavororo-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
   RENAME rovavororo.xml)
+# File managers draw a project's page with `rovavororo thumbnail`.
+install(FILES packaging/rovavororo.thumbnailer DESTINATION ${CMAKE_INSTALL_DATADIR}/thumbnailers)
 install(FILES ${ROVAVO_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/192x192/apps)
 install(FILES ${ROVAVO_MAN} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES packaging/copyright ${ROVAVO_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
@@ -57,8 +59,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "designer for one printed letter-size page
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "RovavoRoro lays out one printed letter-size page, portrait or landscape, on a
 640 x 480, 16-colour screen with pull-down menus, dialog boxes and a tool box:
 boxes, circles, lines and one-line texts, snapped to a grid. It writes the
-layout as a Clipper program that prints the same page, and draws the page
-such a program prints as a PDF or PNG file.")
+layout as a Clipper program that prints the same page, draws the page
+such a program prints as a PDF or PNG file or sends it to a CUPS printer,
+and shows it as the thumbnail of a project in file managers.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "kit/file_replace.h"
+#include "print/cups_printer.h"
 #include "print/page_files.h"
 #include "print/page_warnings.h"
 #include "print/program_file.h"
@@ -41,6 +42,30 @@ bool writeOut(const std::string& output, const std::string& file, std::string& r
     return false;
 }
 
+// The drawn PDF as a job; a destination that is not there is the user's
+// slip (2), the rest is the printing system's (1).
+int sendToPrinter(const PrintedPage& page, std::string pdf, const PrintTarget& target,
+                  const std::string& programName, const std::string& jobName, std::FILE* out,
+                  std::FILE* err) {
+    PrintJob job;
+    job.destination = target.destination;
+    job.pdf = std::move(pdf);
+    job.title = jobName;
+    job.copies = target.copies;
+    job.landscape = page.landscape;
+    const PrintJobResult sent = sendPrintJob(job, printerWaitSeconds * 1000);
+    if (sent.trouble != PrinterTrouble::none) {
+        std::fprintf(err, "%s: %s\n", jobName.c_str(),
+                     describePrinterTrouble(sent.trouble, sent.reason, sent.destination,
+                                            sent.destinations, printerWaitSeconds)
+                         .c_str());
+        return sent.trouble == PrinterTrouble::unknown ? 2 : 1;
+    }
+    std::fprintf(out, "%s\n%s: sent to %s as job %d\n", printSummary(page, programName).c_str(),
+                 jobName.c_str(), sent.destination.c_str(), sent.jobId);
+    return 0;
+}
+
 } // namespace
 
 std::string printSummary(const PrintedPage& page, const std::string& programName) {
@@ -63,13 +88,57 @@ std::string printSummary(const PrintedPage& page, const std::string& programName
     return line;
 }
 
-int printCommand(int argc, char** argv, std::FILE* out, std::FILE* err) {
-    if (argc != 4) {
-        std::fprintf(err, "Usage: %s print PROGRAM OUT.pdf|OUT.png\n", argc > 0 ? argv[0] : "");
-        return 2;
+std::optional<PrintTarget> readPrintTarget(int argc, char** argv, const char* what,
+                                           std::FILE* err) {
+    const char* self = argc > 0 ? argv[0] : "";
+    const auto usage = [&] {
+        std::fprintf(err,
+                     "Usage: %s print %s OUT.pdf|OUT.png\n"
+                     "       %s print %s --printer[=NAME] [--copies=N]\n",
+                     self, what, self, what);
+        return std::nullopt;
+    };
+    if (argc < 4) return usage();
+    PrintTarget target;
+    bool copiesGiven = false;
+    for (int i = 3; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--printer" || a.rfind("--printer=", 0) == 0) {
+            if (target.printer) return usage();
+            target.printer = true;
+            target.destination = a.size() > 10 ? a.substr(10) : "";
+        } else if (a.rfind("--copies=", 0) == 0) {
+            const std::string n = a.substr(9);
+            // As many as a scheduler allows by default.
+            if (copiesGiven || n.empty() || n.size() > 4 ||
+                n.find_first_not_of("0123456789") != std::string::npos || std::stoi(n) < 1) {
+                std::fprintf(err, "%s: the number of copies is a whole number from 1 to 9999\n",
+                             a.c_str());
+                return std::nullopt;
+            }
+            copiesGiven = true;
+            target.copies = std::stoi(n);
+        } else if (target.output.empty() && a.rfind("--", 0) != 0) {
+            target.output = a;
+        } else {
+            return usage();
+        }
     }
-    const std::string program = argv[2], output = argv[3];
-    const bool pdf = endsWith(output, ".pdf");
+    if (target.printer == !target.output.empty() || (copiesGiven && !target.printer))
+        return usage();
+    return target;
+}
+
+int printCommand(int argc, char** argv, std::FILE* out, std::FILE* err) {
+    const std::optional<PrintTarget> target = readPrintTarget(argc, argv, "PROGRAM", err);
+    if (!target) return 2;
+    return printProgram(argv[2], *target, baseName(argv[2]), out, err);
+}
+
+int printProgram(const std::string& program, const PrintTarget& target, const std::string& jobName,
+                 std::FILE* out, std::FILE* err) {
+    const std::string& output = target.output;
+    const bool pdf = target.printer || endsWith(output, ".pdf");
     if (!pdf && !endsWith(output, ".png")) {
         std::fprintf(err, "%s: OUT must end in .pdf or .png\n", output.c_str());
         return 2;
@@ -80,7 +149,7 @@ int printCommand(int argc, char** argv, std::FILE* out, std::FILE* err) {
         return failed->status;
     }
     ProgramFile& file = std::get<ProgramFile>(fileRead);
-    if (isProgramFile(output, file)) {
+    if (!target.printer && isProgramFile(output, file)) {
         std::fprintf(err, "%s: is %s itself; the page would replace the program\n", output.c_str(),
                      program.c_str());
         return 2;
@@ -99,9 +168,12 @@ int printCommand(int argc, char** argv, std::FILE* out, std::FILE* err) {
     std::string drawn, error;
     if (!fonts.open(error) || !(pdf ? pagePdf(page, fonts, drawn, error)
                                     : pagePng(page, fonts, printDotsPerInch, drawn, error))) {
-        std::fprintf(err, "%s: the page cannot be drawn: %s\n", output.c_str(), error.c_str());
+        std::fprintf(err, "%s: the page cannot be drawn: %s\n",
+                     target.printer ? jobName.c_str() : output.c_str(), error.c_str());
         return 1;
     }
+    if (target.printer)
+        return sendToPrinter(page, std::move(drawn), target, baseName(program), jobName, out, err);
     std::string reason;
     if (!writeOut(output, drawn, reason)) {
         std::fprintf(err, "%s: cannot be written: %s\n", output.c_str(), reason.c_str());

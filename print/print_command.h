@@ -1,8 +1,10 @@
 // `rovavororo print PROGRAM OUT`: the page a printing program prints, as a
-// PDF (OUT ending in .pdf) or a 300 dots-an-inch PNG (.png). Opens no window.
+// PDF (OUT ending in .pdf) or a 300 dots-an-inch PNG (.png); with --printer,
+// the same PDF sent to a CUPS destination. Opens no window.
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "print/printed_page.h"
@@ -13,7 +15,29 @@
 // itself or the arguments are wrong; 1 when the program cannot be read or OUT
 // cannot be written. OUT is only ever replaced whole, and not touched at all
 // when the run fails.
+// With --printer[=NAME] (and --copies=N) instead of OUT: 0 once the
+// scheduler holds the job ("NAME: sent to DEST as job N" on out), 2 for a
+// destination that is not there (the message lists those there are), 1 when
+// the printing system cannot be reached, has no destination, does not answer
+// in time or refuses the job.
 int printCommand(int argc, char** argv, std::FILE* out, std::FILE* err);
+
+// Where the page goes: the file OUT, or a CUPS destination (empty: the
+// default one) with a number of copies (0: the destination's default).
+struct PrintTarget {
+    std::string output;
+    bool printer = false;
+    std::string destination;
+    int copies = 0;
+};
+// argv[3] on: OUT, or --printer[=NAME] and --copies=N in either order; none,
+// after the usage on err, when they are wrong. `what` names argv[2] in the
+// usage ("PROGRAM", "FORM").
+std::optional<PrintTarget> readPrintTarget(int argc, char** argv, const char* what, std::FILE* err);
+// The page of the program at `program` to the target; a job is named
+// `jobName` (the file the user printed). The print command's statuses.
+int printProgram(const std::string& program, const PrintTarget& target, const std::string& jobName,
+                 std::FILE* out, std::FILE* err);
 
 // "7 boxes and lines, 9 texts; 1 circle is not printed (test3.prg holds only
 // its comment)", with the program's file name, and when there are texts a

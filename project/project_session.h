@@ -19,6 +19,8 @@
 #include "editor/form_objects.h"
 #include "project/project_writer.h"
 
+struct Editor;
+
 struct Project {
     std::string path;
     ProjectLock lock;
@@ -28,8 +30,23 @@ struct Project {
     bool unwritten = false;      // `recorded` is not handed to the writer yet
     std::uint32_t changedAt = 0; // kitMilliseconds() when `recorded` last changed
     bool waitForWrites = false;  // each hand-off waits for its write (the shell's setting)
+    std::uint64_t handed = 0;    // the serial of the last hand-off
+    // Opened only to look at: the file or its folder cannot be written. Nothing
+    // is handed to the writer; the first change says that Save Project As keeps it.
+    bool readOnly = false;
+    bool readOnlyTold = false;
+    // The newest write that failed and that no later one made good: the
+    // design is not on the disk, and is handed again at the next change and
+    // at the end.
+    std::optional<WriteOutcome> failed;
     std::unique_ptr<ProjectWriter> writer = std::make_unique<ProjectWriter>();
 };
+
+// The history kept between runs for the project's file (in the state
+// directory): taken back when it ends in the design the file holds, and
+// written at the end of the run (removed when there is no step to keep).
+void loadHistory(Project& project);
+void saveHistory(const Project& project);
 
 // A project to start on, or why not (a message for standard error and the
 // exit status: 2 for a file that is no project, 1 when another program has it).
@@ -65,23 +82,33 @@ bool noteForm(Project& project, const Form& form);
 bool overdue(const Project& project);
 // Undo and redo in the editor, shown; false (the form untouched) when there
 // is no step to take.
-struct Editor;
 bool undoInEditor(Project& project, Editor& editor);
 bool redoInEditor(Project& project, Editor& editor);
 // A whole other design in the editor, recorded as the project's without a step.
 void adoptForm(Project& project, Editor& editor, Form form);
 
 // Hands the recorded design to the writer if the file lags behind, then
-// shows the failures the writer reported in a message box ("Can't write
-// file:"); the form stays as it is, to be written with the next change.
-void catchUp(Project& project, DialogState& dialogs);
+// settles a file another program changed (the user chooses whose version
+// the file keeps; the other is kept too: theirs in the state directory, or
+// the designer's one Ctrl+Z away), and shows a failure the writer reported in a message box ("Can't
+// write file:" and the file's name with the reason); the form stays as it is, and is handed again
+// with the next change. True when a failure was shown.
+bool catchUp(Project& project, Editor& editor, DialogState& dialogs);
 // The same, waiting for every write: before the program ends or the project
-// moves to another file.
-void settleProject(Project& project, DialogState& dialogs);
+// moves to another file. A write that failed before, or a file that is gone,
+// is tried again.
+void settleProject(Project& project, Editor& editor, DialogState& dialogs);
+// At the end: settles, and if the design still could not be written, keeps
+// it in a file of the state directory and says where in a message box.
+void endProject(Project& project, Editor& editor, DialogState& dialogs);
 // The message box with a prompt and a second line (as much of it as the box holds).
 void showMessage(DialogState& dialogs, const char* prompt, const std::string& second);
-// Shows a failed write of the project file at path in the message box.
-void showWriteFailure(DialogState& dialogs, const std::string& path);
+// Shows a failed write of the project file at path in the message box, with
+// the reason (error, an errno; 0 for none known).
+void showWriteFailure(DialogState& dialogs, const std::string& path, int error = 0);
 
 // The window's title for a project: its file's name and the program's.
-std::string projectTitle(const std::string& path);
+std::string projectTitle(const std::string& path, bool readOnly = false);
+// Whether the project at path can be written: the file and its folder (or,
+// when there is no file yet, the folder).
+bool projectWritable(const std::string& path);

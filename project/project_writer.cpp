@@ -3,30 +3,46 @@
 #include "project/project_writer.h"
 
 #include <malloc.h>
+#include <sys/stat.h>
 
-#include <cerrno>
 #include <utility>
 
 #include "document/project_format.h"
 
-FileReplace writeProjectFile(const std::string& path, const Form& form) {
-    FileReplace result = FileReplace::replaced;
+FileReplaceReport writeProjectFile(const std::string& path, const Form& form) {
+    FileReplaceReport result;
     std::size_t size = 0;
-    int error = 0; // the failure's reason, kept for the caller through what follows
     {
         const std::string text = writeProjectText(form);
         size = text.size();
-        result = replaceFile(path.c_str(), text.data(), text.size());
-        error = errno;
+        result = replaceFileReporting(path.c_str(), text.data(), text.size());
     }
     // A large form's text would otherwise stay in the heap after every write.
     constexpr std::size_t large = 1 << 20;
     if (size >= large) malloc_trim(0);
-    errno = error;
     return result;
 }
 
+std::optional<FileStamp> stampOf(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return std::nullopt;
+    FileStamp stamp;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = static_cast<std::uint64_t>(st.st_size);
+    stamp.modifiedNs = std::int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.changedNs = std::int64_t{st.st_ctim.tv_sec} * 1000000000 + st.st_ctim.tv_nsec;
+    stamp.regular = S_ISREG(st.st_mode);
+    return stamp;
+}
+
 ProjectWriter::ProjectWriter() : thread_([this] { run(); }) {}
+
+void ProjectWriter::expect(std::string path, std::optional<FileStamp> stamp) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    expectedPath_ = std::move(path);
+    expected_ = stamp;
+}
 
 ProjectWriter::~ProjectWriter() {
     {
@@ -67,12 +83,22 @@ void ProjectWriter::run() {
         Job job = std::move(*waiting_);
         waiting_.reset();
         writing_ = true;
+        const bool checked = job.path == expectedPath_ && expected_;
+        const FileStamp expected = checked ? *expected_ : FileStamp{};
         lock.unlock();
-        const FileReplace result = writeProjectFile(job.path, *job.form);
+        // Another program's version is never written over unasked.
+        const std::optional<FileStamp> now = checked ? stampOf(job.path) : std::nullopt;
+        const bool elsewhere = now && now->regular && !(*now == expected);
+        const FileReplaceReport result = elsewhere ? FileReplaceReport{FileReplace::cannotWrite, 0}
+                                                   : writeProjectFile(job.path, *job.form);
+        const std::optional<FileStamp> written =
+            !elsewhere && result.result == FileReplace::replaced ? stampOf(job.path) : std::nullopt;
         job.form.reset(); // the snapshot's memory goes before the next one comes
         lock.lock();
         writing_ = false;
-        outcomes_.push_back({std::move(job.path), job.serial, result});
+        if (written && job.path == expectedPath_) expected_ = written;
+        outcomes_.push_back(
+            {std::move(job.path), job.serial, result.result, result.error, elsewhere});
         if (!waiting_) settled_.notify_all();
     }
 }

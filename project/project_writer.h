@@ -18,14 +18,26 @@
 #include "editor/form_objects.h"
 #include "kit/file_replace.h"
 
-// The form into its project file, whole or not at all (on the caller's thread);
-// when it is not replaced, errno says why.
-FileReplace writeProjectFile(const std::string& path, const Form& form);
+// The form into its project file, whole or not at all (on the caller's thread).
+FileReplaceReport writeProjectFile(const std::string& path, const Form& form);
+
+// What tells one version of a file from another without reading it.
+struct FileStamp {
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t modifiedNs = 0, changedNs = 0;
+    bool regular = false; // a plain file: only such is a version of the project
+    bool operator==(const FileStamp&) const = default;
+};
+// The file at path as it stands now; none when there is none.
+std::optional<FileStamp> stampOf(const std::string& path);
 
 struct WriteOutcome {
     std::string path;
     std::uint64_t serial = 0; // the hand-off's, counted from 1
     FileReplace result = FileReplace::replaced;
+    int error = 0; // errno of the step that failed
+    // Not written: the file is no longer the one last read or written here.
+    bool changedElsewhere = false;
 };
 
 class ProjectWriter {
@@ -42,6 +54,10 @@ class ProjectWriter {
     std::vector<WriteOutcome> takeOutcomes();
     // Waits until no write runs or waits.
     void settle();
+    // The file at path as it was read or last written here: a write finds it
+    // so, or comes back changedElsewhere without writing. A file that is gone
+    // is written again. Writes to another path are not checked.
+    void expect(std::string path, std::optional<FileStamp> stamp);
 
   private:
     struct Job {
@@ -59,5 +75,8 @@ class ProjectWriter {
     bool stopping_ = false;
     std::uint64_t handed_ = 0;
     std::vector<WriteOutcome> outcomes_;
-    std::thread thread_; // last, so that it starts once the rest is there
+    std::string expectedPath_;
+    std::optional<FileStamp> expected_; // under the lock; written only by the writer thread
+                                        // once it took a job
+    std::thread thread_;                // last, so that it starts once the rest is there
 };

@@ -14,8 +14,11 @@ constexpr const char* usage =
     "       rovavororo FORM              the designer on the project file FORM\n"
     "       rovavororo print PROGRAM OUT the page PROGRAM prints, without a window\n"
     "       rovavororo print FORM OUT    the page the project FORM prints\n"
+    "       rovavororo print PROGRAM|FORM --printer[=NAME] [--copies=N]\n"
+    "       rovavororo thumbnail FORM OUT.png SIZE\n"
     "       rovavororo make-prg FORM OUT.prg\n"
     "       rovavororo import PROGRAM FORM\n"
+    "       rovavororo --desktop [FORM]  as the desktop starts it: always on a project\n"
     "       rovavororo --help | --version\n";
 
 constexpr const char* details =
@@ -31,13 +34,25 @@ constexpr const char* details =
     "                   change, Ctrl+Y (or Ctrl+Shift+Z) redoes it, and File >\n"
     "                   Open Project, Save Project and Save Project As work. A\n"
     "                   project open in one running designer is refused by another.\n"
+    "                   Ctrl+P prints the page on a printer: a box lists the\n"
+    "                   destinations (the default chosen) and the copies.\n"
     "print PROGRAM OUT  draws the page PROGRAM (a test3.prg written by File > Make\n"
     "                   PRG File) prints: a one-page PDF for OUT.pdf, a 300 dpi\n"
     "                   PNG for OUT.png; given a project, the page its program prints\n"
+    "print PROGRAM|FORM --printer[=NAME] [--copies=N]\n"
+    "                   sends the same page to the CUPS destination NAME (the\n"
+    "                   default one without a name) on letter paper, unscaled;\n"
+    "                   status 2 for an unknown NAME, 1 when CUPS cannot be\n"
+    "                   reached (`lpstat -r` checks it) or refuses the job\n"
+    "thumbnail FORM OUT.png SIZE  the project's printed page as a PNG whose longer\n"
+    "                   side is SIZE pixels, as file managers show it\n"
     "make-prg FORM OUT  writes the program File > Make PRG File writes for the project\n"
     "import PROGRAM FORM  reads the boxes, lines and texts of a test3.prg into a new\n"
     "                   project FORM (circles are only comments there); never\n"
     "                   writes over an existing FORM\n"
+    "--desktop [FORM]   the designer on FORM, else on the project used last, else on a\n"
+    "                   new one in the documents folder (Untitled.rvf); a refusal is\n"
+    "                   shown in the window too\n"
     "--help             shows this text\n"
     "--version          shows the version\n"
     "\n"
@@ -52,10 +67,12 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv, std::FIL
                                      std::FILE* err) {
     if (argc < 2) return std::nullopt;
     const char* first = argv[1];
-    for (const char* command : {"print", "make-prg", "import"})
+    for (const char* command : {"print", "make-prg", "import", "thumbnail"})
         if (std::strcmp(first, command) == 0) return std::nullopt; // the command's own
     // One word that is no option: the project file to start on.
     if (argc == 2 && first[0] != '-') return std::nullopt;
+    // The desktop's start, with the file it was given or none.
+    if (std::strcmp(first, "--desktop") == 0 && argc <= 3) return std::nullopt;
     const bool help = std::strcmp(first, "--help") == 0 || std::strcmp(first, "-h") == 0;
     const bool version = std::strcmp(first, "--version") == 0;
     // Each option stands alone: anything beside it is as unknown as a stray word.

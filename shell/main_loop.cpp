@@ -10,6 +10,7 @@
 #include "kit/kit.h"
 #include "menus/command_table.h"
 #include "menus/menu_bar.h"
+#include "menus/print_menu.h"
 #include "project/form_on_screen.h"
 #include "services/event_source.h"
 #include "services/port_cover.h"
@@ -136,6 +137,7 @@ void runMainLoop(Session& session) {
         default:
             break;
         }
+        reportPrintJob(editor, session.printing); // Ctrl+P's job, once it has answered
         if (session.project) {
             Project& project = *session.project;
             noteForm(project, editor.form);
@@ -143,9 +145,10 @@ void runMainLoop(Session& session) {
             // shows the screen's answer: the frame of a change comes first, and
             // no input waits for the disk. The end waits for the last write.
             if (quit)
-                settleProject(project, session.dialogs);
-            else if ((!command.gotEvent && kitScreenShown()) || overdue(project))
-                catchUp(project, session.dialogs);
+                endProject(project, editor, session.dialogs);
+            else if (((!command.gotEvent && kitScreenShown()) || overdue(project)) &&
+                     catchUp(project, editor, session.dialogs))
+                showStatus(editor.statusLine, "Not saved: Save Project As keeps it.");
         }
         passEnd(&start, what, session.shell.passReporter);
     } while (!quit);
@@ -162,18 +165,29 @@ int shutDown(Session& session) {
 }
 
 int programMain(Session& session) {
-    if (session.opening)
-        kitSetWindowTitle(projectTitle(session.opening->start.project->path).c_str());
-    if (session.project) kitSetWindowTitle(projectTitle(session.project->path).c_str());
+    if (session.opening) {
+        const Project& opening = *session.opening->start.project;
+        kitSetWindowTitle(projectTitle(opening.path, opening.readOnly).c_str());
+    }
+    if (session.project)
+        kitSetWindowTitle(projectTitle(session.project->path, session.project->readOnly).c_str());
     startUp(session);
     completeStartUp(session);
+    if (!session.startRefusal.empty()) {
+        // Started from the desktop, where nobody reads standard error.
+        showMessage(session.dialogs, "Can't open project:", session.startRefusal);
+        shutDown(session);
+        return session.startStatus;
+    }
     if (session.opening) {
         // A large file was read while the title picture showed.
         ProjectStart start = finishProject(std::move(*session.opening));
         session.opening.reset();
         if (!start.project) {
-            shutDown(session);
             std::fprintf(stderr, "%s\n", start.refusal.c_str());
+            if (session.shell.refusalsInWindow)
+                showMessage(session.dialogs, "Can't open project:", start.refusal);
+            shutDown(session);
             return start.status;
         }
         session.project = std::move(start.project);

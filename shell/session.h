@@ -12,6 +12,7 @@
 #include "editor/editor_state.h"
 #include "menus/command_table.h"
 #include "menus/menus_state.h"
+#include "print/printer_jobs.h"
 #include "shell/pass_check.h"
 #include "project/project_session.h"
 
@@ -33,6 +34,8 @@ struct ShellState {
     // Each hand-off of the project file waits for its write (tests, so that
     // the files a scripted run writes are the same from run to run).
     bool waitForWrites = false;
+    // Started from the desktop: a refusal at the start is shown in the window too.
+    bool refusalsInWindow = false;
 };
 
 struct Session {
@@ -44,8 +47,12 @@ struct Session {
     LocalTimeSource programClock = readLocalTime;
     std::optional<Project> project;        // none: the form lives only in memory
     std::optional<ProjectOpening> opening; // a project whose file is still being read
+    std::string startRefusal; // shown in a message box before the end (a desktop start)
+    int startStatus = 0;      // the exit status that goes with it
+    PrinterJobs printing;     // Ctrl+P's, in a project
 
     CommandContext commands() {
-        return {editor, dialogs, pageSetupAnswer, programClock, project ? &*project : nullptr};
+        return {editor,   dialogs, pageSetupAnswer, programClock, project ? &*project : nullptr,
+                &printing};
     }
 };

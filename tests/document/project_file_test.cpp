@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -140,6 +141,13 @@ TEST(ProjectFile, NumbersAreShortWhereThatKeepsTheirBits) {
     const std::string text = writeProjectText(form);
     EXPECT_NE(text.find("\"left\": 0.1,"), std::string::npos) << text;
     EXPECT_NE(text.find("\"right\": 10.07,"), std::string::npos) << text;
+    // The shortest decimal of the largest float is past it as a double, where
+    // the reader refuses it: the largest keeps its double, and reads back.
+    form.objects[0].top = std::numeric_limits<float>::max();
+    form.objects[0].bottom = -std::numeric_limits<float>::max();
+    const ProjectRead read = readProjectText(writeProjectText(form));
+    ASSERT_TRUE(read.form) << read.failure.message;
+    expectSameBits(form, *read.form);
 }
 
 TEST(ProjectFile, TextsAreTheirCodePageCharactersInUtf8) {

@@ -27,6 +27,7 @@ int fuzzPrintCommand(const uint8_t* data, size_t size);
 int fuzzHostText(const uint8_t* data, size_t size);
 int fuzzKeyTranslation(const uint8_t* data, size_t size);
 int fuzzProjectFile(const uint8_t* data, size_t size);
+int fuzzHistoryFile(const uint8_t* data, size_t size);
 int fuzzHostPaths(const uint8_t* data, size_t size);
 
 extern const FuzzTarget fuzzTargets[];

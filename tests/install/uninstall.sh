@@ -22,15 +22,20 @@ lines=$(awk '/To uninstall/ { found = 1; next }
 [ -n "$lines" ] || fail "no uninstall lines after 'To uninstall' in README.md"
 grep -q 'build/install_manifest.txt' <<<"$lines" || fail "the uninstall lines do not read build/install_manifest.txt"
 
-# Installs into $1 (the component names a manifest of its own, so that other
-# tests installing this build at the same time do not write over it), then
-# runs the README's lines from a directory whose build/ holds that manifest.
+# Installs into $1, then runs the README's lines from a directory whose build/
+# holds that install's manifest. The component names a manifest of its own,
+# so that build/install_manifest.txt stays a real install's; the installed
+# program's test writes the same one, so each holds a lock until it has
+# taken its manifest away.
 install_and_uninstall() { # prefix
-    cmake --install "$build" --prefix "$1" --component Unspecified >"$tmp/install.log" 2>&1 ||
+    rm -rf "$tmp/run" && mkdir -p "$tmp/run/build"
+    (
+        flock 9 &&
+            cmake --install "$build" --prefix "$1" --component Unspecified &&
+            mv "$build/install_manifest_Unspecified.txt" "$tmp/run/build/install_manifest.txt"
+    ) >"$tmp/install.log" 2>&1 9>"$build/install-manifest.lock" ||
         fail "cmake --install failed: $(tail -n3 "$tmp/install.log")"
     [ -x "$1/bin/rovavororo" ] || fail "nothing installed into $1"
-    rm -rf "$tmp/run" && mkdir -p "$tmp/run/build"
-    mv "$build/install_manifest_Unspecified.txt" "$tmp/run/build/install_manifest.txt"
     (cd "$tmp/run" && sudo() { "$@"; } && eval "$lines") >"$tmp/uninstall.log" 2>&1 ||
         fail "the uninstall lines failed: $(cat "$tmp/uninstall.log")"
 }

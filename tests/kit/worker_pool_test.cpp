@@ -13,6 +13,7 @@
 #include <chrono>
 #include <iostream>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -35,7 +36,7 @@ TEST(WorkerPool, EveryPartOfEachJobRunsOnceAndHasEndedWhenRunReturns) {
     auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     constexpr int mostParts = 100; // past 32: run as several jobs
     std::array<std::atomic<int>, mostParts> ran;
-    // The caller alone with one thread, a few threads, more threads than parts.
+    // The caller and one thread, a few threads, and the most the shared pool makes.
     for (const int threads : {2, 5, 16}) {
         WorkerPool pool(threads);
         for (int job = 0; job < 1500; ++job) {

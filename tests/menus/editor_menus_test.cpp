@@ -171,11 +171,11 @@ TEST_F(Scenario, EditAndViewItemsDoWhatTheirKeysDo) {
 TEST_F(Scenario, DimmedAndUnknownItemsDoNothing) {
     for (const char* unknown : {"edit.9", "view.5", "view.-1", "database.1", "", "View.zoomIn"})
         EXPECT_EQ(commandNamed(unknown), nullptr) << unknown;
-    const std::set<std::string> dimmed = {"file.openProject", "file.saveProject",
-                                          "file.saveProjectAs", "file.readPcx", "edit.shade",
-                                          "text.bold", "text.underline", "text.italic",
-                                          // The undo and redo keys, which only a project has.
-                                          "project.undo", "project.redo", "project.redoShifted"};
+    const std::set<std::string> dimmed = {
+        "file.openProject", "file.saveProject", "file.saveProjectAs", "file.readPcx", "edit.shade",
+        "text.bold", "text.underline", "text.italic",
+        // The undo, redo and print keys, which only a project has.
+        "project.undo", "project.redo", "project.redoShifted", "project.print"};
     headless::call([&] {
         twoBoxes();
         const ScreenShot before = captureScreen();

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,6 +26,7 @@
 #include "tests/editor/editor_scenario.h"
 #include "tests/menus/menu_script.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/files_written.h"
 
 namespace {
 
@@ -133,8 +135,38 @@ ScreenShot messageBoxOf(const char* prompt, const char* second) {
     return shown;
 }
 
+// The state directory of a test: in its scratch directory, for as long as it lives.
+class StateHere {
+  public:
+    StateHere() {
+        const char* was = std::getenv("XDG_STATE_HOME");
+        if (was != nullptr) previous_ = was;
+        had_ = was != nullptr;
+        dir_ = std::filesystem::current_path() / "state";
+        std::filesystem::create_directory(dir_);
+        setenv("XDG_STATE_HOME", dir_.c_str(), 1);
+    }
+    ~StateHere() {
+        if (had_)
+            setenv("XDG_STATE_HOME", previous_.c_str(), 1);
+        else
+            unsetenv("XDG_STATE_HOME");
+    }
+    StateHere(const StateHere&) = delete;
+    StateHere& operator=(const StateHere&) = delete;
+    std::filesystem::path programs() const { return dir_ / "rovavororo"; }
+
+  private:
+    std::filesystem::path dir_;
+    std::string previous_;
+    bool had_ = false;
+};
+
 TEST_F(ProjectScenario, AFailedWriteIsShownAndTheFormStays) {
-    const ScreenShot expected = messageBoxOf("Can't write file:", "form.rvf");
+    const StateHere state;
+    const ScreenShot expected =
+        messageBoxOf("Can't write file:", "form.rvf: No space left on device");
+    const ScreenShot kept = messageBoxOf("Your design is kept in:", "");
     const Rect box = menuscript::layout().message.boxRect;
     headless::reset();
     startOn("form.rvf");
@@ -157,15 +189,186 @@ TEST_F(ProjectScenario, AFailedWriteIsShownAndTheFormStays) {
     headless::key(keyEnter);
     headless::wait(1);
     headless::call([] { EXPECT_EQ(form().objects.size(), 1u) << "the form stays"; });
+    // The end tries again, fails again, and keeps the design elsewhere.
     headless::key(keyEscape);
+    headless::key(keyEnter);
+    headless::call([&] {
+        const ScreenShot shown = captureScreen();
+        EXPECT_EQ(shown.at(box.left + 20, box.top + 20), kept.at(box.left + 20, box.top + 20));
+    });
+    headless::key(keyEnter);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(std::filesystem::is_symlink("form.rvf"));
+    std::vector<std::string> names = namesIn(state.programs());
+    std::erase_if(names, [](const std::string& n) { return n.rfind("kept-", 0) != 0; });
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].rfind("kept-", 0), 0u) << names[0];
+    EXPECT_EQ(onDisk((state.programs() / names[0]).string()).objects.size(), 1u);
+}
+
+// A write that failed is made good once it can be: at the next change, at
+// the end; a file removed while the project is open is written again.
+TEST_F(ProjectScenario, AFailedOrLostWriteIsMadeGood) {
+    const StateHere state;
+    struct Case {
+        const char* what;
+        bool breakIt; // the file a device that takes nothing, then mended
+        bool changeAfter;
+    };
+    const Case cases[] = {
+        {"at the next change", true, true},
+        {"at the end", true, false},
+        {"the file removed while open", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        headless::reset();
+        std::filesystem::remove("form.rvf");
+        startOn("form.rvf");
+        headless::wait(1);
+        if (c.breakIt)
+            headless::call([] {
+                std::filesystem::remove("form.rvf");
+                std::filesystem::create_symlink("/dev/full", "form.rvf");
+            });
+        pressAt(100, 100);
+        pressAt(200, 150);
+        headless::wait(1);
+        if (c.breakIt) headless::key(keyEnter); // the failure's box
+        headless::call([] { std::filesystem::remove("form.rvf"); });
+        if (c.changeAfter) {
+            pressAt(300, 300);
+            pressAt(350, 350);
+            headless::wait(1);
+            headless::call([] { EXPECT_EQ(onDisk("form.rvf").objects.size(), 2u); });
+        }
+        headless::key(keyEscape);
+        EXPECT_EQ(runProgram(), 0);
+        EXPECT_EQ(onDisk("form.rvf").objects.size(), c.changeAfter ? 2u : 1u);
+        for (const std::string& name : namesIn(state.programs()))
+            EXPECT_NE(name.rfind("kept-", 0), 0u) << "nothing kept elsewhere: " << name;
+    }
+}
+
+// A file another program changed is never written over unasked: the user
+// keeps theirs (their version kept in the state directory) or takes the
+// other program's (the designer's one Ctrl+Z away).
+class ChangedElsewhere : public ProjectScenario {
+  protected:
+    void run(bool keepMine) {
+        const Rect cancel = menuscript::layout().message.cancelRect; // learnt by a run of its own
+        headless::reset();
+        const StateHere state;
+        Form theirs;
+        for (int i = 0; i < 3; ++i)
+            theirs.objects.push_back(boxAt({float(i) + 1, 5, float(i) + 1.5f, 6}));
+        Form mine;
+        mine.objects = {boxAt({1, 1, 2, 2}), boxAt({3, 3, 4, 4})};
+        scratch.write("form.rvf", writeProjectText(mine));
+        startOn("form.rvf");
+        headless::call([] { selectLast(editor()); });
+        headless::key('d');
+        headless::wait(1);
+        headless::call([&] {
+            EXPECT_EQ(onDisk("form.rvf").objects.size(), 1u);
+            std::ofstream out("form.rvf", std::ios::binary | std::ios::trunc);
+            out << writeProjectText(theirs);
+        });
+        headless::key('e'); // a change to write: the file is found changed
+        headless::wait(1);
+        headless::key(keyEnter); // "Changed by another program:"
+        // "Keep your version over theirs?"
+        if (keepMine) {
+            headless::key(keyEnter);
+            headless::key(keyEnter); // "Their version is kept in:"
+        } else {
+            menuscript::clickAt(menuscript::centre(cancel));
+        }
+        headless::wait(1);
+        headless::call([&] {
+            if (keepMine) {
+                EXPECT_TRUE(form().empty());
+                EXPECT_TRUE(onDisk("form.rvf").empty()) << "mine written over theirs";
+                std::vector<std::string> kept = namesIn(state.programs());
+                std::erase_if(kept,
+                              [](const std::string& n) { return n.rfind("theirs-", 0) != 0; });
+                ASSERT_EQ(kept.size(), 1u);
+                EXPECT_TRUE(sameDesign(onDisk((state.programs() / kept[0]).string()), theirs));
+            } else {
+                EXPECT_TRUE(sameDesign(form(), theirs)) << "theirs shown";
+                EXPECT_TRUE(sameDesign(onDisk("form.rvf"), theirs)) << "and left as it is";
+            }
+        });
+        if (!keepMine) {
+            headless::key(ctrlZ); // mine again
+            headless::call([] { EXPECT_TRUE(form().empty()); });
+        }
+        headless::key(keyEscape);
+        EXPECT_EQ(runProgram(), 0);
+        EXPECT_TRUE(onDisk("form.rvf").empty());
+    }
+};
+
+TEST_F(ChangedElsewhere, KeepMine) {
+    run(true);
+}
+
+TEST_F(ChangedElsewhere, TakeTheirs) {
+    run(false);
+}
+
+// Undo reaches across a quit and a reopen, E and Esc included; a file
+// changed elsewhere meanwhile has no history of its own any more.
+TEST_F(ProjectScenario, UndoReachesAcrossAQuitAndAReopen) {
+    const StateHere state;
+    struct Case {
+        const char* what;
+        bool changedElsewhere;
+    };
+    for (const Case c : {Case{"reopened", false}, Case{"changed elsewhere meanwhile", true}}) {
+        SCOPED_TRACE(c.what);
+        headless::reset();
+        session().project.reset();
+        std::filesystem::remove_all(state.programs());
+        Form two;
+        two.objects = {boxAt({1, 1, 2, 2}), boxAt({3, 3, 4, 4})};
+        scratch.write("form.rvf", writeProjectText(two));
+        startOn("form.rvf");
+        headless::call([] { selectLast(editor()); });
+        headless::key('d');
+        headless::key('e'); // everything gone
+        headless::key(keyEscape);
+        EXPECT_EQ(runProgram(), 0);
+        ASSERT_TRUE(onDisk("form.rvf").empty());
+        if (c.changedElsewhere) {
+            Form other;
+            other.objects = {boxAt({5, 5, 6, 6})};
+            scratch.write("form.rvf", writeProjectText(other));
+        }
+        headless::reset();
+        startOn("form.rvf");
+        headless::key(ctrlZ);
+        // The clearing undone; or, changed elsewhere, nothing to undo.
+        headless::call([] { EXPECT_EQ(form().objects.size(), 1u); });
+        headless::key(ctrlZ);
+        headless::call([&] {
+            if (c.changedElsewhere)
+                EXPECT_EQ(form().objects.size(), 1u) << "no step of the other design";
+            else
+                EXPECT_TRUE(sameDesign(form(), two)) << "back to where the first run began";
+        });
+        headless::key(ctrlY);
+        headless::call([&] { EXPECT_EQ(form().objects.size(), 1u); });
+        headless::key(keyEscape);
+        EXPECT_EQ(runProgram(), 0);
+    }
 }
 
 // As the program runs for a person: the hand-off does not wait for the write,
 // which comes back later; a failure then shows its box on the next idle pass.
 TEST_F(ProjectScenario, WithoutWaitingAChangeAndAFailedWriteComeBackLater) {
-    const ScreenShot expected = messageBoxOf("Can't write file:", "form.rvf");
+    const ScreenShot expected =
+        messageBoxOf("Can't write file:", "form.rvf: No space left on device");
     const Rect box = menuscript::layout().message.boxRect;
     headless::reset();
     startOn("form.rvf");
@@ -190,9 +393,11 @@ TEST_F(ProjectScenario, WithoutWaitingAChangeAndAFailedWriteComeBackLater) {
                 ASSERT_EQ(shown.at(x, y), expected.at(x, y)) << "the box at " << x << ", " << y;
     });
     headless::key(keyEnter);
+    headless::call([] { std::filesystem::remove("form.rvf"); }); // mended
     headless::key(keyEscape);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(form().empty()) << "the form stays as the user left it";
+    EXPECT_TRUE(onDisk("form.rvf").empty()) << "and is written at the end";
 }
 
 // A large file is read while the title picture shows; a damaged one is then

@@ -28,6 +28,10 @@ uint64_t fnv1a(uint64_t h, const void* data, size_t size) {
 std::string written;
 
 void witnessFile(const char* path, const char* bytes, size_t size) {
+    // What the program keeps of its own (a project's history, named from a
+    // scratch directory's random path) is not among the files a run makes.
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state != nullptr && *state != '\0' && std::string(path).rfind(state, 0) == 0) return;
     std::string name = path;
     const size_t slash = name.rfind('/');
     if (slash != std::string::npos) name.erase(0, slash + 1);

@@ -1,6 +1,8 @@
 // The scenario harness over the headless backend; see scenario.h.
 #include "tests/support/scenario.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +19,30 @@ namespace {
 
 // Fixed at start-up, so tests that change directory still write to one place.
 const std::filesystem::path startDirectory = std::filesystem::current_path();
+
+// What the program keeps of its own (a project's history between runs) goes to
+// a directory of the test run's, never to the home of whoever runs the tests.
+class RunStateDirectory {
+  public:
+    RunStateDirectory() {
+        char dir[] = "/tmp/rovavororo-test-state-XXXXXX";
+        if (mkdtemp(dir) == nullptr) return;
+        dir_ = dir;
+        setenv("XDG_STATE_HOME", dir, 1);
+    }
+    ~RunStateDirectory() {
+        std::error_code error;
+        // A forked child's end leaves it to the run that made it.
+        if (!dir_.empty() && getpid() == maker_) std::filesystem::remove_all(dir_, error);
+    }
+    RunStateDirectory(const RunStateDirectory&) = delete;
+    RunStateDirectory& operator=(const RunStateDirectory&) = delete;
+
+  private:
+    std::filesystem::path dir_;
+    pid_t maker_ = getpid();
+};
+const RunStateDirectory runState;
 
 bool writeRgbPng(const std::string& path, int width, int height, const std::vector<uint8>& rgb) {
     return kitWriteRgbPng(path.c_str(), width, height, rgb.data()) == 0;

@@ -20,8 +20,8 @@ on_fail() {
 launch SDL_AUDIODRIVER=dummy
 # A keyboard with the five letters on keys of their own, as on a national
 # layout: the top row's first five letter keys give them (shifted, the
-# capitals). Loaded while the program is connected: the server goes back to
-# its own map whenever its last client leaves.
+# capitals). Loaded while the program is connected, which is told of the
+# change.
 setxkbmap -print |
     sed 's|xkb_symbols[[:space:]]*{[[:space:]]*include "\([^"]*\)"[[:space:]]*};|xkb_symbols { include "\1" key <AD01> { [ ccedilla, Ccedilla ] }; key <AD02> { [ udiaeresis, Udiaeresis ] }; key <AD03> { [ eacute, Eacute ] }; key <AD04> { [ acircumflex, Acircumflex ] }; key <AD05> { [ adiaeresis, Adiaeresis ] }; };|' |
     xkbcomp -w 0 - "$DISPLAY" 2>"$tmp/xkbcomp.log" || fail "the keyboard map was not loaded: $(cat "$tmp/xkbcomp.log")"
@@ -46,6 +46,12 @@ click 170 140
 await 205 340 $box "the Enter Text box"
 # The field's text cells run from x 214, 8 pixels each, around row 359.
 xdotool type --delay 150 'Çüéâä'
+# Looked at once the fifth cell shows ink, and a moment later for a sixth.
+for _ in $(seq 20); do
+    fifth=$(black_in 246 352 253 360)
+    [ "${fifth:-0}" -gt 3 ] && break
+    sleep 0.5
+done
 sleep 0.5
 shoot || fail "no screenshot"
 letters=$(black_in 214 354 253 362)

@@ -22,9 +22,16 @@ fill=7D655E  # register 9: menu bar, pull-downs, boxes
 await_page_frame
 
 # A box from window pixel (30, 100) to (530, 300): 0.45 to 7.99 in across.
-click 100 140
-to 300 240
-click 600 340
+# The press and the moves go a little off the grid, to see the program snap
+# them.
+click 103 137
+await_pointer_at 100 140 "the first corner"
+to 303 237
+await_pointer_at 300 240 "the band" point 303 237
+to 603 337
+await_pointer_at 600 340 "the band to the second corner" point 603 337
+down
+up
 to 25 260
 
 # Z at window (40, 200), the zoom rectangle's far corner 6 pixels on.

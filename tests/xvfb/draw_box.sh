@@ -31,30 +31,52 @@ press_at() {
     xdotool mouseup 1
     sleep 0.3
 }
+# The second press is made where the program has snapped the pointer to.
 press_at 173 137
-press_at 268 203
+await_pointer_at 170 140 "the first corner"
+point 268 203
+await_pointer_at 270 200 "the band to the second corner" point 268 203
+xdotool mousedown 1
+sleep 0.1
+xdotool mouseup 1
+sleep 0.3
 point 500 400 # the pointer off the box before the screenshot
-sleep 0.5
-shoot || fail "no screenshot"
 
 black=000000
 inside=AA8275 # colour register 1, the fill of new boxes
 checks=(
-    "220 140 $black top edge"
-    "220 200 $black bottom edge"
-    "170 170 $black left edge"
-    "270 170 $black right edge"
-    "220 170 $inside inside"
+    "220 140 = $black top edge"
+    "220 200 = $black bottom edge"
+    "170 170 = $black left edge"
+    "270 170 = $black right edge"
+    "220 170 = $inside inside"
+    "220 139 != $black the outline also runs above the box"
+    "220 201 != $black the outline also runs below the box"
+    "169 170 != $black the outline also runs left of the box"
+    "271 170 != $black the outline also runs right of the box"
 )
-for c in "${checks[@]}"; do
-    read -r x y want what <<<"$c"
-    got=$(pixel "$x" "$y")
-    [ "$got" = "$want" ] || fail "$what at ($x, $y): $got instead of $want"
+# The first check that the screenshot fails, if any.
+mismatch() {
+    local c x y op want what got
+    for c in "${checks[@]}"; do
+        read -r x y op want what <<<"$c"
+        got=$(pixel "$x" "$y")
+        if [ "$op" = "=" ]; then
+            [ "$got" = "$want" ] || { echo "$what at ($x, $y): $got instead of $want"; return; }
+        else
+            [ "$got" != "$want" ] || { echo "$what at ($x, $y)"; return; }
+        fi
+    done
+}
+# Looked at until the box is drawn, half a second a look.
+problem="no screenshot"
+for _ in $(seq 20); do
+    sleep 0.5
+    shoot || continue
+    problem=$(mismatch)
+    [ -z "$problem" ] && break
 done
-for c in "220 139 above" "220 201 below" "169 170 left of" "271 170 right of"; do
-    read -r x y where <<<"$c"
-    [ "$(pixel "$x" "$y")" != "$black" ] || fail "the outline also runs $where the box at ($x, $y)"
-done
+[ -z "$problem" ] || fail "$problem"
 
 xdotool key Escape
 await_exit "Esc did not end the program within 10 s"

@@ -11,7 +11,7 @@
 set -uo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/session.bash"
 
-session_begin xvfb_full_screen "$1" "${2:-}" Xvfb xdotool openbox xwininfo import convert compare
+session_begin xvfb_full_screen "$1" "${2:-}" Xvfb xdotool openbox xwininfo xprop import convert compare
 on_fail() { shoot; }
 # Under a window manager xdotool counts the frame's offset twice; the X
 # server's own answer is taken instead.
@@ -28,16 +28,27 @@ window_place() {
     top=$((Y + (HEIGHT - 480 * scale) / 2))
 }
 start_xvfb 1920x1080
-# Full screen is the window manager's to grant.
+# Full screen is the window manager's to grant: the program starts once
+# openbox has taken the screen (it names its check window on the root).
 openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
-sleep 1
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+    fail "openbox did not start within 10 s: $(cat "$tmp/openbox.log")"
 copy_data
 start_program
 find_window
-xdotool windowsize "$window" 800 600
-sleep 1
+# Shrunk to scale 1, asked again until the window manager has done it: a
+# request that comes while it is still taking the window on can be lost.
+for _ in $(seq 20); do
+    xdotool windowsize "$window" 800 600
+    sleep 0.5
+    window_place
+    [ "$scale" -eq 1 ] && break
+done
 xdotool windowfocus "$window" 2>/dev/null
-window_place
 [ "$scale" -eq 1 ] || fail "the window of ${WIDTH}x${HEIGHT} shows scale $scale, not 1"
 windowed="${WIDTH}x${HEIGHT}"
 await_page_frame 40
@@ -69,10 +80,15 @@ await_size() { # WxH what
 }
 settled "$tmp/windowed.png"
 
-# Alt alone, for the bells a key command rings.
+# Alt alone, for the bells a key command rings: its own once it comes, and
+# then a moment for any more.
 before=$(bells)
 xdotool key alt
-sleep 1
+for _ in $(seq 50); do
+    [ $(($(bells) - before)) -ge 1 ] && break
+    sleep 0.1
+done
+sleep 0.5
 alt_bells=$(($(bells) - before))
 
 before=$(bells)
@@ -98,14 +114,9 @@ click 25 45
 to 203 197
 down
 up
+await_pointer_at 200 200 "the press"
 xdotool mousemove_relative -- -3000 -3000
-held=""
-for _ in $(seq 50); do
-    eval "$(xdotool getmouselocation --shell)"
-    [ $(((X - left) / scale)) -eq 70 ] && [ $(((Y - top) / scale)) -eq 40 ] && held=1 && break
-    sleep 0.2
-done
-[ -n "$held" ] || fail "in full screen the band let the pointer go to ($X, $Y)"
+await_pointer_at 70 40 "in full screen the band did not hold the pointer" xdotool mousemove_relative -- -3000 -3000
 xdotool key Escape
 sleep 0.5
 

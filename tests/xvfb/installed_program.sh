@@ -9,9 +9,16 @@
 set -uo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/session.bash"
 
-session_begin xvfb_installed_program "$1" "${2:-}" Xvfb xdotool import convert cmake
+session_begin xvfb_installed_program "$1" "${2:-}" Xvfb xdotool import convert cmake flock
 build=$(dirname "$binary")
-cmake --install "$build" --prefix "$tmp/prefix" >"$tmp/install.log" 2>&1 ||
+# An install writes its manifest into the build directory: the component's
+# own (the one the uninstall test takes too, under the same lock) is taken
+# away at once, and build/install_manifest.txt stays a real install's.
+(
+    flock 9 &&
+        cmake --install "$build" --prefix "$tmp/prefix" --component Unspecified &&
+        rm -f "$build/install_manifest_Unspecified.txt"
+) >"$tmp/install.log" 2>&1 9>"$build/install-manifest.lock" ||
     fail "cmake --install failed: $(tail -n3 "$tmp/install.log")"
 mv "$tmp/prefix" "$tmp/moved"
 binary=$tmp/moved/bin/rovavororo

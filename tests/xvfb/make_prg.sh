@@ -28,10 +28,16 @@ paper=908687  # register 0: the page's grey
 await_page_frame
 
 # A box from window pixel (100, 100) to (280, 200), both on the 10-pixel grid:
-# screen (170, 140) and (350, 240), the window starting at (70, 40).
-click 170 140
-to 260 190
-click 350 240
+# screen (170, 140) and (350, 240), the window starting at (70, 40). The
+# press and the moves go a little off the grid, to see the program snap them.
+click 173 137
+await_pointer_at 170 140 "the first corner"
+to 263 187
+await_pointer_at 260 190 "the band" point 263 187
+to 353 237
+await_pointer_at 350 240 "the band to the second corner" point 353 237
+down
+up
 to 25 260
 
 # File > Make PRG File: press on "  File  ", drag to its fifth item, let go.

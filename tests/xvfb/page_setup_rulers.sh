@@ -26,19 +26,22 @@ crop() { # image region-index output
 }
 cp "$tmp/shot.png" "$tmp/before.png"
 
+fill=7D655E  # register 9: pull-downs and dialog boxes
+paper=908687 # register 0: the page's grey
+
 # File > Page Setup: press on the title, drag to the item, let go.
 point 50 9
 sleep 0.3
 xdotool mousedown 1
-sleep 0.3
+await 30 60 $fill "the File pull-down"
 point 98 68
 sleep 0.3
 xdotool mouseup 1
-sleep 0.8
+await 180 250 $fill "the Page Setup box"
 xdotool key BackSpace BackSpace BackSpace BackSpace
 xdotool type 2
 xdotool key Return
-sleep 0.5
+await 183 253 $paper "the page after Page Setup"
 point 600 470
 sleep 0.8
 shoot || fail "no screenshot"

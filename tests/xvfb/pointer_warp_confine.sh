@@ -49,12 +49,14 @@ xdotool mouseup 1
 await_pointer '[ $(((px - 70) % 10)) -eq 0 ] && [ $(((py - 40) % 10)) -eq 0 ]' \
     "after the press the pointer is not on a grid point"
 
+# Each push is made again while the pointer is not where it should be held
+# (see await_pointer_at).
 xdotool mousemove_relative -- -3000 -3000
-await_pointer '[ "$px" -eq 70 ] && [ "$py" -eq 40 ]' "pushed up-left, not at (70, 40)"
+await_pointer_at 70 40 "pushed up-left" xdotool mousemove_relative -- -3000 -3000
 xdotool mousemove_relative -- 3000 3000
 # Stopped at the window's corner (634, 450), the band snaps it onto the last
 # grid point inside: window x 564 rounds to 560, screen 630.
-await_pointer '[ "$px" -eq 630 ] && [ "$py" -eq 450 ]' "pushed down-right, not at (630, 450)"
+await_pointer_at 630 450 "pushed down-right" xdotool mousemove_relative -- 3000 3000
 
 # Esc cancels the band and frees the pointer; a second Esc ends the program.
 # Pushed again until the program has taken the Esc and let the pointer go.

@@ -25,7 +25,11 @@ await_page_frame 40 # the title picture may show for a while first
 
 # A box from window (100, 100) to (200, 160): screen (170, 140) to (270, 200).
 click 173 137
-click 268 203
+await_pointer_at 170 140 "the first corner"
+to 268 203
+await_pointer_at 270 200 "the band to the second corner" point 268 203
+down
+up
 to 500 400
 await 220 140 $black "the new box's top edge"
 

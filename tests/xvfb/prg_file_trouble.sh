@@ -22,41 +22,50 @@ start_program
 find_window
 
 # The title picture stays for a moment; then the editing screen is there.
-sleep 3
+await_page_frame 40
 alive() { kill -0 "$program_pid" 2>/dev/null; }
 alive || fail "the program ended at start-up: $(cat out.txt)"
+
+fill=7D655E  # register 9: pull-downs, message and dialog boxes
+paper=908687 # register 0: the page's grey
 
 # Input goes through the X test extension to the focused window, as a
 # person's would.
 xdotool windowfocus "$window" 2>/dev/null || true
 press_key() { xdotool key "$1"; sleep 0.3; }
 # File menu item i (0 = the first): the title at (50, 9), item slots 14 pixels
-# high from y 19.
-file_item() { to 50 9; down; to 100 $((26 + 14 * $1)); up; sleep 0.5; }
+# high from y 19; then the box it opens.
+file_item() { # i what-opens
+    to 50 9
+    down
+    await 30 60 $fill "the File pull-down"
+    to 100 $((26 + 14 * $1))
+    up
+    await 180 250 $fill "$2"
+}
+# Return, and the box gone from the page.
+dismiss() { # what
+    press_key Return
+    await 183 253 $paper "the page after $1"
+}
 
-file_item 4 # Make PRG File: cannot create
+file_item 4 "the message box" # Make PRG File: cannot create
 alive || fail "the program ended when test3.prg could not be created: $(cat out.txt)"
-press_key Return
-sleep 0.5
+dismiss "the message"
 alive || fail "the program ended after the message"
 [ -d "$work/test3.prg" ] || fail "the directory in the way was touched"
 rmdir "$work/test3.prg"
 
-file_item 3 # Page Setup: replace the answer with 1, landscape
+file_item 3 "the Page Setup box" # replace the answer with 1, landscape
 press_key BackSpace
 press_key BackSpace
 xdotool type --delay 200 "1"
 sleep 0.3
-press_key Return
-sleep 0.5
+dismiss "Page Setup"
 
-file_item 4 # Make PRG File again
-for _ in $(seq 50); do
-    [ -s "$work/test3.prg" ] && break
-    sleep 0.1
-done
-press_key Return
-sleep 0.5
+file_item 4 "the second message box" # Make PRG File again
+[ -s "$work/test3.prg" ] || fail "no test3.prg while the message is shown"
+dismiss "the second message"
 alive || fail "the program ended after writing test3.prg"
 press_key Escape
 await_exit "the program did not end after Esc"

@@ -38,7 +38,10 @@ copy_data
 start_on_project
 # Window (100, 100) to (200, 160) on the grid: screen (170, 140) to (270, 200).
 press_at 173 137
-press_at 268 203
+await_pointer_at 170 140 "the first corner"
+to 268 203
+await_pointer_at 270 200 "the band to the second corner" point 268 203
+press_at 270 200
 point 500 400
 sleep 0.5
 xdotool key Escape
@@ -58,9 +61,13 @@ grep -q 'form.rvf: is open in another running rovavororo' "$work/second-err.txt"
     fail "the second program did not say why: $(cat "$work/second-err.txt")"
 grep -q Loading "$work/second-out.txt" && fail "the second program started the designer"
 
-# Select the box, pick it up, drop it 50 pixels to the right, and kill.
+# Select the box, pick it up, drop it 50 pixels to the right, and kill. The
+# pick-up and the move go a little off the grid, to see the program snap them.
 press_at 220 170 3 # the right button selects
-press_at 220 170
+press_at 223 167
+await_pointer_at 220 170 "the pick-up"
+to 273 167
+await_pointer_at 270 170 "the drag" point 273 167
 press_at 270 170
 point 500 400
 sleep 1

@@ -1,7 +1,7 @@
 # What every real-window test does around its own checks, sourced by the
 # scripts beside it (not itself a test: CTest runs only the *.sh files).
 #   session_begin NAME BINARY [DATA] [TOOL...]  $binary $data $artefacts $tmp
-#       $work, the tool check and the cleanup trap
+#       $work, a private HOME, the tool check and the cleanup trap
 #   fail MESSAGE      prints it, keeps the artefacts and exits 1; a script
 #                     may define on_fail to keep more of its own
 #   start_xvfb [WxH]  a fresh X server (1280x960 by default), exports DISPLAY
@@ -11,8 +11,8 @@
 #                     window_place: $scale $left $top
 #   launch [VAR=value...]  start_xvfb, copy_data, start_program, find_window
 #   program_area L T R B   ImageMagick geometry of that program rectangle
-#   point/to/down/up/click, shoot/pixel/pixels/await, await_page_frame,
-#   await_exit
+#   point/to/down/up/click, pointer_at/await_pointer_at, shoot/pixel/pixels/await,
+#   await_page_frame, await_exit
 # Every function is safe under set -e.
 
 session_begin() { # name binary [data] [tool...]
@@ -31,6 +31,17 @@ session_begin() { # name binary [data] [tool...]
     tmp=$(mktemp -d)
     work=$tmp/work
     mkdir "$work"
+    # A home of its own: the window manager's log and the sound client's
+    # files go there, and no one's settings (openbox's key bindings) reach
+    # the test. Without a runtime directory the sound client makes one in
+    # /tmp for each home, so a missing one is given too.
+    export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_CACHE_HOME=$tmp/home/.cache
+    export XDG_DATA_HOME=$tmp/home/.local/share XDG_STATE_HOME=$tmp/home/.local/state
+    mkdir -p "$HOME"
+    if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "$XDG_RUNTIME_DIR" ]; then
+        export XDG_RUNTIME_DIR=$tmp/runtime
+        mkdir -m 700 "$XDG_RUNTIME_DIR"
+    fi
     shot=$tmp/shot.png # the last screenshot
     xvfb_pid=""
     program_pid=""
@@ -69,9 +80,11 @@ fail() {
     exit 1
 }
 
-# Xvfb picks a free display itself and reports its number.
+# Xvfb picks a free display itself and reports its number. The check that
+# it answers, and the looks at it, are clients that come and go before the
+# program's: it is not reset each time the last one leaves.
 start_xvfb() { # [width x height]
-    Xvfb -displayfd 3 -screen 0 "${1:-1280x960}x24" -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x960}x24" -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$tmp/display" ] && break
@@ -80,6 +93,13 @@ start_xvfb() { # [width x height]
     [ -s "$tmp/display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
     DISPLAY=":$(head -n1 "$tmp/display")"
     export DISPLAY
+    # Then until it answers a client.
+    for _ in $(seq 100); do
+        xdotool getmouselocation >/dev/null 2>&1 && return 0
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    fail "Xvfb on $DISPLAY does not answer: $(cat "$tmp/xvfb.log")"
 }
 
 # The title picture and the saved forms, where the data directory has them.
@@ -132,6 +152,36 @@ to() { point "$1" "$2"; sleep 0.3; }
 down() { xdotool mousedown 1; sleep 0.3; }
 up() { xdotool mouseup 1; sleep 0.3; }
 click() { to "$1" "$2"; down; up; }
+
+# Where the pointer is, in program pixels.
+pointer_at() {
+    local X Y SCREEN WINDOW
+    eval "$(xdotool getmouselocation --shell)"
+    printf '%d %d' $(((X - left) / scale)) $(((Y - top) / scale))
+}
+# Waits up to 10 s for the program to put the pointer on program pixel
+# (x, y), two looks in a row; a move (a command, such as point x y) is made
+# again each second that the pointer is elsewhere. While a band or a drag
+# follows the pointer, the program puts it on the grid point it snapped to,
+# frame after frame; once in a while (more often when the machine is busy)
+# it does so from where the pointer was before a move, and the pointer stays
+# there. So a move there goes a little off the grid and waits for the snap,
+# and the press after it is made where the pointer then is.
+await_pointer_at() { # x y what [move...]
+    local at="" seen=0 i
+    for i in $(seq 100); do
+        at=$(pointer_at)
+        if [ "$at" = "$1 $2" ]; then
+            seen=$((seen + 1))
+            [ "$seen" -ge 2 ] && return 0
+        else
+            seen=0
+            if [ $# -gt 3 ] && [ $((i % 10)) -eq 0 ]; then "${@:4}"; fi
+        fi
+        sleep 0.1
+    done
+    fail "$3: the pointer is at ($at), not at ($1, $2)"
+}
 
 # Program pixels (l, t)-(r, b), edges included, as a crop geometry WxH+X+Y of
 # the screenshot.

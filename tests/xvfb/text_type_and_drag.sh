@@ -76,14 +76,17 @@ placed=$'hpIAtSay(2.68, 1.51, "Hi There 2!")\r'
 grep -qxF "$placed" test3.prg || fail "test3.prg lacks ${placed%$'\r'}: $(grep -a hpIAtSay test3.prg)"
 
 # Drag: press inside the selected text, off its corner marks (window (200,
-# 105), snapped to (200, 110)); move 50 right and 100 down; press to drop.
+# 105), snapped to (200, 110)); move 50 right and 100 down (a little off the
+# grid, to see the program snap it); press to drop.
 click 270 145
-to 320 250
+await_pointer_at 270 150 "the pick-up"
+to 323 247
+await_pointer_at 320 250 "the drag" point 323 247
 click 320 250
 to 25 260
+await 325 240 $black "the text frame at its new place"
 sleep 0.5
 shoot || fail "no screenshot"
-[ "$(pixel 325 240)" = $black ] || fail "no text frame at its new place (325, 240): $(pixel 325 240)"
 [ "$(pixel 275 140)" = $paper ] || fail "the text's frame is still drawn at its old place"
 [ "$(black_in 172 141 411 149)" -eq 0 ] || fail "letters are left at the old place"
 inked=$(black_in 222 241 461 249)

@@ -25,6 +25,8 @@ yellow=$(pixel 5 25) # the chosen tool's button is colour 14, as the band is
 crop() { # image left top right bottom output
     convert "$1" -alpha off -crop "$(program_area "$2" "$3" "$4" "$5")" +repage "$6"
 }
+# The checks of a view: each says what is wrong with the last screenshot,
+# or nothing.
 # A ruler label's glyph in the start screen and in the last screenshot:
 # top labels stand on row 30 from x - 1, left labels on row y + 2 from x 59.
 label_moved() { # what top|left old-position new-position
@@ -40,13 +42,30 @@ label_moved() { # what top|left old-position new-position
     crop "$shot" "${b[@]}" "$tmp/moved.png"
     crop "$shot" "${a[@]}" "$tmp/left-behind.png"
     [ "$(compare -metric AE "$tmp/glyph.png" "$tmp/moved.png" null: 2>&1)" = 0 ] ||
-        fail "label $1 is not at $2 ruler position $4"
+        { echo "label $1 is not at $2 ruler position $4"; return 1; }
     [ "$(compare -metric AE "$tmp/glyph.png" "$tmp/left-behind.png" null: 2>&1)" != 0 ] ||
-        fail "label $1 is still at $2 ruler position $3"
+        { echo "label $1 is still at $2 ruler position $3"; return 1; }
 }
 cyan=54FFFF
 tick() { # what x y (a ruler pixel that must be cyan)
-    [ "$(pixel "$2" "$3")" = "$cyan" ] || fail "$1: ($2, $3) is $(pixel "$2" "$3"), not the ruler's cyan"
+    [ "$(pixel "$2" "$3")" = "$cyan" ] || { echo "$1: ($2, $3) is $(pixel "$2" "$3"), not the ruler's cyan"; return 1; }
+}
+band_gone() {
+    [ "$(pixel 245 131)" != "$yellow" ] || { echo "the band is still there"; return 1; }
+}
+# Looks until every check holds, half a second a look (20 looks); a view
+# is drawn some time after the input that asks for it.
+await_view() { # check...
+    local check problem="no screenshot"
+    for _ in $(seq 20); do
+        sleep 0.5
+        shoot || continue
+        for check in "$@"; do
+            problem=$(eval "$check") || break
+        done
+        [ -z "$problem" ] && return 0
+    done
+    fail "$problem"
 }
 
 # View > Zoom In: press on the title, drag to the first item, let go. The
@@ -61,13 +80,8 @@ sleep 0.3
 xdotool mouseup 1
 sleep 0.5
 point 600 470
-sleep 0.8
-shoot || fail "no screenshot after Zoom In"
-label_moved 2 top 202 156
-label_moved 2 left 114 85
-label_moved 3 top 269 243
-tick "top ruler, 1.5 inches" 113 37
-tick "left ruler, 4 inches" 64 176
+await_view "label_moved 2 top 202 156" "label_moved 2 left 114 85" "label_moved 3 top 269 243" \
+    'tick "top ruler, 1.5 inches" 113 37' 'tick "left ruler, 4 inches" 64 176'
 
 # Z with the pointer on page point (2, 3), a drag to (4, 6) and a press
 # there: the view becomes about (2.003, 2.998, 3.996, 6.005), so 3 inches
@@ -79,28 +93,16 @@ sleep 0.3
 point 250 200
 sleep 0.2
 point 330 268
-sleep 0.5
-shoot || fail "no screenshot of the zoom rectangle"
-[ "$(pixel 245 131)" = "$yellow" ] || fail "no yellow band along the top of the rectangle"
-[ "$(pixel 330 205)" = "$yellow" ] || fail "no yellow band along the right of the rectangle"
+await 245 131 "$yellow" "the yellow band along the top of the rectangle"
+await 330 205 "$yellow" "the yellow band along the right of the rectangle"
 xdotool mousedown 1
 sleep 0.1
 xdotool mouseup 1
-sleep 0.8
+await_pointer_at 352 245 "after the zoom rectangle, the page window's middle"
 shoot || true
-eval "$(xdotool getmouselocation --shell)" # X Y of the pointer the program moved
-at_x=$(((X - left) / scale))
-at_y=$(((Y - top) / scale))
-[ "$at_x" -eq 352 ] && [ "$at_y" -eq 245 ] ||
-    fail "the pointer is at ($at_x, $at_y), not the page window's middle (352, 245)"
 point 600 470
-sleep 0.8
-shoot || fail "no screenshot after the zoom rectangle"
-label_moved 3 top 269 352
-label_moved 4 left 189 176
-tick "top ruler, 2.5 inches" 210 37
-tick "left ruler, 5 inches" 64 313
-[ "$(pixel 245 131)" != "$yellow" ] || fail "the band is still there"
+await_view "label_moved 3 top 269 352" "label_moved 4 left 189 176" 'tick "top ruler, 2.5 inches" 210 37' \
+    'tick "left ruler, 5 inches" 64 313' band_gone
 
 xdotool key Escape
 await_exit "Esc did not end the program within 10 s"
