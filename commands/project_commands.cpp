@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "codegen/clipper_writer.h"
 #include "editor/editor_state.h"
@@ -29,7 +30,7 @@ std::optional<Form> projectOrSay(const std::string& path, std::FILE* err, int& s
     const ProjectFile file = readProjectFile(path);
     if (!file.exists) {
         std::fprintf(err, "%s: no such project file\n", path.c_str());
-        status = 1;
+        status = 2; // as every input that cannot be read
         return std::nullopt;
     }
     if (!file.read.form) {
@@ -40,22 +41,49 @@ std::optional<Form> projectOrSay(const std::string& path, std::FILE* err, int& s
     return file.read.form;
 }
 
+// The same file by device and inode, so through a link as well.
+bool sameFile(const char* a, const char* b) {
+    struct stat sa {};
+    struct stat sb {};
+    return stat(a, &sa) == 0 && stat(b, &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
 } // namespace
 
 bool looksLikeProject(const std::string& path) {
     // Only a regular file is looked into, opened without waiting: PROGRAM may
-    // be anything, and the print command says what is wrong with it.
+    // be anything, and the print command says what is wrong with it. A UTF-8
+    // byte order mark before the brace is the project reader's to take.
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st {};
-    char c = 0;
-    bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    ssize_t n = 0;
-    while (regular && ((n = read(fd, &c, 1)) == 1 || (n < 0 && errno == EINTR)) &&
-           (n < 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n')) {
+    const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    static constexpr char mark[] = "\xEF\xBB\xBF";
+    char block[65536];
+    std::size_t offset = 0; // of the block's first byte in the file
+    bool markSoFar = true;  // the bytes so far begin the mark
+    int first = -1;         // the first byte that is no blank, -1 none yet
+    while (regular && first < 0) {
+        const ssize_t n = read(fd, block, sizeof block);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        for (ssize_t i = 0; i < n && first < 0; ++i) {
+            const char c = block[i];
+            const std::size_t at = offset + static_cast<std::size_t>(i);
+            if (markSoFar && at < 3 && c == mark[at]) continue;
+            if (markSoFar && at > 0 && at < 3) {
+                first = static_cast<unsigned char>(mark[0]); // a mark cut short
+                break;
+            }
+            markSoFar = false;
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+                first = static_cast<unsigned char>(c);
+        }
+        offset += static_cast<std::size_t>(n);
     }
     close(fd);
-    return regular && n == 1 && c == '{';
+    return first == '{';
 }
 
 // ---------------------------------------------------------------- make-prg
@@ -69,6 +97,16 @@ int makePrgCommand(int argc, char** argv, std::FILE* out, std::FILE* err) {
     int status = 0;
     const std::optional<Form> form = projectOrSay(argv[2], err, status);
     if (!form) return status;
+    // A program written over a project would lose the design.
+    if (sameFile(argv[2], argv[3])) {
+        std::fprintf(err, "%s: is %s itself; the program would replace the project\n", argv[3],
+                     argv[2]);
+        return 2;
+    }
+    if (looksLikeProject(argv[3])) {
+        std::fprintf(err, "%s: is a project; not written over\n", argv[3]);
+        return 2;
+    }
     switch (writeClipperProgram(*form, argv[3])) {
     case ProgramWrite::written:
         return 0;
@@ -88,25 +126,42 @@ int makePrgCommand(int argc, char** argv, std::FILE* out, std::FILE* err) {
 // ---------------------------------------------------------------- print
 
 // The project's test3.prg, in a directory of its own, printed by the print
-// command itself: the page is the one that program prints, and the summary
-// names test3.prg as it does there.
+// command itself: the page is the one that program prints. Its warnings and
+// summary name the project, each warning by the object it is about (counted
+// from 1 in drawing order), never the program made for the run.
 int printProjectCommand(int argc, char** argv, std::FILE* out, std::FILE* err) {
     const std::optional<PrintTarget> target = readPrintTarget(argc, argv, "FORM", err);
     if (!target) return 2;
     int status = 0;
-    const std::optional<Form> form = projectOrSay(argv[2], err, status);
+    const std::string formPath = argv[2];
+    const std::optional<Form> form = projectOrSay(formPath, err, status);
     if (!form) return status;
+    if (!target->printer && sameFile(argv[2], target->output.c_str())) {
+        std::fprintf(err, "%s: is %s itself; the page would replace the project\n",
+                     target->output.c_str(), argv[2]);
+        return 2;
+    }
     std::error_code error;
     std::string dir = (std::filesystem::temp_directory_path(error) / "rovavororo-XXXXXX").string();
     if (error || mkdtemp(dir.data()) == nullptr) {
         std::fprintf(err, "%s: no room for its program: %s\n", argv[2], std::strerror(errno));
         return 1;
     }
-    std::string program = dir + "/test3.prg";
+    // The program has a call for each object but a circle, in the form's order.
+    std::vector<std::size_t> objectOfCall;
+    for (std::size_t i = 0; i < form->objects.size(); ++i)
+        if (form->objects[i].kind != ObjectKind::circle) objectOfCall.push_back(i);
+    const std::string name = formPath.substr(formPath.rfind('/') + 1);
+    const ProgramNaming naming{
+        "the program of " + formPath, "the program of " + name, [&](std::size_t call, int line) {
+            return call < objectOfCall.size()
+                       ? formPath + ": object " + std::to_string(objectOfCall[call] + 1)
+                       : "the program of " + formPath + ":" + std::to_string(line);
+        }};
+    const std::string program = dir + "/test3.prg";
     if (writeClipperProgram(*form, program.c_str()) == ProgramWrite::written) {
         // A job is named after the project, as the user knows it.
-        const std::string path = argv[2];
-        status = printProgram(program, *target, path.substr(path.find_last_of('/') + 1), out, err);
+        status = printProgram(program, *target, name, naming, out, err);
     } else {
         std::fprintf(err, "%s: its program cannot be written\n", argv[2]);
         status = 1;

@@ -1,13 +1,16 @@
 // The project commands that need no window: the program a project makes, its
 // printed page, and a project read back from a program. Each takes the whole
 // argv (argv[1] its name) and returns the exit status: 0 done, 2 for wrong
-// arguments or a file that is refused, 1 when a file cannot be read or written.
+// arguments, an input that is not there, cannot be read or is refused, or an
+// OUT that is refused; 1 when a file cannot be written.
 #pragma once
 
 #include <cstdio>
 #include <string>
 
-// `rovavororo make-prg FORM OUT.prg`: the bytes File > Make PRG File writes.
+// `rovavororo make-prg FORM OUT.prg`: the bytes File > Make PRG File writes;
+// never over FORM itself (by name or link) nor over any file that reads as a
+// project.
 int makePrgCommand(int argc, char** argv, std::FILE* out, std::FILE* err);
 // `rovavororo print FORM OUT.pdf|OUT.png`: the page the project's program prints.
 int printProjectCommand(int argc, char** argv, std::FILE* out, std::FILE* err);

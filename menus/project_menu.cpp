@@ -1,4 +1,4 @@
-// Another project replaces the one open only once it is read and locked, so
+// Another project replaces the one open only once it is locked and read, so
 // a refused file leaves the designer as it was; each refusal is shown in the
 // message box with the file it is about and the system's own reason. Paths
 // are the host's, as long as the system takes them, and a project's name
@@ -94,18 +94,21 @@ CommandResult openProject(CommandContext& context) {
     std::error_code missing;
     if (!std::filesystem::exists(path, missing)) path = withProjectExtension(path);
     if (sameFile(path, project.path)) return CommandResult::carryOn; // open already
+    // Locked before it is read, so that nobody writes it between the two.
+    LockAttempt attempt = lockProject(path);
+    if (!attempt.lock.held()) {
+        const std::string name = fileNameOf(path);
+        showMessage(context.dialogs,
+                    attempt.elsewhere ? "Project is open elsewhere:" : "Can't open project:",
+                    attempt.elsewhere ? name : name + ": " + attempt.message);
+        return CommandResult::carryOn;
+    }
     ProjectFile file = readProjectFile(path);
     if (!file.exists || !file.read.form) {
         const std::string name = fileNameOf(path);
         showMessage(context.dialogs, "Can't open project:",
                     file.exists ? describeFailure(name, file.read.failure)
                                 : name + ": " + std::strerror(ENOENT));
-        return CommandResult::carryOn;
-    }
-    LockAttempt attempt = lockProject(path);
-    if (!attempt.lock.held()) {
-        showMessage(context.dialogs,
-                    "Can't open project:", fileNameOf(path) + ": " + attempt.message);
         return CommandResult::carryOn;
     }
     noteForm(project, context.editor.form);

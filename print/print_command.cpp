@@ -132,11 +132,13 @@ std::optional<PrintTarget> readPrintTarget(int argc, char** argv, const char* wh
 int printCommand(int argc, char** argv, std::FILE* out, std::FILE* err) {
     const std::optional<PrintTarget> target = readPrintTarget(argc, argv, "PROGRAM", err);
     if (!target) return 2;
-    return printProgram(argv[2], *target, baseName(argv[2]), out, err);
+    const std::string program = argv[2];
+    return printProgram(program, *target, baseName(program), {program, baseName(program), nullptr},
+                        out, err);
 }
 
 int printProgram(const std::string& program, const PrintTarget& target, const std::string& jobName,
-                 std::FILE* out, std::FILE* err) {
+                 const ProgramNaming& naming, std::FILE* out, std::FILE* err) {
     const std::string& output = target.output;
     const bool pdf = target.printer || endsWith(output, ".pdf");
     if (!pdf && !endsWith(output, ".png")) {
@@ -145,24 +147,35 @@ int printProgram(const std::string& program, const PrintTarget& target, const st
     }
     ProgramFileRead fileRead = readProgramFile(program);
     if (const auto* failed = std::get_if<ProgramFileFailure>(&fileRead)) {
-        std::fprintf(err, "%s\n", failed->message.c_str());
+        // The message begins with the program's path.
+        std::fprintf(
+            err, "%s%s\n", naming.program.c_str(),
+            failed->message.substr(failed->message.rfind(program, 0) == 0 ? program.size() : 0)
+                .c_str());
         return failed->status;
     }
     ProgramFile& file = std::get<ProgramFile>(fileRead);
     if (!target.printer && isProgramFile(output, file)) {
         std::fprintf(err, "%s: is %s itself; the page would replace the program\n", output.c_str(),
-                     program.c_str());
+                     naming.program.c_str());
         return 2;
     }
     ProgramRead read = readPrintProgram(file.bytes);
     file.bytes = std::string(); // the page holds all it needs
     if (const auto* failure = std::get_if<ReadFailure>(&read)) {
-        std::fprintf(err, "%s\n", describeReadFailure(program, *failure).c_str());
+        std::fprintf(err, "%s\n", describeReadFailure(naming.program, *failure).c_str());
         return 2;
     }
     const PrintedPage& page = std::get<PrintedPage>(read);
-    for (const PageWarning& w : pageWarnings(page))
-        std::fprintf(err, "%s:%d: warning: %s\n", program.c_str(), w.line, w.message.c_str());
+    std::size_t call = 0; // the warnings come in the calls' order
+    for (const PageWarning& w : pageWarnings(page)) {
+        while (call + 1 < page.calls.size() && page.calls[call].line != w.line)
+            ++call;
+        const std::string place = naming.warningPlace
+                                      ? naming.warningPlace(call, w.line)
+                                      : naming.program + ":" + std::to_string(w.line);
+        std::fprintf(err, "%s: warning: %s\n", place.c_str(), w.message.c_str());
+    }
 
     PageFonts fonts;
     std::string drawn, error;
@@ -173,12 +186,12 @@ int printProgram(const std::string& program, const PrintTarget& target, const st
         return 1;
     }
     if (target.printer)
-        return sendToPrinter(page, std::move(drawn), target, baseName(program), jobName, out, err);
+        return sendToPrinter(page, std::move(drawn), target, naming.summary, jobName, out, err);
     std::string reason;
     if (!writeOut(output, drawn, reason)) {
         std::fprintf(err, "%s: cannot be written: %s\n", output.c_str(), reason.c_str());
         return 1;
     }
-    std::fprintf(out, "%s\n", printSummary(page, baseName(program)).c_str());
+    std::fprintf(out, "%s\n", printSummary(page, naming.summary).c_str());
     return 0;
 }

@@ -35,8 +35,10 @@ const char* kindOf(mode_t mode) {
     return "not a plain file";
 }
 
+// Input that cannot be read is refused as input that is wrong is: status 2,
+// as in the project commands.
 ProgramFileFailure cannotRead(const std::string& path, const std::string& reason) {
-    return {path + ": cannot be read: " + reason, 1};
+    return {path + ": cannot be read: " + reason, 2};
 }
 
 ProgramFileFailure tooLarge(const std::string& path, unsigned long long size) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +16,7 @@
 
 #include "document/form_history.h"
 #include "commands/project_commands.h"
+#include "print/print_command.h"
 #include "document/project_format.h"
 #include "document/project_reader.h"
 #include "project/project_session.h"
@@ -132,11 +134,15 @@ TEST_F(ProjectCommands, PrintOnAProjectGivesThePageItsProgramPrints) {
     const printtest::PrintRun program = printtest::runPrint("test3.prg", "program.png");
     EXPECT_EQ(program.status, 0) << program.err;
     EXPECT_EQ(bytesOf("project.png"), bytesOf("program.png"));
-    EXPECT_EQ(project.out, program.out);
-    EXPECT_EQ(project.out,
+    // The summary names the project, not the program made for the run.
+    EXPECT_EQ(program.out,
               "3 boxes and lines, 1 text; 1 circle is not printed (test3.prg holds only its "
               "comment)\nTexts print in the printer's default font (10 characters an inch, 12 "
               "points), whatever their size on the screen.\n");
+    EXPECT_EQ(project.out, "3 boxes and lines, 1 text; 1 circle is not printed (the program of "
+                           "form.rvf holds only its comment)\nTexts print in the printer's "
+                           "default font (10 characters an inch, 12 points), whatever their size "
+                           "on the screen.\n");
 }
 
 TEST_F(ProjectCommands, ImportReadsAProgramBackIntoANewProject) {
@@ -199,7 +205,7 @@ TEST_F(ProjectCommands, TheCommandsRefuseWhatTheyCannotDo) {
         {"make-prg of no project",
          makePrgCommand,
          {"make-prg", "none.rvf", "o.prg"},
-         1,
+         2,
          "none.rvf: no such project file\n"},
         {"make-prg without OUT", makePrgCommand, {"make-prg", "bad.rvf"}, 2, "Usage:"},
         {"print to another kind of file",
@@ -233,6 +239,170 @@ TEST_F(ProjectCommands, TheCommandsRefuseWhatTheyCannotDo) {
     EXPECT_EQ(bytesOf("keep.rvf"), "mine");
     for (const char* none : {"o.prg", "o.pdf", "o.jpg", "new.rvf"})
         EXPECT_FALSE(fs::exists(none)) << none;
+}
+
+// print as the program's entry gives it: a project to printProjectCommand,
+// anything else to the print command itself.
+int printEntry(int argc, char** argv, std::FILE* out, std::FILE* err) {
+    return argc >= 3 && looksLikeProject(argv[2]) ? printProjectCommand(argc, argv, out, err)
+                                                  : printCommand(argc, argv, out, err);
+}
+
+TEST_F(ProjectCommands, NeitherMakePrgNorPrintWritesOverTheProjectOrAnother) {
+    const std::string project = writeProjectText(everyKind());
+    scratch.write("form.rvf", project);
+    scratch.write("form.pdf", project); // a project that could be given as OUT.pdf
+    scratch.write("other.rvf", project);
+    scratch.write("padded.prg", "\xEF\xBB\xBF \r\n\t" + project);
+    fs::create_symlink("form.rvf", "link.prg");
+    fs::create_hard_link("form.rvf", "hard.prg");
+    const struct {
+        std::vector<std::string> args;
+        const char* err;
+    } cases[] = {
+        {{"make-prg", "form.rvf", "form.rvf"},
+         "form.rvf: is form.rvf itself; the program would replace the project\n"},
+        {{"make-prg", "form.rvf", "./form.rvf"},
+         "./form.rvf: is form.rvf itself; the program would replace the project\n"},
+        {{"make-prg", "form.rvf", "link.prg"},
+         "link.prg: is form.rvf itself; the program would replace the project\n"},
+        {{"make-prg", "form.rvf", "hard.prg"},
+         "hard.prg: is form.rvf itself; the program would replace the project\n"},
+        {{"make-prg", "form.rvf", "other.rvf"}, "other.rvf: is a project; not written over\n"},
+        {{"make-prg", "form.rvf", "padded.prg"}, "padded.prg: is a project; not written over\n"},
+        {{"print", "form.pdf", "form.pdf"},
+         "form.pdf: is form.pdf itself; the page would replace the project\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[2]);
+        const CommandRun r = run(c.args[0] == "print" ? printEntry : makePrgCommand, c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "");
+    }
+    for (const char* name : {"form.rvf", "form.pdf", "other.rvf"})
+        EXPECT_EQ(bytesOf(name), project) << name;
+    EXPECT_EQ(bytesOf("padded.prg"), "\xEF\xBB\xBF \r\n\t" + project);
+    EXPECT_TRUE(fs::is_symlink("link.prg"));
+    // A program is replaced as before.
+    scratch.write("test3.prg", "hpReset()\n");
+    EXPECT_EQ(run(makePrgCommand, {"make-prg", "form.rvf", "test3.prg"}).status, 0);
+    EXPECT_NE(bytesOf("test3.prg"), "hpReset()\n");
+}
+
+TEST_F(ProjectCommands, TheCommandsAgreeOnInputTheyCannotRead) {
+    scratch.write("locked.rvf", writeProjectText(everyKind()));
+    scratch.write("locked.prg", "hpBox(1, 2, 3, 4, 1, 'I')\n");
+    ASSERT_EQ(chmod("locked.rvf", 0), 0);
+    ASSERT_EQ(chmod("locked.prg", 0), 0);
+    ASSERT_EQ(mkfifo("fifo.rvf", 0600), 0);
+    fs::create_directory("dir.rvf");
+    // Root reads a file of mode 000: the commands then run as nobody, in a
+    // directory nobody may look into but not write.
+    const bool root = geteuid() == 0;
+    ASSERT_EQ(chmod(scratch.path().c_str(), 0755), 0);
+    using Command = int (*)(int, char**, std::FILE*, std::FILE*);
+    const struct {
+        const char* name;
+        Command command;
+        const char* out;
+    } commands[] = {
+        {"print", printEntry, "o.pdf"},
+        {"make-prg", makePrgCommand, "o.prg"},
+        {"import", importCommand, "o.rvf"},
+    };
+    for (const auto& c : commands)
+        for (const std::string input :
+             {"none.rvf", "fifo.rvf", "dir.rvf", "locked.rvf", "locked.prg"}) {
+            SCOPED_TRACE(std::string(c.name) + " " + input);
+            std::vector<std::string> args = {"rovavororo", c.name, input, c.out};
+            const ChildResult r = runInChild([&] {
+                if (root && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(100);
+                std::vector<char*> argv;
+                for (std::string& a : args)
+                    argv.push_back(a.data());
+                argv.push_back(nullptr);
+                std::_Exit(c.command(4, argv.data(), stdout, stderr));
+            });
+            EXPECT_EQ(r.status, 2) << r.err;
+            EXPECT_EQ(r.err.rfind(input + ": ", 0), 0u) << r.err;
+            EXPECT_EQ(r.out, "");
+            EXPECT_FALSE(fs::exists(c.out));
+        }
+}
+
+TEST_F(ProjectCommands, AByteOrderMarkIsTakenAlikeByMakePrgAndPrint) {
+    const std::string plain = writeProjectText(everyKind());
+    scratch.write("form.rvf", plain);
+    scratch.write("bom.rvf", "\xEF\xBB\xBF" + plain);
+    const CommandRun made = run(makePrgCommand, {"make-prg", "bom.rvf", "bom.prg"});
+    EXPECT_EQ(made.status, 0) << made.err;
+    ASSERT_EQ(run(makePrgCommand, {"make-prg", "form.rvf", "form.prg"}).status, 0);
+    EXPECT_EQ(withoutCreationTime(bytesOf("bom.prg")), withoutCreationTime(bytesOf("form.prg")));
+    const CommandRun printed = run(printEntry, {"print", "bom.rvf", "bom.png"});
+    EXPECT_EQ(printed.status, 0) << printed.err;
+    ASSERT_EQ(run(printEntry, {"print", "form.rvf", "form.png"}).status, 0);
+    EXPECT_EQ(bytesOf("bom.png"), bytesOf("form.png"));
+    EXPECT_NE(printed.out.find("(the program of bom.rvf holds only its comment)"),
+              std::string::npos)
+        << printed.out;
+    // A program with one is refused alike by print and import.
+    scratch.write("bom.prg", "\xEF\xBB\xBF" + bytesOf("form.prg"));
+    const CommandRun print = run(printEntry, {"print", "bom.prg", "o.png"});
+    const CommandRun import = run(importCommand, {"import", "bom.prg", "o.rvf"});
+    EXPECT_EQ(print.status, 2);
+    EXPECT_EQ(import.status, 2);
+    EXPECT_EQ(print.err, import.err);
+    EXPECT_EQ(print.err.rfind("bom.prg:1:1: ", 0), 0u) << print.err;
+}
+
+TEST_F(ProjectCommands, AProjectIsToldByItsFirstByteThatIsNoBlank) {
+    const std::string blanks(70000, ' '); // past one block of the check's reads
+    const std::string mark = "\xEF\xBB\xBF";
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool project;
+    } cases[] = {
+        {"a brace", "{}", true},
+        {"blanks first", " \t\r\n{", true},
+        {"blanks over more than a block", blanks + "{", true},
+        {"a byte order mark", mark + "{", true},
+        {"a mark and blanks over a block", mark + blanks + "{", true},
+        {"a mark cut short", "\xEF\xBB{", false},
+        {"a mark's first byte", "\xEF{", false},
+        {"a mark after a blank", " " + mark + "{", false},
+        {"a program", "hpBox(1, 2, 3, 4, 1, 'I')\n", false},
+        {"blanks only", blanks, false},
+        {"nothing", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        scratch.write("f", c.bytes);
+        EXPECT_EQ(looksLikeProject("f"), c.project);
+    }
+    fs::create_directory("dir");
+    EXPECT_FALSE(looksLikeProject("dir"));
+    EXPECT_FALSE(looksLikeProject("none"));
+}
+
+TEST_F(ProjectCommands, PrintOnAProjectNamesItAndTheObjectOfEachWarning) {
+    Form form;
+    form.objects.push_back(object(ObjectKind::box, {1, 1, 2, 2}, LineStyle::thin));
+    form.objects.push_back(object(ObjectKind::circle, {3, 3, 4, 4}, LineStyle::thin));
+    form.objects.push_back(object(ObjectKind::box, {20, 20, 21, 21}, LineStyle::thin));
+    form.objects.push_back(
+        object(ObjectKind::text, {7, 5, 8, 5.3f}, LineStyle::thin, "a text that runs on"));
+    form.objects.push_back(object(ObjectKind::box, {1, 6, 2, 7}, LineStyle::none));
+    scratch.write("form.rvf", writeProjectText(form));
+    const CommandRun r = run(printEntry, {"print", "form.rvf", "o.png"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "form.rvf: object 3: warning: the box lies wholly off the page\n"
+                     "form.rvf: object 4: warning: the text runs past the page's edge\n"
+                     "form.rvf: object 5: warning: the box has line style 0: no outline prints\n");
+    EXPECT_EQ(r.out, "3 boxes and lines, 1 text; 1 circle is not printed (the program of "
+                     "form.rvf holds only its comment)\n" +
+                         printtest::printFontNote);
 }
 
 } // namespace

@@ -126,9 +126,9 @@ TEST(PrintCommand, FailuresToReadOrWriteAndWrongArgumentsWriteNothing) {
         int status;
         const char* message;
     } cases[] = {
-        {"no program", (dir.path() / "missing.prg").string(), (dir.path() / "a.pdf").string(), 1,
+        {"no program", (dir.path() / "missing.prg").string(), (dir.path() / "a.pdf").string(), 2,
          "missing.prg: cannot be read"},
-        {"a directory for the program", dir.path().string(), (dir.path() / "a.pdf").string(), 1,
+        {"a directory for the program", dir.path().string(), (dir.path() / "a.pdf").string(), 2,
          "cannot be read"},
         {"OUT in no directory", program, (dir.path() / "none" / "a.pdf").string(), 1,
          "a.pdf: cannot be written: No such file or directory"},

@@ -96,9 +96,9 @@ TEST(ProgramLimits, HostileFilesAreRefusedAndNothingIsWritten) {
     } cases[] = {
         {"20,000 nested CHR(", deep, 2, deep + ":1:1040: nested too deep"},
         {"60,000 signs", signs, 2, signs + ":1:263: nested too deep"},
-        {"/dev/zero", "/dev/zero", 1, "/dev/zero: cannot be read: it is a character device"},
-        {"a FIFO with no writer", fifo, 1, fifo + ": cannot be read: it is a FIFO"},
-        {"a directory", dir.path().string(), 1,
+        {"/dev/zero", "/dev/zero", 2, "/dev/zero: cannot be read: it is a character device"},
+        {"a FIFO with no writer", fifo, 2, fifo + ": cannot be read: it is a FIFO"},
+        {"a directory", dir.path().string(), 2,
          dir.path().string() + ": cannot be read: it is a directory"},
         {"at the size limit", full, 2, full + ":2:1: a statement cannot begin with byte 0"},
         {"past the size limit", sparse, 2,

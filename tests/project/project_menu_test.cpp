@@ -3,6 +3,8 @@
 // save as goes on in the new file; Read PCX File stays dimmed.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -162,6 +164,63 @@ TEST_F(ProjectMenus, ADamagedOrContestedProjectIsRefusedAndTheFormStays) {
         if (!locked) {
             EXPECT_EQ(fileBytesOf("a.rvf"), damaged);
         }
+    }
+}
+
+// The message box over the start screen, as the program shows it.
+ScreenShot messageBoxOf(const char* prompt, const std::string& second) {
+    headless::reset();
+    ScreenShot shown;
+    headless::call([&] { showMessage(session().dialogs, prompt, second); });
+    headless::call([&] { shown = captureScreen(); });
+    headless::key(keyEnter);
+    EXPECT_EQ(runProgram(), 0);
+    return shown;
+}
+
+// Locked first, then read: a damaged file held through a hard link is
+// refused as open elsewhere, unread; a FIFO at the lock path is refused with
+// the lock's own reason and stays.
+TEST_F(ProjectMenus, OpenProjectLocksTheFileBeforeItReadsIt) {
+    const std::string damaged = "{\"format\": \"rovavororo-project\", \"version\": 1,\n}";
+    const struct {
+        const char* what;
+        bool fifo;
+        const char* prompt;
+    } cases[] = {
+        {"a damaged file held through its hard link", false, "Project is open elsewhere:"},
+        {"a FIFO at the lock path", true, "Can't open project:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        session().project.reset();
+        for (const char* name : {"a.rvf", "h.rvf", "form.rvf", ".a.rvf.lock"})
+            fs::remove(name);
+        LockAttempt elsewhere;
+        if (c.fifo) {
+            scratch.write("a.rvf", writeProjectText(oneBox(3)));
+            ASSERT_EQ(mkfifo(".a.rvf.lock", 0600), 0);
+        } else {
+            scratch.write("a.rvf", damaged);
+            fs::create_hard_link("a.rvf", "h.rvf");
+            elsewhere = lockProject("h.rvf");
+            ASSERT_TRUE(elsewhere.lock.held()) << elsewhere.message;
+        }
+        const std::string second = c.fifo ? "a.rvf: " + lockProject("a.rvf").message : "a.rvf";
+        const ScreenShot expected = messageBoxOf(c.prompt, second);
+        const Rect box = menuscript::layout().message.boxRect;
+        headless::reset();
+        startOn("form.rvf");
+        openFirstListed();
+        headless::call([&] {
+            EXPECT_EQ(session().project->path, "form.rvf");
+            EXPECT_TRUE(screenMatches("project-open-locked-first", expected, box));
+        });
+        headless::key(keyEnter);
+        headless::key(keyEscape);
+        EXPECT_EQ(runProgram(), 0);
+        EXPECT_EQ(fs::status(".a.rvf.lock").type(),
+                  c.fifo ? fs::file_type::fifo : fs::file_type::not_found);
     }
 }
 

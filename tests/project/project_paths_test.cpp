@@ -366,15 +366,16 @@ TEST_F(ProjectPaths, OpenProjectShowsTheRealReasonOfARefusal) {
     ASSERT_TRUE(place.makeReadOnly());
     const struct {
         std::string typed, second;
+        const char* prompt = "Can't open project:";
     } cases[] = {
         {"nothere", "nothere.rvf: No such file or directory"},
-        {"taken", "taken.rvf: " + lockProject("taken.rvf").message},
+        {"taken", "taken.rvf", "Project is open elsewhere:"},
         {readOnly, "p.rvf: " + lockProject(readOnly).message},
         {"damaged", describeFailure("damaged.rvf", readProjectFile("damaged.rvf").read.failure)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        const ScreenShot expected = messageBoxOf("Can't open project:", c.second);
+        const ScreenShot expected = messageBoxOf(c.prompt, c.second);
         startOnForm();
         openTyped(c.typed);
         headless::call([&] {
