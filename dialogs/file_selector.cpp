@@ -2,22 +2,32 @@
 // the name field, the sorted list of matching entries with its scroll bar,
 // walking directories and drives, and choosing a file by Ok, a double-click
 // or Enter. Every entry it reads is one the listing holds, and every text it
-// builds fits its buffer.
+// builds fits its buffer. The same box also shows the host's own names (Open
+// Project's selector): there the directory, the names and the typed path are
+// the host's, each drawn as it is, cut where it does not fit.
 //
 // Sections: [state], [drawing] the path lines and the list, [rows] hits and
-// highlights, [listing], [events], then the interface.
+// highlights, [listing], [host] the host's names, [events], then the
+// interface.
 #include "dialogs/file_selector.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
 #include <optional>
+#include <string>
 
 #include "dialogs/file_paths.h"
+#include "dialogs/host_paths.h"
+#include "dialogs/input_field.h"
+#include "dialogs/long_text_box.h"
 #include "dialogs/scroll_bar.h"
 #include "kit/dos_services.h"
+#include "kit/host_files.h"
+#include "kit/host_text.h"
 #include "kit/kit.h"
 #include "services/colour_scheme.h"
 #include "services/event_source.h"
@@ -72,6 +82,46 @@ void resetClip() {
     kitClipRect(&port);
 }
 
+// The name field's text: the host's names keep theirs apart, as long as a
+// path may be.
+char* fieldText(FileSelector& s) {
+    return s.host ? s.host->field.data() : s.nameText;
+}
+const char* fieldText(const FileSelector& s) {
+    return s.host ? s.host->field.data() : s.nameText;
+}
+void setFieldText(FileSelector& s, const std::string& text) {
+    std::vector<char>& field = s.host->field;
+    std::fill(field.begin(), field.end(), '\0');
+    text.copy(field.data(), field.size() - 1);
+}
+
+int textWidth(const std::string& text) {
+    int w = 0;
+    for (const char c : text)
+        w += kitCharWidth(static_cast<uint8>(c));
+    return w;
+}
+
+// A text cut to `room` pixels in the current font: its end kept after "..."
+// (a directory's last steps), or its start and its last characters around
+// "..." (a name and its extension).
+std::string fitted(const std::string& text, int room, bool keepStart) {
+    if (textWidth(text) <= room) return text;
+    const std::string dots = "...";
+    std::size_t tail = keepStart ? std::min<std::size_t>(text.size(), 10) : text.size();
+    std::string end = text.substr(text.size() - tail);
+    while (!end.empty() && textWidth(dots + end) > room)
+        end.erase(0, 1);
+    std::string start;
+    if (keepStart)
+        for (std::size_t i = 0; i < text.size() - tail; ++i) {
+            if (textWidth(start + text[i] + dots + end) > room) break;
+            start += text[i];
+        }
+    return start + dots + end;
+}
+
 // ---------------------------------------------------------------- [drawing]
 
 void drawPathLines(const FileSelector& s) {
@@ -90,11 +140,15 @@ void drawPathLines(const FileSelector& s) {
     const Rect& p = f.promptRect;
     kitClipRect(&p);
     kitMoveTo(narrow(p.left + charWidth()), narrow((p.top + p.bottom + 1) / 2));
-    kitDrawText(s.dirText);
+    if (s.host)
+        kitDrawText(
+            fitted(screenText(s.host->dir), p.right - p.left - 2 * charWidth(), false).c_str());
+    else
+        kitDrawText(s.dirText);
     const Rect& n = f.fieldRect;
     kitClipRect(&n);
     kitMoveTo(narrow(n.left + charWidth() + 2), narrow((n.top + n.bottom + 1) / 2));
-    kitDrawText(s.nameText);
+    kitDrawText(fieldText(s));
     resetClip();
     kitProtectRect(nullptr);
 }
@@ -133,6 +187,14 @@ void drawEntryRow(const FileEntry& e, int16 left, int16 y) {
     std::snprintf(date, sizeof date, "%02d/%02d/%02d", month, day, year);
     kitMoveTo(x, y);
     kitDrawText(date);
+}
+
+// A host name as it is, a directory's with "/" after it, cut in the middle
+// where the row is too narrow.
+void drawHostRow(const std::string& name, bool directory, int16 left, int16 y) {
+    const int room = listArea().right - left - charWidth();
+    kitMoveTo(left, y);
+    kitDrawText(fitted(screenText(name) + (directory ? "/" : ""), room, true).c_str());
 }
 
 // count rows from entry `first` (none: "Too Many Files!!"; count -1: "No
@@ -185,7 +247,11 @@ void drawFileList(FileSelector& s, int32 count, int32 first) {
         for (int32 i = from; i < from + n; ++i) {
             const FileEntry* e = entryAt(s, first + i);
             if (e == nullptr) break;
-            drawEntryRow(*e, narrow(area.left + w), narrow(y + i * lh));
+            if (s.host)
+                drawHostRow(s.host->names[static_cast<std::size_t>(first + i)],
+                            e->fileAttributes & 0x10, narrow(area.left + w), narrow(y + i * lh));
+            else
+                drawEntryRow(*e, narrow(area.left + w), narrow(y + i * lh));
         }
     }
     resetClip();
@@ -268,7 +334,10 @@ void sortEntries(FileEntry* entries, int32 n) {
     }
 }
 
+void readHostListing(FileSelector& s);
+
 void readListing(FileSelector& s) {
+    if (s.host) return readHostListing(s);
     const DialogLayout& f = dialogLayouts.fileLayout;
     kitCursorShape(kitCursorHourglass);
     s.selection.left = -1;
@@ -323,6 +392,170 @@ void readListing(FileSelector& s) {
     s.refresh = false;
 }
 
+// ---------------------------------------------------------------- [host]
+
+constexpr std::size_t hostListingMost = listingLimit / sizeof(FileEntry);
+
+int32 filesListed(const FileSelector& s) {
+    int32 n = 0;
+    for (int32 i = 0; i < s.held; ++i)
+        n += (s.fileArray[i].fileAttributes & 0x10) == 0 ? 1 : 0;
+    return n;
+}
+
+// Small letters and capitals sorted together, then by the bytes; ".." first.
+bool hostBefore(const HostFile& a, const HostFile& b) {
+    if (a.name == ".." || b.name == "..") return a.name == ".." && b.name != "..";
+    const auto folded = [](const std::string& t) {
+        std::string out = t;
+        for (char& c : out)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return out;
+    };
+    const std::string fa = folded(a.name), fb = folded(b.name);
+    return fa != fb ? fa < fb : a.name < b.name;
+}
+
+// The listing of the host's names: every directory, with ".." below the
+// root, and the files the pattern takes. Ok is enabled at once only when one
+// file is listed: it is then the answer.
+void readHostListing(FileSelector& s) {
+    const DialogLayout& f = dialogLayouts.fileLayout;
+    HostNames& h = *s.host;
+    kitCursorShape(kitCursorHourglass);
+    s.selection.left = -1;
+    drawButton(&f.okRect, "Ok");
+    s.okEnabled = true;
+    s.fileArray.reset();
+    s.held = 0;
+    s.firstShown = none;
+    h.names.clear();
+    drawPathLines(s);
+
+    std::vector<HostFile> found =
+        listHostDirectory(h.dir, hostListingMost, [&h](const HostFile& e) {
+            return e.directory || matchesHostPattern(h.pattern, e.name);
+        });
+    if (h.dir != "/") found.push_back({"..", true});
+    const int32 n = static_cast<int32>(std::min(found.size(), hostListingMost + 1));
+    s.visibleCount = narrow(n);
+    if (found.size() > hostListingMost) {
+        s.fileCount = narrow(n);
+        drawFileList(s, n, none);
+        kitCursorShape(screenLook.pointer.normalCursorShape);
+        s.refresh = false;
+        return; // Ok stays enabled; the bar keeps its values
+    }
+    std::sort(found.begin(), found.end(), hostBefore);
+    s.fileArray.reset(new (std::nothrow) FileEntry[n > 0 ? n : 1]);
+    if (!s.fileArray) {
+        s.fileCount = narrow(n);
+        drawFileList(s, n, none);
+        kitCursorShape(screenLook.pointer.normalCursorShape);
+        s.refresh = false;
+        return;
+    }
+    for (int32 i = 0; i < n; ++i) {
+        const HostFile& e = found[static_cast<std::size_t>(i)];
+        s.fileArray[i] = FileEntry{};
+        s.fileArray[i].fileAttributes = e.directory ? 0x10 : 0;
+        std::snprintf(s.fileArray[i].fileName, sizeof s.fileArray[i].fileName, "%s",
+                      screenText(e.name).c_str());
+        h.names.push_back(e.name);
+    }
+    s.held = n;
+    s.fileCount = narrow(n > 0 ? n : -1);
+    drawFileList(s, s.fileCount, 0);
+
+    s.bar.value = 0;
+    s.bar.minValue = 0;
+    s.bar.maxValue = narrow(s.fileCount - 1);
+    placeThumb(&s.bar);
+    if (filesListed(s) != 1) {
+        showButtonReleased(&f.okRect); // the disabled look
+        s.okEnabled = false;
+    }
+    kitCursorShape(screenLook.pointer.normalCursorShape);
+    s.refresh = false;
+}
+
+// The path an accepted box gives: the file last pressed while the field
+// still shows it, else the one file listed, else what the field holds.
+std::string hostAnswer(const FileSelector& s) {
+    const HostNames& h = *s.host;
+    if (!h.picked.empty() && screenText(h.picked) == fieldText(s)) return h.dir + h.picked;
+    if (s.fileArray && filesListed(s) == 1)
+        for (int32 i = 0; i < s.held; ++i)
+            if ((s.fileArray[i].fileAttributes & 0x10) == 0)
+                return h.dir + h.names[static_cast<std::size_t>(i)];
+    const TypedPath typed = splitTypedPath(h.dir, hostText(fieldText(s)));
+    return typed.dir + typed.last;
+}
+
+// What the typed field leads to once Enter or Ok ends it: another directory
+// or pattern (listed again), or the file that is the answer (true). A path
+// the system would not take, or a directory that is not there, rings the
+// bell and changes nothing but the listing's look.
+bool followTyped(FileSelector& s) {
+    HostNames& h = *s.host;
+    const std::string typed = fieldText(s);
+    s.refresh = true;
+    if (typed.empty()) {
+        setFieldText(s, screenText(h.pattern));
+        return false;
+    }
+    if (!h.picked.empty() && typed == screenText(h.picked)) {
+        h.answer = h.dir + h.picked;
+        return true;
+    }
+    TypedPath to = splitTypedPath(h.dir, hostText(typed));
+    if (!to.last.empty() && !hasHostWildcard(to.last) && isHostDirectory(to.dir + to.last)) {
+        to.dir += to.last + "/";
+        to.last.clear();
+    }
+    if (to.dir.size() + to.last.size() >= longTextSize || !isHostDirectory(to.dir)) {
+        beep();
+        return false;
+    }
+    h.dir = to.dir;
+    h.picked.clear();
+    if (to.last.empty()) {
+        setFieldText(s, screenText(h.pattern));
+        return false;
+    }
+    if (hasHostWildcard(to.last)) {
+        h.pattern = to.last;
+        setFieldText(s, screenText(to.last));
+        return false;
+    }
+    setFieldText(s, screenText(to.last));
+    h.answer = to.dir + to.last;
+    return true;
+}
+
+// A press on a host entry: a directory is entered (the pattern kept), a file
+// becomes the answer.
+bool pressOnHostEntry(FileSelector& s, int32 i) {
+    HostNames& h = *s.host;
+    const std::string& name = h.names[static_cast<std::size_t>(i)];
+    if (s.fileArray[i].fileAttributes & 0x10) {
+        const std::string dir = foldHostPath(h.dir + name + "/");
+        if (dir.size() >= longTextSize) {
+            beep();
+            return false;
+        }
+        h.dir = dir;
+        h.picked.clear();
+        setFieldText(s, screenText(h.pattern));
+        s.refresh = true;
+        return false;
+    }
+    h.picked = name;
+    setFieldText(s, screenText(name));
+    drawPathLines(s);
+    return true;
+}
+
 // ---------------------------------------------------------------- [events]
 
 void acknowledgeOk() {
@@ -331,20 +564,29 @@ void acknowledgeOk() {
     showButtonReleased(&dialogLayouts.fileLayout.okRect);
 }
 
-// A press on an entry: a directory is entered, a file becomes the answer.
-// A double-click accepts it and ends the box.
-std::optional<DialogEnd> pressOnEntry(FileSelector& s, const FileEntry& e, uint16 time) {
+// A press on a DOS entry: a directory is entered (false), a file becomes
+// the answer (true).
+bool pressOnDosEntry(FileSelector& s, const FileEntry& e) {
     char name[sizeof e.fileName + 1];
     std::memcpy(name, e.fileName, sizeof e.fileName);
     name[sizeof e.fileName] = '\0';
     if (e.fileAttributes & 0x10) {
         std::snprintf(s.nameText, sizeof s.nameText, "%s\\*.*", name);
         s.refresh = true;
-        return std::nullopt;
+        return false;
     }
     std::snprintf(s.nameText, sizeof s.nameText, "%s", name);
     fillSearchPattern(s);
     drawPathLines(s);
+    return true;
+}
+
+// A press on an entry: a directory is entered, a file becomes the answer.
+// A double-click accepts it and ends the box.
+std::optional<DialogEnd> pressOnEntry(FileSelector& s, const FileEntry& e, uint16 time) {
+    const bool file = s.host ? pressOnHostEntry(s, static_cast<int32>(&e - s.fileArray.get()))
+                             : pressOnDosEntry(s, e);
+    if (!file) return std::nullopt;
     drawButton(&dialogLayouts.fileLayout.okRect, "Ok");
     s.okEnabled = true;
     std::optional<DialogEnd> result;
@@ -357,6 +599,28 @@ std::optional<DialogEnd> pressOnEntry(FileSelector& s, const FileEntry& e, uint1
     return result;
 }
 
+// A press in the host names' field: the typed path is followed once Enter or
+// Ok ends the editing, and a file it names ends the box; Cancel puts the text
+// back.
+std::optional<DialogEnd> pressInHostField(FileSelector& s) {
+    const DialogLayout& f = dialogLayouts.fileLayout;
+    std::vector<char>& field = s.host->field;
+    const std::vector<char> before = field;
+    const FieldEnd end = editFieldOver(DialogKind::kindText, &f, field.data(), field.size());
+    if (end.end == DialogEnd::cancelButton) {
+        field = before;
+        s.refresh = true;
+        trackButton(&f.cancelRect);
+        return std::nullopt;
+    }
+    const bool chosen = followTyped(s);
+    if (end.end == DialogEnd::okButton)
+        trackButton(&f.okRect);
+    else if (chosen)
+        acknowledgeOk();
+    return chosen ? std::optional<DialogEnd>(end.end) : std::nullopt;
+}
+
 // A press: how it ends the box, or nothing when the box stays.
 std::optional<DialogEnd> press(FileSelector& s, const Event& pressed) {
     const DialogLayout& f = dialogLayouts.fileLayout;
@@ -364,6 +628,7 @@ std::optional<DialogEnd> press(FileSelector& s, const Event& pressed) {
     uint16 time = pressed.time; // of the last event taken
     std::optional<DialogEnd> result;
     bool done = false;
+    if (s.host && pointInRect(f.fieldRect, x, y)) return pressInHostField(s);
     if (pointInRect(f.fieldRect, x, y)) {
         std::snprintf(s.searchPattern, fileBufferSize, "%s", s.nameText);
         const FieldEnd field = editField(DialogKind::kindFileSelector, &f, s.nameText);
@@ -404,8 +669,13 @@ std::optional<DialogEnd> press(FileSelector& s, const Event& pressed) {
 void jumpToLetter(FileSelector& s, uint16 key) {
     if (!s.fileArray) return; // "Too Many Files!!": nothing to read
     const int c = std::toupper(key & 0xFF);
+    // The host's names are sorted small letters and capitals together.
+    const auto first = [&s](int32 i) {
+        const char n = s.fileArray[i].fileName[0];
+        return s.host ? std::toupper(static_cast<unsigned char>(n)) : static_cast<signed char>(n);
+    };
     int32 i = 0;
-    while (i < s.held && static_cast<signed char>(s.fileArray[i].fileName[0]) < c)
+    while (i < s.held && first(i) < c)
         ++i;
     if (i >= s.held) i = s.fileCount; // none
     s.visibleCount = narrow(s.fileCount - i);
@@ -465,12 +735,12 @@ void fileListScroll(FileSelector& s, int16 code) {
     kitRestorePort(&saved);
 }
 
-DialogEnd runFileSelector(DialogState& dialogs, char* buffer) {
+namespace {
+
+// The box open over s, until it is answered.
+DialogEnd runSelector(DialogState& dialogs, FileSelector& s) {
     const DialogLayout& f = dialogLayouts.fileLayout;
-    char scratch[fileBufferSize] = "";
-    FileSelector s;
     const ShownWhileOpen visible(dialogs.observer, s);
-    s.searchPattern = buffer != nullptr ? buffer : scratch;
     KitPort saved;
     kitSavePort(&saved);
 
@@ -482,9 +752,11 @@ DialogEnd runFileSelector(DialogState& dialogs, char* buffer) {
     kitPeekEvent(1, &clock);
     s.lastClickTime = clock.time;
 
-    // A working directory too long to hold a path below it starts at the root.
-    if (dosGetCwd(s.dirText, pathTextSize - 1) != 0) std::snprintf(s.dirText, 4, "C:\\");
-    std::snprintf(s.nameText, sizeof s.nameText, "%s", s.searchPattern);
+    if (!s.host) {
+        // A working directory too long to hold a path below it starts at the root.
+        if (dosGetCwd(s.dirText, pathTextSize - 1) != 0) std::snprintf(s.dirText, 4, "C:\\");
+        std::snprintf(s.nameText, sizeof s.nameText, "%s", s.searchPattern);
+    }
 
     std::optional<DialogEnd> result;
     while (!result) {
@@ -504,6 +776,7 @@ DialogEnd runFileSelector(DialogState& dialogs, char* buffer) {
         }
     }
 
+    if (s.host && accepted(*result) && s.host->answer.empty()) s.host->answer = hostAnswer(s);
     s.fileArray.reset();
     s.held = 0;
     // The next opening starts from the bar's range and value as they are now.
@@ -512,4 +785,31 @@ DialogEnd runFileSelector(DialogState& dialogs, char* buffer) {
     closeDialogBox(dialogs, DialogKind::kindFileSelector, &f);
     kitRestorePort(&saved);
     return *result;
+}
+
+} // namespace
+
+DialogEnd runFileSelector(DialogState& dialogs, char* buffer) {
+    char scratch[fileBufferSize] = "";
+    FileSelector s;
+    s.searchPattern = buffer != nullptr ? buffer : scratch;
+    return runSelector(dialogs, s);
+}
+
+DialogEnd runHostFileSelector(DialogState& dialogs, const std::string& startDir,
+                              const std::string& pattern, std::string& path) {
+    char scratch[fileBufferSize] = "";
+    FileSelector s;
+    s.searchPattern = scratch;
+    s.host = std::make_unique<HostNames>();
+    HostNames& h = *s.host;
+    h.dir = !startDir.empty() && startDir[0] == '/' && isHostDirectory(startDir)
+                ? foldHostPath(startDir + "/")
+                : hostWorkingDirectory();
+    h.pattern = pattern;
+    h.field.assign(longTextSize, '\0');
+    setFieldText(s, screenText(pattern));
+    const DialogEnd end = runSelector(dialogs, s);
+    path = h.answer;
+    return end;
 }

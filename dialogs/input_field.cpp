@@ -1,6 +1,8 @@
 // The one-line input field of the boxes: edits the caller's buffer in place
 // with a blinking caret, scrolls sideways to keep the caret in view, and
 // accepts only the characters the kind of box allows.
+#include "dialogs/input_field.h"
+
 #include <cctype>
 #include <cstring>
 #include <optional>
@@ -29,6 +31,7 @@ struct Field {
     char* buffer;
     std::size_t cursor; // index into buffer
     std::size_t limit;  // the terminator must stay below it
+    bool bellWhenFull;  // a character that does not fit rings the bell
     int16 caretX;
     Rect area; // the field inside its frame; drawing is clipped to it
 };
@@ -128,10 +131,13 @@ void extendedKey(Field& s, uint16 scan) {
     }
 }
 
-// A full field drops further characters without a word.
+// A full field drops further characters, without a word unless it says so.
 void insertChar(Field& s, char c) {
     std::size_t end = std::strlen(s.buffer);
-    if (end + 1 >= s.limit) return;
+    if (end + 1 >= s.limit) {
+        if (s.bellWhenFull) beep();
+        return;
+    }
     std::memmove(s.buffer + s.cursor + 1, s.buffer + s.cursor, end - s.cursor + 1);
     s.buffer[s.cursor] = c;
     ++s.cursor;
@@ -212,12 +218,14 @@ bool editByKey(Field& s, DialogKind kind, const Event& event) {
 
 } // namespace
 
-FieldEnd editField(DialogKind kind, const DialogLayout* layout, char* buffer) {
+namespace {
+
+FieldEnd runField(DialogKind kind, const DialogLayout* layout, char* buffer, std::size_t limit,
+                  bool bellWhenFull) {
     KitPort saved;
     kitSavePort(&saved);
     const Rect f = openField(layout->fieldRect);
-    Field s{buffer, std::strlen(buffer), kind == DialogKind::kindChar ? oneCharLimit : textLimit,
-            static_cast<int16>(f.right + 1), f};
+    Field s{buffer, std::strlen(buffer), limit, bellWhenFull, static_cast<int16>(f.right + 1), f};
     CaretBlink blink;
     drawFieldText(s);
 
@@ -247,4 +255,16 @@ FieldEnd editField(DialogKind kind, const DialogLayout* layout, char* buffer) {
     drawFieldText(s);
     kitRestorePort(&saved);
     return result;
+}
+
+} // namespace
+
+FieldEnd editField(DialogKind kind, const DialogLayout* layout, char* buffer) {
+    return runField(kind, layout, buffer, kind == DialogKind::kindChar ? oneCharLimit : textLimit,
+                    false);
+}
+
+FieldEnd editFieldOver(DialogKind kind, const DialogLayout* layout, char* buffer,
+                       std::size_t size) {
+    return runField(kind, layout, buffer, size, true);
 }

@@ -1,9 +1,13 @@
 // Another project replaces the one open only once it is locked and read, so
 // a refused file leaves the designer as it was; each refusal is shown in the
-// message box with the file it is about.
+// message box with the file it is about and the system's own reason. Paths
+// are the host's, as long as the system takes them, and a project's name
+// ends in ".rvf".
 #include "menus/project_menu.h"
 
-#include <cstdio>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -11,7 +15,9 @@
 
 #include "dialogs/dialog_box.h"
 #include "dialogs/file_selector.h"
+#include "dialogs/long_text_box.h"
 #include "editor/status_line.h"
+#include "kit/host_text.h"
 #include "kit/kit.h"
 #include "project/form_on_screen.h"
 #include "document/project_reader.h"
@@ -22,6 +28,51 @@ namespace {
 bool sameFile(const std::string& a, const std::string& b) {
     std::error_code error;
     return std::filesystem::equivalent(a, b, error);
+}
+
+std::string fileNameOf(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+// The directory a project's file is in, absolute.
+std::string directoryOf(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::absolute(path, error).parent_path().string();
+}
+
+bool hasProjectExtension(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string end = name.substr(name.size() - 4);
+    for (char& c : end)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return end == ".rvf";
+}
+
+// Every project's name ends in ".rvf", so Open Project lists it: a name
+// without it gets it, a name with another ending too (the dots in
+// "invoice.v2" are seldom an extension, and Save As never writes over a file
+// that is no project by a slip of the name). Dots at the end of a name go
+// first ("invoice." is "invoice.rvf").
+std::string withProjectExtension(std::string path) {
+    const std::string name = fileNameOf(path);
+    if (hasProjectExtension(name)) return path;
+    if (name.find_first_not_of('.') != std::string::npos)
+        while (path.back() == '.')
+            path.pop_back();
+    return path + ".rvf";
+}
+
+// A name that can only be a directory: empty after its last "/", "." or "..".
+bool namesDirectory(const std::string& path) {
+    const std::string name = fileNameOf(path);
+    return name.empty() || name == "." || name == "..";
+}
+
+// What Save As says when the project stays where it is: the file's name (the
+// path when it names a directory) and why.
+void refuseSaveAs(DialogState& dialogs, const std::string& path, const std::string& reason) {
+    showMessage(dialogs, "Not saved; try another name or folder:",
+                (namesDirectory(path) ? path : fileNameOf(path)) + ": " + reason);
 }
 
 // The project now goes on in path, locked by lock.
@@ -37,20 +88,16 @@ void moveTo(Project& project, std::string path, ProjectLock lock) {
 
 CommandResult openProject(CommandContext& context) {
     Project& project = *context.project;
-    char chosen[fileBufferSize] = "*.rvf";
-    if (!accepted(runDialog(context.dialogs, DialogKind::kindFileSelector, "Project (.RVF) files",
-                            chosen)))
+    std::string path;
+    if (!accepted(runHostFileSelector(context.dialogs, directoryOf(project.path), "*.rvf", path)))
         return CommandResult::carryOn;
-    const std::string path = kitHostPath(chosen);
-    if (path.empty()) {
-        showMessage(context.dialogs, "Can't open project:", chosen);
-        return CommandResult::carryOn;
-    }
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing)) path = withProjectExtension(path);
     if (sameFile(path, project.path)) return CommandResult::carryOn; // open already
     // Locked before it is read, so that nobody writes it between the two.
     LockAttempt attempt = lockProject(path);
     if (!attempt.lock.held()) {
-        const std::string name = path.substr(path.rfind('/') + 1);
+        const std::string name = fileNameOf(path);
         showMessage(context.dialogs,
                     attempt.elsewhere ? "Project is open elsewhere:" : "Can't open project:",
                     attempt.elsewhere ? name : name + ": " + attempt.message);
@@ -58,9 +105,10 @@ CommandResult openProject(CommandContext& context) {
     }
     ProjectFile file = readProjectFile(path);
     if (!file.exists || !file.read.form) {
-        const std::string name = path.substr(path.rfind('/') + 1);
+        const std::string name = fileNameOf(path);
         showMessage(context.dialogs, "Can't open project:",
-                    file.exists ? describeFailure(name, file.read.failure) : name);
+                    file.exists ? describeFailure(name, file.read.failure)
+                                : name + ": " + std::strerror(ENOENT));
         return CommandResult::carryOn;
     }
     noteForm(project, context.editor.form);
@@ -87,12 +135,20 @@ CommandResult saveProject(CommandContext& context) {
 
 CommandResult saveProjectAs(CommandContext& context) {
     Project& project = *context.project;
-    char name[80];
-    std::snprintf(name, sizeof name, "%s", project.path.c_str());
-    if (!accepted(runDialog(context.dialogs, DialogKind::kindText, "Save project as:", name)) ||
-        name[0] == '\0')
+    // The field shows the path in the screen's characters; left as it was,
+    // it stands for the path itself, whatever the screen could not show of it.
+    const std::string shown = screenText(project.path);
+    std::string typed = shown;
+    if (!accepted(runLongTextBox(context.dialogs, "Save project as:", typed)) || typed.empty())
         return CommandResult::carryOn;
-    const std::string path = name;
+    // Its own file, whatever its name: Save As with the field as it was saves.
+    if (typed == shown) return saveProject(context);
+    std::string path = hostText(typed);
+    if (namesDirectory(path)) {
+        refuseSaveAs(context.dialogs, path, std::strerror(EISDIR));
+        return CommandResult::carryOn;
+    }
+    path = withProjectExtension(path);
     if (sameFile(path, project.path)) return saveProject(context);
     std::error_code error;
     if (std::filesystem::exists(path, error) &&
@@ -101,7 +157,7 @@ CommandResult saveProjectAs(CommandContext& context) {
         return CommandResult::carryOn;
     LockAttempt attempt = lockProject(path);
     if (!attempt.lock.held()) {
-        showMessage(context.dialogs, "Project is open elsewhere:", path);
+        refuseSaveAs(context.dialogs, path, attempt.message);
         return CommandResult::carryOn;
     }
     noteForm(project, context.editor.form);
@@ -109,7 +165,8 @@ CommandResult saveProjectAs(CommandContext& context) {
     // once it holds the form.
     const FileReplaceReport written = writeProjectFile(path, project.recorded);
     if (written.result != FileReplace::replaced) {
-        showWriteFailure(context.dialogs, path, written.error);
+        refuseSaveAs(context.dialogs, path,
+                     written.error != 0 ? std::strerror(written.error) : "not written");
         return CommandResult::carryOn; // the lock on path goes with attempt
     }
     settleProject(project, context.editor,

@@ -29,6 +29,7 @@ int fuzzKeyTranslation(const uint8_t* data, size_t size);
 int fuzzProjectFile(const uint8_t* data, size_t size);
 int fuzzHistoryFile(const uint8_t* data, size_t size);
 int fuzzProjectLock(const uint8_t* data, size_t size);
+int fuzzHostPaths(const uint8_t* data, size_t size);
 
 extern const FuzzTarget fuzzTargets[];
 extern const size_t fuzzTargetCount;

@@ -1,8 +1,10 @@
 // The input field of the boxes under any keys and presses. The input is the
-// kind, the starting text up to a zero byte, then steps (keys, extended keys,
-// presses, waits). The field must end with one of its three results, keep its
-// terminator inside the caller's 79 bytes, store only characters its kind
-// accepts, and draw nothing outside its rectangle.
+// kind (a first byte from 128 on: the field over a longer buffer, as the long
+// text box has it, here of 160 bytes), the starting text up to a zero byte,
+// then steps (keys, extended keys, presses, waits). The field must end with
+// one of its three results, keep its terminator inside the caller's 79 bytes
+// (or the longer buffer's), store only characters its kind accepts, and draw
+// nothing outside its rectangle.
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "dialogs/dialog_box.h"
+#include "dialogs/input_field.h"
 #include "kit/kit.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/fuzz_targets.h"
@@ -18,7 +21,8 @@
 
 namespace {
 
-constexpr size_t bufferSize = 79; // what every caller of the field must hand over
+constexpr size_t shortSize = 79; // what every caller of the field must hand over
+constexpr size_t longSize = 160; // past the field's width and the usual 79, within a script's reach
 constexpr size_t maxSteps = 400;
 
 bool takes(DialogKind kind, unsigned char c) {
@@ -49,7 +53,10 @@ std::vector<uint8> screenPixels() {
 int fuzzInputField(const uint8_t* data, size_t size) {
     fuzzBootedWithEmptyScript();
     FuzzBytes in(data, size);
-    const DialogKind kind = static_cast<DialogKind>(in.byte() % 11);
+    const uint8_t first = in.byte();
+    const DialogKind kind = static_cast<DialogKind>(first % 11);
+    const bool over = first >= 128;
+    const size_t bufferSize = over ? longSize : shortSize;
     const std::string start = in.until(0, bufferSize - 1);
 
     for (size_t i = 0; i < maxSteps && !in.empty(); ++i) {
@@ -83,7 +90,9 @@ int fuzzInputField(const uint8_t* data, size_t size) {
     std::memcpy(buffer.get(), start.data(), start.size());
 
     const std::vector<uint8> before = screenPixels();
-    const DialogEnd result = editField(kind, &fuzzDialogs().messageLayout, buffer.get()).end;
+    const DialogLayout* layout = &fuzzDialogs().messageLayout;
+    const DialogEnd result = over ? editFieldOver(kind, layout, buffer.get(), bufferSize).end
+                                  : editField(kind, layout, buffer.get()).end;
     fuzzCheck(result == DialogEnd::enterKey || result == DialogEnd::cancelButton ||
                   result == DialogEnd::okButton,
               "the field ends with Enter, Ok or Cancel");

@@ -63,11 +63,11 @@ class ProjectMenus : public EditorScenario {
         ASSERT_TRUE(start.project) << start.refusal;
         nextSession().project = std::move(start.project);
     }
-    // Opens the selector on *.rvf and takes the first file it lists.
+    // Opens the selector on *.rvf and takes the first file it lists, below "..".
     static void openFirstListed() {
         menuscript::choose("file.openProject");
         headless::wait(11); // a first press soon after opening would count as a second
-        headless::click(300, firstRowY);
+        headless::click(300, firstRowY + kitFontLineSpacing());
         headless::click(okButton.x, okButton.y);
     }
 };
@@ -118,7 +118,7 @@ TEST_F(ProjectMenus, OpenProjectBringsTheOtherFormAndItsFile) {
         appendObject(form(), oneBox(5).objects[0]);
         redrawPage(editor());
     });
-    openFirstListed(); // A.RVF, before FORM.RVF
+    openFirstListed(); // a.rvf, before form.rvf
     headless::call([] {
         EXPECT_TRUE(sameDesign(form(), oneBox(3)));
         EXPECT_EQ(fs::path(session().project->path).filename(), "a.rvf");
