@@ -10,8 +10,8 @@ const FuzzTarget fuzzTargets[] = {
     {"file_paths", fuzzFilePaths},         {"print_program", fuzzPrintProgram},
     {"host_text", fuzzHostText},           {"key_translation", fuzzKeyTranslation},
     {"print_command", fuzzPrintCommand},   {"project_file", fuzzProjectFile},
-    {"history_file", fuzzHistoryFile},     {"project_lock", fuzzProjectLock},
-    {"host_paths", fuzzHostPaths},
+    {"history_file", fuzzHistoryFile},     {"project_edit", fuzzProjectEdit},
+    {"project_lock", fuzzProjectLock},     {"host_paths", fuzzHostPaths},
 };
 const size_t fuzzTargetCount = sizeof fuzzTargets / sizeof fuzzTargets[0];
 

@@ -28,6 +28,7 @@ int fuzzHostText(const uint8_t* data, size_t size);
 int fuzzKeyTranslation(const uint8_t* data, size_t size);
 int fuzzProjectFile(const uint8_t* data, size_t size);
 int fuzzHistoryFile(const uint8_t* data, size_t size);
+int fuzzProjectEdit(const uint8_t* data, size_t size);
 int fuzzProjectLock(const uint8_t* data, size_t size);
 int fuzzHostPaths(const uint8_t* data, size_t size);
 
