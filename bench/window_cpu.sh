@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
 # The program's own CPU time in a real window on a private X server: idle on
 # the editing screen, then with the pointer moving continuously over the page
-# (about 200 moves a second). Prints both as a share of one core.
-# usage: bench/window_cpu.sh PATH-TO-ROVAVORORO DATA-DIR [SECONDS]
+# (about 200 moves a second). Prints both as a share of one core. Arguments
+# after SECONDS go to the program, which runs in a private working directory
+# (a relative path names a file there), e.g. a 100,000-object project:
+#   bench/window_cpu.sh build-bench/rovavororo_latency_app data 10 100000 --project cpu.rvf
+# The idle time is counted once the program has been quiet (at most a tick of
+# CPU time in a second) after start-up, at most 30 s later: a project's first
+# write has ended by then.
+# usage: bench/window_cpu.sh PATH-TO-PROGRAM DATA-DIR [SECONDS [PROGRAM-ARGUMENTS...]]
 set -euo pipefail
 binary=$(realpath "$1")
 data=$(realpath "$2")
 seconds=${3:-10}
+shift $(($# < 3 ? $# : 3))
 tmp=$(mktemp -d)
 xvfb=""
 program=""
@@ -27,9 +34,10 @@ done
 export DISPLAY=":$(head -n1 "$tmp/display")"
 mkdir "$tmp/work"
 cp "$data"/VRNPCX.PCX "$data"/*.doc "$tmp/work/" 2>/dev/null || true
-(cd "$tmp/work" && exec "$binary" >/dev/null 2>&1 </dev/null) &
+(cd "$tmp/work" && exec "$binary" "$@" >/dev/null 2>&1 </dev/null) &
 program=$!
-window=$(timeout 20 xdotool search --sync --name '^RovavoRoro$' | head -n1)
+# "RovavoRoro", or "FILE - RovavoRoro" on a project
+window=$(timeout 60 xdotool search --sync --name '(^| - )RovavoRoro$' | head -n1)
 eval "$(xdotool getwindowgeometry --shell "$window")" # X Y WIDTH HEIGHT
 scale=$((WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480))
 left=$((X + (WIDTH - 640 * scale) / 2))
@@ -41,6 +49,11 @@ sleep 3
 
 # utime + stime of the program, in clock ticks
 cpu() { awk '{print $14 + $15}' "/proc/$program/stat"; }
+for _ in $(seq 30); do
+    before=$(cpu)
+    sleep 1
+    [ $(($(cpu) - before)) -le 1 ] && break
+done
 hz=$(getconf CLK_TCK)
 share() { # ticks seconds
     awk -v t="$1" -v s="$2" -v hz="$hz" 'BEGIN { printf "%.2f %%", 100 * t / hz / s }'

@@ -3,8 +3,10 @@
 // XTest and watches its window with XDamage. Each input is sent when the
 // screen has been still for a while; its time is from the input's flush to
 // the last damage before the screen is still again, and its frames are the
-// bursts of damage (one present sends its rectangles at once).
-// usage: rovavororo_window_latency OBJECTS REPEATS (DISPLAY set; prints table rows)
+// bursts of damage (one present sends its rectangles at once). With MODE
+// "project" (the program runs on a project file) the rows' inputs say so; the
+// inputs are the same in both modes.
+// usage: rovavororo_window_latency OBJECTS REPEATS [MODE] (DISPLAY set; prints table rows)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
@@ -35,10 +37,18 @@ struct Session {
     int left = 0, top = 0, scale = 1; // the program's screen in root coordinates
 };
 
-Window findNamed(Display* dpy, Window w, const char* name) {
+// The program's window: titled "RovavoRoro", or "FILE - RovavoRoro" on a project.
+bool isProgramTitle(const char* title) {
+    const char* suffix = " - RovavoRoro";
+    const size_t n = std::strlen(title), k = std::strlen(suffix);
+    return std::strcmp(title, "RovavoRoro") == 0 ||
+           (n > k && std::strcmp(title + n - k, suffix) == 0);
+}
+
+Window findProgramWindow(Display* dpy, Window w) {
     char* title = nullptr;
     if (XFetchName(dpy, w, &title) && title) {
-        const bool same = std::strcmp(title, name) == 0;
+        const bool same = isProgramTitle(title);
         XFree(title);
         if (same) return w;
     }
@@ -47,7 +57,7 @@ Window findNamed(Display* dpy, Window w, const char* name) {
     if (!XQueryTree(dpy, w, &root, &parent, &children, &n)) return 0;
     Window found = 0;
     for (unsigned i = 0; i < n && !found; ++i)
-        found = findNamed(dpy, children[i], name);
+        found = findProgramWindow(dpy, children[i]);
     if (children) XFree(children);
     return found;
 }
@@ -92,6 +102,12 @@ void tap(Session& s, KeySym sym) {
     key(s, sym, true);
     key(s, sym, false);
 }
+// A key with Control held.
+void control(Session& s, KeySym sym) {
+    key(s, XK_Control_L, true);
+    tap(s, sym);
+    key(s, XK_Control_L, false);
+}
 void click(Session& s, int b) {
     button(s, b, true);
     button(s, b, false);
@@ -132,9 +148,10 @@ struct Series {
     std::vector<Result> runs;
 };
 
-void printRow(int objects, const Series& s) {
+void printRow(int objects, const Series& s, const char* mode) {
+    const std::string what = std::string(s.what) + mode;
     if (s.runs.empty()) {
-        std::printf("| %-58s | %6d | %8s | %15s | %5s |\n", s.what, objects, "-", "-", "-");
+        std::printf("| %-58s | %6d | %8s | %15s | %5s |\n", what.c_str(), objects, "-", "-", "-");
         return;
     }
     std::vector<double> ms;
@@ -146,8 +163,8 @@ void printRow(int objects, const Series& s) {
     }
     std::sort(ms.begin(), ms.end());
     const double median = ms.empty() ? 0 : ms[ms.size() / 2];
-    std::printf("| %-58s | %6d | %8.1f | %6.1f - %6.1f | %d - %d |\n", s.what, objects, median,
-                ms.empty() ? 0 : ms.front(), ms.empty() ? 0 : ms.back(), fmin, fmax);
+    std::printf("| %-58s | %6d | %8.1f | %6.1f - %6.1f | %d - %d |\n", what.c_str(), objects,
+                median, ms.empty() ? 0 : ms.front(), ms.empty() ? 0 : ms.back(), fmin, fmax);
     std::fflush(stdout);
 }
 
@@ -156,6 +173,7 @@ void printRow(int objects, const Series& s) {
 int main(int argc, char** argv) {
     const int objects = argc > 1 ? std::atoi(argv[1]) : 0;
     const int repeats = argc > 2 ? std::atoi(argv[2]) : 5;
+    const char* mode = argc > 3 && std::strcmp(argv[3], "project") == 0 ? " (project)" : "";
     Session s;
     s.dpy = XOpenDisplay(nullptr);
     if (!s.dpy) return std::fprintf(stderr, "no display\n"), 1;
@@ -164,7 +182,7 @@ int main(int argc, char** argv) {
         !XDamageQueryExtension(s.dpy, &s.damageEvent, &damageError))
         return std::fprintf(stderr, "the X server lacks XTest or DAMAGE\n"), 1;
     for (int i = 0; i < 200 && !s.window; ++i) {
-        s.window = findNamed(s.dpy, DefaultRootWindow(s.dpy), "RovavoRoro");
+        s.window = findProgramWindow(s.dpy, DefaultRootWindow(s.dpy));
         if (!s.window) usleep(100000);
     }
     if (!s.window) return std::fprintf(stderr, "no RovavoRoro window\n"), 1;
@@ -193,7 +211,11 @@ int main(int argc, char** argv) {
         zoomDrag{"zoom to the rectangle dragged after key Z", {}},
         drop{"dropping a box after a move", {}},
         pickUp{"picking a box up right after a message box was dismissed", {}},
-        typing{"typing a letter into the Enter Text box", {}};
+        typing{"typing a letter into the Enter Text box", {}},
+        resize{"resizing a box, the press that ends it", {}},
+        deleteKey{"deleting a box by key D", {}},
+        undo{*mode ? "undo by Ctrl+Z" : "undo by Ctrl+Z (no project: only the bell)", {}},
+        redo{*mode ? "redo by Ctrl+Y" : "redo by Ctrl+Y (no project: only the bell)", {}};
     const int bx = 70 + 130, by = 40 + 130; // the box's middle, screen pixels
     for (int r = 0; r < repeats; ++r) {
         // Zoom in by key, then back out by key; the first zoom in of the run
@@ -298,6 +320,46 @@ int main(int argc, char** argv) {
         click(s, 1);
         settle(s);
 
+        // The box still selected: a press on its bottom right corner mark,
+        // the pointer 20 pixels further and a press that ends the resize
+        // (grid points, so that the grid keeps them); then the same back.
+        for (int way = 0; way < 2; ++way) {
+            const int from = way == 0 ? 30 : 50, to = way == 0 ? 50 : 30;
+            moveTo(s, bx + from - 4, by + from - 4);
+            click(s, 1);
+            settle(s);
+            glide(s, bx + from - 4, by + from - 4, bx + to, by + to);
+            settle(s);
+            t0 = Clock::now();
+            button(s, 1, true);
+            resize.runs.push_back(measure(s, t0));
+            button(s, 1, false);
+            settle(s);
+        }
+
+        // A box drawn over the box (its corners on the grid), which D deletes:
+        // the design is as before in both modes. In a project Ctrl+Z brings it
+        // back and Ctrl+Y deletes it again; without one both ring the bell.
+        tap(s, XK_q);
+        settle(s);
+        moveTo(s, bx - 30, by - 30);
+        settle(s);
+        click(s, 1);
+        settle(s);
+        glide(s, bx - 30, by - 30, bx + 30, by + 30);
+        settle(s);
+        click(s, 1);
+        settle(s);
+        t0 = Clock::now();
+        tap(s, XK_d);
+        deleteKey.runs.push_back(measure(s, t0));
+        t0 = Clock::now();
+        control(s, XK_z);
+        undo.runs.push_back(measure(s, t0));
+        t0 = Clock::now();
+        control(s, XK_y);
+        redo.runs.push_back(measure(s, t0));
+
         // The text tool, a press on the page far from the box: the Enter Text
         // box opens; three letters typed one by one, then Esc (nothing made)
         // and the box tool again.
@@ -321,9 +383,10 @@ int main(int argc, char** argv) {
         click(s, 1);
         settle(s);
     }
-    for (const Series* series : {&firstZoom, &keyZoom, &keyOut, &keyCentre, &keyWhole, &zoomDrag,
-                                 &pullDown, &menuZoom, &drop, &pickUp, &typing})
-        printRow(objects, *series);
+    for (const Series* series :
+         {&firstZoom, &keyZoom, &keyOut, &keyCentre, &keyWhole, &zoomDrag, &pullDown, &menuZoom,
+          &drop, &pickUp, &typing, &resize, &deleteKey, &undo, &redo})
+        printRow(objects, *series, mode);
 
     // The pointer moving over the page, about 200 moves a second for 2 s: the
     // presents a second (bursts of damage), which the pace holds near 60.
@@ -342,7 +405,8 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < times.size(); ++i)
         if (i == 0 || times[i] - times[i - 1] > 2.0) ++bursts;
     std::printf("| %-58s | %6d | %8.1f presents a second over %.1f s |\n",
-                "pointer moving (200 moves a second)", objects, bursts / seconds, seconds);
+                (std::string("pointer moving (200 moves a second)") + mode).c_str(), objects,
+                bursts / seconds, seconds);
     tap(s, XK_Escape);
     XCloseDisplay(s.dpy);
     return 0;
