@@ -48,7 +48,7 @@ std::optional<FileStamp> stampOf(const std::string& path) {
     return stamp;
 }
 
-ProjectWriter::ProjectWriter() : thread_([this] { run(); }) {}
+ProjectWriter::ProjectWriter() = default;
 
 void ProjectWriter::expect(std::string path, std::optional<FileStamp> stamp) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -62,13 +62,16 @@ ProjectWriter::~ProjectWriter() {
         stopping_ = true;
     }
     wake_.notify_one();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 std::uint64_t ProjectWriter::hand(std::string path, std::shared_ptr<const Form> form) {
     std::uint64_t serial = 0;
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        // Started with the first write, so that a project that never writes
+        // (and a process that forks beside it) has no thread of its own.
+        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
         serial = ++handed_;
         waiting_ = Job{std::move(path), std::move(form), serial};
     }

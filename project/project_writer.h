@@ -84,5 +84,5 @@ class ProjectWriter {
     std::string expectedPath_;
     std::optional<FileStamp> expected_; // under the lock; written only by the writer thread
                                         // once it took a job
-    std::thread thread_;                // last, so that it starts once the rest is there
+    std::thread thread_;                // from the first hand-off on
 };
