@@ -28,7 +28,7 @@ std::optional<std::string> stateDirectory() {
         base = std::string(home) + "/.local/state";
     else
         return std::nullopt;
-    // Made with its parents, as the base directory specification asks (0700).
+    // Made with its parents, each one the user's alone (0700), as desktops make it.
     for (std::size_t slash = base.find('/', 1);; slash = base.find('/', slash + 1)) {
         const std::string part = base.substr(0, slash);
         if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;

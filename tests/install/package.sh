@@ -65,7 +65,7 @@ grep -qx 'MimeType=application/x-rovavororo-project;' "$entry" ||
     fail "the desktop entry does not open project files"
 validation=$(desktop-file-validate "$entry" 2>&1)
 [ -z "$validation" ] || fail "desktop-file-validate: $validation"
-# The thumbnailer entry, as the freedesktop thumbnail spec reads it.
+# The thumbnailer entry, as file managers read it: its group, MIME type and command.
 thumbnailer=$tmp/root/usr/share/thumbnailers/rovavororo.thumbnailer
 [ "$(head -n1 "$thumbnailer")" = '[Thumbnailer Entry]' ] &&
     grep -qx 'Exec=rovavororo thumbnail %i %o %s' "$thumbnailer" &&
