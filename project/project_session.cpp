@@ -234,6 +234,14 @@ void handOff(Project& project) {
         project.writer->hand(project.path, std::make_shared<const Form>(project.recorded));
 }
 
+// The recorded design to the writer if the file lags behind it; waited for
+// when the shell asks each hand-off to be.
+void handOffIfBehind(Project& project) {
+    if (!project.unwritten) return;
+    handOff(project);
+    if (project.waitForWrites) project.writer->settle();
+}
+
 } // namespace
 
 namespace {
@@ -283,10 +291,7 @@ CatchUp catchUp(Project& project, Editor& editor, DialogState& dialogs, QuitKeys
         }
         return result;
     }
-    if (project.unwritten) {
-        handOff(project);
-        if (project.waitForWrites) project.writer->settle();
-    }
+    handOffIfBehind(project);
     for (WriteOutcome& outcome : project.writer->takeOutcomes()) {
         if (outcome.changedElsewhere) {
             if (outcome.path == project.path) settleChangedFile(project, editor, dialogs);
@@ -311,10 +316,7 @@ CatchUp catchUp(Project& project, Editor& editor, DialogState& dialogs, QuitKeys
         project.failed = std::move(outcome);
     }
     // Yours chosen: written at once.
-    if (project.unwritten) {
-        handOff(project);
-        if (project.waitForWrites) project.writer->settle();
-    }
+    handOffIfBehind(project);
     return result;
 }
 
